@@ -1,0 +1,58 @@
+#include "engine/engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() {
+    if (current) {
+        std::fprintf(stderr, "engine: a second Engine was created while one is running\n");
+        std::abort();
+    }
+    current = this;
+    sceneManager.Initialize();
+}
+
+Engine::~Engine() {
+    sceneManager.Shutdown();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) {
+        std::fprintf(stderr, "engine: used before an Engine was created\n");
+        std::abort();
+    }
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Step(float dt) {
+    time.Advance(dt);
+    sceneManager.ForEachScene([](Scene& s) { s.RunStart(); });
+    sceneManager.ForEachScene([](Scene& s) { s.RunUpdate(); });
+    routines.ResumeAll(time.frameCount);
+    sceneManager.ForEachScene([](Scene& s) { s.RunLateUpdate(); });
+    sceneManager.ForEachScene([](Scene& s) { s.FlushDestroyed(); });
+    sceneManager.ApplyPendingLoad();
+}
+
+void Engine::Run(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Engine::ApplicationPause(bool paused) {
+    sceneManager.ForEachScene([paused](Scene& s) { s.BroadcastApplicationPause(paused); });
+}
+
+void Engine::ApplicationFocus(bool focused) {
+    sceneManager.ForEachScene([focused](Scene& s) { s.BroadcastApplicationFocus(focused); });
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/object/scene_manager.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+// The running engine: clock, scenes and the frame loop. One exists at a time (the game, a simulator run
+// or a test); static accessors such as Time and SceneManager reach it through Current().
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of `dt` real seconds: Start -> Update -> routines -> tweens -> physics -> LateUpdate ->
+    // deferred destruction -> scene switch.
+    void Step(float dt);
+    // Steps `frames` frames of `dt` each.
+    void Run(int frames, float dt = 1.0f / 60.0f);
+
+    // Tells every component of every loaded scene that the app was paused/resumed or lost/got focus.
+    void ApplicationPause(bool paused);
+    void ApplicationFocus(bool focused);
+
+    TimeState time;
+    RoutineScheduler routines;
+    SceneManager sceneManager;
+};
+
+}  // namespace engine

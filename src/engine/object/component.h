@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/object.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Scene;
+
+// Base of every behaviour attached to a GameObject. The engine calls the protected hooks in this order:
+// Awake (on creation, or first activation when created inactive) -> OnEnable -> Start (once, before the
+// first Update) -> Update -> LateUpdate each frame; OnDisable when it or its object is switched off;
+// OnDestroy once, at the end of the frame it was destroyed in.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    // The object's tag and a tag test, as shorthands for the owner's.
+    const std::string& tag() const;
+    bool CompareTag(const std::string& value) const;
+
+    bool enabled() const { return isEnabled; }
+    // Switches the behaviour on or off; OnEnable/OnDisable follow when its object is active.
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Runs `routine` until its first wait, then resumes it each frame while this component lives and its
+    // object stays active. Refused (empty handle, one stderr line) when the object is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    // Stops one routine of this component; an empty or finished handle is ignored.
+    void StopCoroutine(const Coroutine& handle);
+    void StopAllCoroutines();
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+    // False for components that take no part in the frame loop (transforms).
+    virtual bool IsBehaviour() const { return true; }
+
+private:
+    friend class GameObject;
+    friend struct Lifecycle;
+
+    GameObject* owner = nullptr;
+    bool isEnabled = true;
+    bool awakened = false;
+    bool started = false;
+    bool live = false;  // OnEnable delivered and OnDisable not yet
+    bool destroying = false;
+    bool destroyed = false;
+    std::vector<std::weak_ptr<RoutineState>> routines;
+};
+
+}  // namespace engine
+
+#include "engine/object/game_object.h"

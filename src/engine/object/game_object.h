@@ -1,0 +1,142 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/object.h"
+
+namespace engine {
+
+class Transform;
+class Scene;
+
+// A named object in a scene: a transform (a RectTransform for UI), a tag, a physics layer, an active
+// flag and its components. Created through Scene::CreateGameObject or Instantiate; owned by its scene.
+class GameObject : public Object {
+public:
+    enum class TransformKind { World, Rect };
+
+    GameObject(Scene& scene, std::string name, TransformKind kind);
+    ~GameObject() override;
+
+    // Creates an object at the root of the active scene.
+    static GameObject& Create(std::string name = "GameObject", TransformKind kind = TransformKind::World);
+
+    Transform& transform() const { return *transformComponent; }
+    Scene& scene() const { return *ownerScene; }
+
+    const std::string& tag() const { return objectTag; }
+    void SetTag(std::string value) { objectTag = std::move(value); }
+    bool CompareTag(const std::string& value) const { return objectTag == value; }
+    int layer() const { return objectLayer; }
+    void SetLayer(int value) { objectLayer = value; }
+
+    bool activeSelf() const { return active; }
+    // Active itself and every ancestor active.
+    bool activeInHierarchy() const;
+    // Switches the object (and so its subtree) on or off, with OnEnable/OnDisable and routine stops.
+    void SetActive(bool value);
+
+    // Adds a component; it wakes at once when the object is active (deferred inside a construction scope).
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+        return out;
+    }
+    // This object first, then its ancestors; inactive objects are searched too.
+    template <class T>
+    T* GetComponentInParent() const;
+    // This object first, then its descendants depth-first; inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    const std::vector<std::unique_ptr<Component>>& allComponents() const { return components; }
+    // The hierarchy seen as objects: the parent's object (null at a root) and the children's.
+    GameObject* ParentObject() const;
+    int ChildObjectCount() const;
+    GameObject& ChildObject(int index) const;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend void DontDestroyOnLoad(GameObject& object);
+
+    void Attach(std::unique_ptr<Component> component);
+    static bool IsGone(const Component& c);
+    // Calls OnEnable/OnDisable through the subtree after the active state of an ancestor changed.
+    void PropagateActivation(bool nowActive);
+    void MoveToScene(Scene& target);
+
+    Scene* ownerScene;
+    Transform* transformComponent = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+    std::string objectTag = "Untagged";
+    int objectLayer = 0;
+    bool active = true;
+    bool destroyRequested = false;
+    bool destroyed = false;
+};
+
+// Component's lookups forward to its object.
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner->GetComponentInChildren<T>(includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->ParentObject())
+        if (T* found = o->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* found = GetComponent<T>()) return found;
+    for (int i = 0; i < ChildObjectCount(); ++i)
+        if (T* found = ChildObject(i).template GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy()) return out;
+    for (T* c : GetComponents<T>()) out.push_back(c);
+    for (int i = 0; i < ChildObjectCount(); ++i)
+        for (T* c : ChildObject(i).template GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+    return out;
+}
+
+}  // namespace engine
+
+#include "engine/object/transform.h"

@@ -1,0 +1,60 @@
+#include "engine/object/lifecycle.h"
+
+#include "engine/object/component.h"
+#include "engine/object/scene.h"
+
+namespace engine {
+
+void Lifecycle::Activate(Component& c) {
+    if (c.destroying || c.destroyed || !c.IsBehaviour()) return;
+    GameObject& o = c.gameObject();
+    if (!o.activeInHierarchy()) return;
+    if (!c.awakened) {
+        if (o.scene().constructing()) {
+            o.scene().pendingWake.push_back(Ref<Component>(c));
+            return;
+        }
+        c.awakened = true;
+        c.Awake();
+        if (c.destroying || !o.activeInHierarchy()) return;
+    }
+    if (c.isEnabled && !c.live) {
+        c.live = true;
+        c.OnEnable();
+    }
+}
+
+void Lifecycle::Deactivate(Component& c) {
+    if (!c.live) return;
+    c.live = false;
+    c.OnDisable();
+}
+
+void Lifecycle::Start(Component& c) {
+    c.started = true;
+    c.Start();
+}
+
+void Lifecycle::Update(Component& c) { c.Update(); }
+void Lifecycle::LateUpdate(Component& c) { c.LateUpdate(); }
+
+void Lifecycle::Destroy(Component& c) {
+    if (c.destroying) return;
+    c.destroying = true;
+    Deactivate(c);
+    c.StopAllCoroutines();
+    if (c.awakened) c.OnDestroy();
+    c.destroyed = true;
+}
+
+void Lifecycle::TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter2D(other); }
+void Lifecycle::TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit2D(other); }
+void Lifecycle::ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
+void Lifecycle::ApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
+
+bool Lifecycle::IsBehaviour(const Component& c) { return c.IsBehaviour(); }
+bool Lifecycle::NeedsStart(const Component& c) { return c.live && !c.started && !c.destroying; }
+bool Lifecycle::IsDestroyed(const Component& c) { return c.destroyed || c.destroying; }
+bool Lifecycle::IsLive(const Component& c) { return c.live && !c.destroying; }
+
+}  // namespace engine

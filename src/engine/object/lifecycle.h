@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+
+class Component;
+class Collider2D;
+
+// The engine's door to the protected hooks of components; game code never calls these.
+struct Lifecycle {
+    // Awake (once) then OnEnable, when the component is enabled and its object active in the hierarchy.
+    static void Activate(Component& c);
+    // OnDisable for an awakened, enabled component whose object leaves the active hierarchy.
+    static void Deactivate(Component& c);
+    static void Start(Component& c);
+    static void Update(Component& c);
+    static void LateUpdate(Component& c);
+    // OnDisable (when it was enabled and active), routine stop, then OnDestroy (when it was awakened); once.
+    static void Destroy(Component& c);
+    static void TriggerEnter(Component& c, Collider2D& other);
+    static void TriggerExit(Component& c, Collider2D& other);
+    static void ApplicationPause(Component& c, bool paused);
+    static void ApplicationFocus(Component& c, bool focused);
+
+    static bool IsBehaviour(const Component& c);
+    static bool NeedsStart(const Component& c);
+    static bool IsDestroyed(const Component& c);
+    static bool IsLive(const Component& c);
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+
+class Component;
+
+// The objects of one loaded scene, and the frame phases run over their behaviours. Objects are kept in
+// creation order; destroyed ones leave at the end of the frame.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return sceneName; }
+    int buildIndex() const { return index; }
+
+    GameObject& CreateGameObject(std::string name = "GameObject",
+                                 GameObject::TransformKind kind = GameObject::TransformKind::World);
+    std::vector<GameObject*> GetRootGameObjects() const;
+    // First active object with this name, or null.
+    GameObject* Find(const std::string& objectName) const;
+    // Every live object carrying a component of type T (inactive ones too).
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : objects)
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+        return out;
+    }
+    size_t objectCount() const { return objects.size(); }
+
+    // While a construction scope is open, new components wait to wake until the scope closes, so a
+    // builder can wire every field first (templates and scene builders work this way).
+    bool constructing() const { return constructionDepth > 0; }
+
+    // Frame phases, called by the engine.
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Destroys what was requested this frame; returns true when anything went.
+    bool FlushDestroyed();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationFocus(bool focused);
+
+private:
+    friend class GameObject;
+    friend class ConstructionScope;
+    friend struct Lifecycle;
+    friend void Destroy(GameObject& object);
+    friend void Destroy(Component& component);
+
+    void Register(Component& component);
+    void RequestDestroy(GameObject& object);
+    void RequestDestroy(Component& component);
+    void DestroyNow(GameObject& object);
+    void OpenConstruction() { ++constructionDepth; }
+    void CloseConstruction();
+    std::unique_ptr<GameObject> Release(GameObject& object);
+    void Adopt(std::unique_ptr<GameObject> object);
+    template <class F>
+    void ForEachBehaviour(F&& f);
+
+    std::string sceneName;
+    int index;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> behaviours;  // creation order; null where a behaviour left
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    std::vector<Ref<Component>> pendingWake;
+    int constructionDepth = 0;
+    bool tearingDown = false;
+};
+
+// Opens a construction scope on a scene for the lifetime of this object; components added meanwhile
+// wake (Awake, then OnEnable) in creation order when the outermost scope closes.
+class ConstructionScope {
+public:
+    explicit ConstructionScope(Scene& scene) : target(scene) { target.OpenConstruction(); }
+    ~ConstructionScope() { target.CloseConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+private:
+    Scene& target;
+};
+
+// Destroys an object (with its children) or a component at the end of the current frame.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+
+}  // namespace engine

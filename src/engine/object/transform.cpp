@@ -1,0 +1,174 @@
+#include "engine/object/transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/object/game_object.h"
+
+namespace engine {
+
+void Transform::SetLocalPosition(Vector3 value) {
+    AssignLocalPosition(value);
+    OnLocalPositionAssigned();
+}
+
+void Transform::AssignLocalPosition(Vector3 value) {
+    localPos = value;
+    MarkDirty();
+}
+
+Vector3 Transform::position() const {
+    Refresh();
+    return {world.tx, world.ty, worldZ};
+}
+
+void Transform::SetPosition(Vector3 value) {
+    if (!parentTransform) return SetLocalPosition(value);
+    Vector2 local = parentTransform->localToWorldMatrix().inverse().MultiplyPoint(value.xy());
+    SetLocalPosition({local.x, local.y, value.z - parentTransform->position().z});
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    localRot = degrees;
+    MarkDirty();
+}
+
+float Transform::rotation() const {
+    Refresh();
+    return worldRot;
+}
+
+void Transform::SetRotation(float degrees) { SetLocalRotation(degrees - (parentTransform ? parentTransform->rotation() : 0)); }
+
+void Transform::SetLocalScale(Vector3 value) {
+    localScl = value;
+    MarkDirty();
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScl;
+    for (Transform* p = parentTransform; p; p = p->parentTransform)
+        s = {s.x * p->localScl.x, s.y * p->localScl.y, s.z * p->localScl.z};
+    return s;
+}
+
+Vector2 Transform::right() const {
+    float r = rotation() * Mathf::Deg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
+Vector2 Transform::up() const {
+    float r = rotation() * Mathf::Deg2Rad;
+    return {-std::sin(r), std::cos(r)};
+}
+
+const Matrix2D& Transform::localToWorldMatrix() const {
+    Refresh();
+    return world;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector2 p = localToWorldMatrix().MultiplyPoint(local.xy());
+    return {p.x, p.y, worldZ + local.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    Vector2 p = localToWorldMatrix().inverse().MultiplyPoint(worldPoint.xy());
+    return {p.x, p.y, worldPoint.z - worldZ};
+}
+
+void Transform::Refresh() const {
+    if (!dirty) return;
+    Matrix2D local = Matrix2D::TRS(localPos.xy(), localRot, {localScl.x, localScl.y});
+    if (parentTransform) {
+        world = parentTransform->localToWorldMatrix() * local;
+        worldZ = parentTransform->position().z + localPos.z;
+        worldRot = parentTransform->rotation() + localRot;
+    } else {
+        world = local;
+        worldZ = localPos.z;
+        worldRot = localRot;
+    }
+    dirty = false;
+}
+
+void Transform::MarkDirty() {
+    if (dirty) return;  // descendants were marked when this one was
+    dirty = true;
+    for (Transform* c : children) c->MarkDirty();
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parentTransform) return;
+    for (Transform* p = newParent; p; p = p->parentTransform)
+        if (p == this) return;  // a transform can never become its own ancestor
+    Vector3 worldPos = position();
+    float worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    Detach();
+    parentTransform = newParent;
+    if (newParent) newParent->children.push_back(this);
+    dirty = false;
+    MarkDirty();
+    if (newParent && &newParent->gameObject().scene() != &gameObject().scene())
+        gameObject().MoveToScene(newParent->gameObject().scene());
+    if (worldPositionStays) {
+        Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+        auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-6f ? a / b : a; };
+        localScl = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        SetRotation(worldRotation);
+        SetPosition(worldPos);
+    }
+    OnParentChanged();
+}
+
+void Transform::Detach() {
+    if (!parentTransform) return;
+    auto& siblings = parentTransform->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parentTransform = nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Transform* c : children) {
+        if (c->gameObject().name() != head) continue;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* found = c->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parentTransform) return 0;
+    auto& s = parentTransform->children;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parentTransform) return;
+    auto& s = parentTransform->children;
+    s.erase(std::find(s.begin(), s.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parentTransform) SetSiblingIndex(static_cast<int>(parentTransform->children.size()));
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parentTransform)
+        if (t == &other) return true;
+    return false;
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parentTransform) t = t->parentTransform;
+    return *t;
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/object/prefab.h"
+#include "engine/object/scene.h"
+#include "engine/object/scene_manager.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every hook it receives into the journal, prefixed with its label.
+class Probe : public Component {
+public:
+    explicit Probe(std::string label = "p") : label(std::move(label)) {}
+    std::string label;
+    int wiredValue = 0;
+    int valueSeenInAwake = -1;
+
+protected:
+    void Awake() override {
+        valueSeenInAwake = wiredValue;
+        Log("Awake");
+    }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+
+private:
+    void Log(const char* hook) { journal.push_back(label + "." + hook); }
+};
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    LifecycleTest() { journal.clear(); }
+};
+
+TEST_F(LifecycleTest, HooksRunInFrameOrder) {
+    GameObject& go = scene().CreateGameObject("a");
+    go.AddComponent<Probe>("a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+    GameObject& go = scene().CreateGameObject("a");
+    go.SetActive(false);
+    go.AddComponent<Probe>("a");
+    Frames(1);
+    EXPECT_TRUE(journal.empty());
+    go.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"})) << "Awake runs once";
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakenedButNeitherEnabledNorStarted) {
+    GameObject& go = scene().CreateGameObject("a");
+    ConstructionScope* scope = new ConstructionScope(scene());
+    Probe& p = go.AddComponent<Probe>("a");
+    p.SetEnabled(false);
+    delete scope;
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake"}));
+    journal.clear();
+    p.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenButNotInactiveOnes) {
+    GameObject& parent = scene().CreateGameObject("parent");
+    GameObject& child = scene().CreateGameObject("child");
+    GameObject& sleeping = scene().CreateGameObject("sleeping");
+    child.transform().SetParent(&parent.transform());
+    sleeping.transform().SetParent(&parent.transform());
+    child.AddComponent<Probe>("child");
+    sleeping.SetActive(false);
+    sleeping.AddComponent<Probe>("sleeping");
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable"}));
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    journal.clear();
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndTakesChildren) {
+    GameObject& parent = scene().CreateGameObject("parent");
+    GameObject& child = scene().CreateGameObject("child");
+    child.transform().SetParent(&parent.transform());
+    Ref<Probe> a = parent.AddComponent<Probe>("parent");
+    Ref<Probe> b = child.AddComponent<Probe>("child");
+    Frames(1);
+    journal.clear();
+    Destroy(parent);
+    EXPECT_TRUE(a) << "still alive until the frame ends";
+    EXPECT_TRUE(journal.empty());
+    Frames(1);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent.Update", "child.Update", "parent.LateUpdate",
+                                                 "child.LateUpdate", "parent.OnDisable", "parent.OnDestroy",
+                                                 "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(scene().objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
+    GameObject& go = scene().CreateGameObject("a");
+    Ref<Probe> p = go.AddComponent<Probe>("a");
+    Destroy(*p);
+    Frames(1);
+    EXPECT_FALSE(p);
+    EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(scene().objectCount(), 1u);
+}
+
+TEST_F(LifecycleTest, InstantiateWiresFieldsBeforeAwake) {
+    Prefab prefab = [](Scene& s) -> GameObject& {
+        GameObject& root = s.CreateGameObject("fish");
+        Probe& p = root.AddComponent<Probe>("fish");
+        p.wiredValue = 42;
+        GameObject& child = s.CreateGameObject("sword");
+        child.transform().SetParent(&root.transform(), false);
+        child.transform().SetLocalPosition({10, 0, 0});
+        return root;
+    };
+    GameObject& copy = Instantiate(prefab, {100, 50, 0}, 90);
+    EXPECT_EQ(copy.GetComponent<Probe>()->valueSeenInAwake, 42);
+    Transform* sword = copy.transform().Find("sword");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_NEAR(sword->position().x, 100, 1e-3);
+    EXPECT_NEAR(sword->position().y, 60, 1e-3);
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    class Spawner : public Component {
+    protected:
+        void Update() override {
+            if (!spawned) gameObject().AddComponent<Probe>("late");
+            spawned = true;
+        }
+        bool spawned = false;
+    };
+    scene().CreateGameObject("s").AddComponent<Spawner>();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesActiveSceneButKeepsDontDestroyOnLoad) {
+    SceneManager::Register(1, "menu", [](Scene& s) { s.CreateGameObject("menu").AddComponent<Probe>("menu"); });
+    GameObject& manager = scene().CreateGameObject("manager");
+    Ref<Probe> kept = manager.AddComponent<Probe>("manager");
+    DontDestroyOnLoad(manager);
+    Ref<Probe> lost = scene().CreateGameObject("junk").AddComponent<Probe>("junk");
+    Frames(1);
+    journal.clear();
+    auto op = SceneManager::LoadSceneAsync(1);
+    EXPECT_FALSE(op->isDone);
+    Frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(lost);
+    EXPECT_NE(SceneManager::GetActiveScene().Find("menu"), nullptr);
+    // The old scene's objects go before the new scene's wake.
+    auto junkDestroyed = std::find(journal.begin(), journal.end(), "junk.OnDestroy");
+    auto menuAwake = std::find(journal.begin(), journal.end(), "menu.Awake");
+    EXPECT_LT(junkDestroyed, menuAwake);
+}
+
+TEST_F(LifecycleTest, UnknownSceneIndexIsRefused) {
+    SceneManager::LoadScene(99);
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), -1);
+}
+
+TEST_F(LifecycleTest, RefReadsNullAfterDestructionEvenThroughBaseType) {
+    Ref<Component> base;
+    {
+        GameObject& go = scene().CreateGameObject("a");
+        Ref<Probe> p = go.AddComponent<Probe>();
+        base = p;
+        Destroy(go);
+    }
+    EXPECT_TRUE(base);
+    Frames(1);
+    EXPECT_FALSE(base);
+    EXPECT_EQ(base.get(), nullptr);
+}
+
+}  // namespace
