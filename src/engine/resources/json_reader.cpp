@@ -1,0 +1,71 @@
+#include "engine/resources/json_reader.h"
+
+#include <limits>
+
+namespace engine {
+
+std::string JsonReader::FieldPath(const std::string& key) const { return path.empty() ? key : path + "." + key; }
+
+void JsonReader::Fail(const std::string& key, const std::string& problem) const {
+    throw ContentError(file + ": " + FieldPath(key) + ": " + problem);
+}
+
+bool JsonReader::Has(const std::string& key) const { return node.is_object() && node.contains(key); }
+
+const nlohmann::json& JsonReader::Field(const std::string& key) const {
+    if (!node.is_object()) throw ContentError(file + ": " + (path.empty() ? "(root)" : path) + ": expected an object");
+    auto it = node.find(key);
+    if (it == node.end()) Fail(key, "missing");
+    return *it;
+}
+
+std::vector<JsonReader> JsonReader::Array(const std::string& key) const {
+    const nlohmann::json& a = Field(key);
+    if (!a.is_array()) Fail(key, "expected an array");
+    std::vector<JsonReader> out;
+    for (size_t i = 0; i < a.size(); ++i) out.emplace_back(file, a[i], FieldPath(key) + "[" + std::to_string(i) + "]");
+    return out;
+}
+
+JsonReader JsonReader::Object(const std::string& key) const {
+    const nlohmann::json& o = Field(key);
+    if (!o.is_object()) Fail(key, "expected an object");
+    return {file, o, FieldPath(key)};
+}
+
+int JsonReader::Int(const std::string& key) const {
+    const nlohmann::json& v = Field(key);
+    if (!v.is_number_integer()) Fail(key, "expected an integer");
+    auto i = v.get<long long>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) Fail(key, "out of range");
+    return static_cast<int>(i);
+}
+
+float JsonReader::Float(const std::string& key) const {
+    const nlohmann::json& v = Field(key);
+    if (!v.is_number()) Fail(key, "expected a number");
+    return v.get<float>();
+}
+
+bool JsonReader::Bool(const std::string& key) const {
+    const nlohmann::json& v = Field(key);
+    if (!v.is_boolean()) Fail(key, "expected true or false");
+    return v.get<bool>();
+}
+
+std::string JsonReader::String(const std::string& key) const {
+    const nlohmann::json& v = Field(key);
+    if (!v.is_string()) Fail(key, "expected a string");
+    return v.get<std::string>();
+}
+
+std::string JsonReader::StringOr(const std::string& key, const std::string& fallback) const {
+    return Has(key) ? String(key) : fallback;
+}
+
+Vector2 JsonReader::Vector(const std::string& key) const {
+    JsonReader v = Object(key);
+    return {v.Float("x"), v.Float("y")};
+}
+
+}  // namespace engine

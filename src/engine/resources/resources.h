@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+// Content loaded by name. JSON and text come from the content directory; sprites and sprite folders
+// come from whoever registered them (the game's art, at start-up).
+class Resources {
+public:
+    // The content directory: the one set here (--content) wins, then $REEFBLADE_CONTENT_DIR, then a
+    // "content" folder next to the executable, then the source tree's.
+    static void SetContentDirectory(std::filesystem::path dir);
+    static std::filesystem::path ContentDirectory();
+
+    // "<name>.json" of the content directory, parsed. Throws ContentError naming the file when it is
+    // missing or not valid JSON.
+    static nlohmann::json LoadJson(const std::string& name);
+    // A text asset ("<name>.json" or "<name>.txt" or the exact file name); nullopt when absent.
+    static std::optional<std::string> LoadText(const std::string& name);
+    static std::filesystem::path PathOf(const std::string& fileName);
+
+    // Registers a sprite under a name, and in a folder when `folder` is not empty.
+    static void RegisterSprite(const std::string& folder, Sprite sprite);
+    // The sprite of that name, or null.
+    static SpriteRef LoadSprite(const std::string& name);
+    // Every sprite of a folder, in registration order.
+    static std::vector<SpriteRef> LoadAll(const std::string& folder);
+    static void ClearSprites();
+
+private:
+    static std::optional<std::filesystem::path>& overrideDir();
+    static std::map<std::string, SpriteRef>& sprites();
+    static std::map<std::string, std::vector<SpriteRef>>& folders();
+};
+
+}  // namespace engine

@@ -1,0 +1,401 @@
+#include "model/main_model.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/game_constant.h"
+#include "core/game_extension.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/content_error.h"
+#include "engine/resources/json_reader.h"
+#include "engine/resources/resources.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/time/random.h"
+#include "model/player_pref_controller.h"
+#include "model/text_list.h"
+
+namespace game {
+
+using namespace engine;
+using K = GameConstant;
+
+namespace {
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Loads one content table by resource name; a missing or malformed table is reported once and left
+// empty, so the game runs on (every lookup on it then finds nothing).
+template <class Table>
+Table LoadTable(const std::string& name) {
+    try {
+        return Table::FromJson(JsonReader(name + ".json", Resources::LoadJson(name)));
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "content: %s\n", e.what());
+        return Table{};
+    }
+}
+
+std::vector<int> LoadList(const std::string& key, const std::string& fallback) {
+    return TextList::DecodeInts(PlayerPrefs::GetString(key, fallback));
+}
+
+void SaveList(const std::string& key, const std::vector<int>& list) {
+    std::string text = TextList::EncodeInts(list);
+    if (!text.empty()) PlayerPrefs::SetString(key, text);
+}
+
+}  // namespace
+
+void MainModel::LoadConfig(const std::string& fakeName) {
+    justOpenApp = true;
+    fakeNameConfig = fakeName;
+    LoadUserInfor();
+    multiKillSounds = {K::AUDIO_DOUBLE_KILL, K::AUDIO_TRIPLE_KILL, K::AUDIO_QUADRA_KILL, K::AUDIO_PENTA_KILL,
+                       K::AUDIO_GODLIKE};
+    fishLevelConfig = LoadTable<FishLevelConfig>("Fish_Level_Config");
+    swordConfig = LoadTable<SwordConfig>("Sword_Config");
+    boosterInforConfig = LoadTable<BoosterInfor>("Booster_Infor");
+    nameManager = LoadTable<NameManager>("Name_Manager");
+    startBoostConfig = LoadTable<StartBoostConfig>("Start_Boost_Config");
+    targetPopup = PopupType::None;
+    regionFlags = Resources::LoadAll("Flag");
+    defaulFlag = Resources::LoadSprite("DefaultFlag");
+    playerRegionName = Platform::RegionName();
+    if (!tutorialDone) LoadFakePlayer();
+}
+
+void MainModel::LoadUserInfor() {
+    aspectRatio = static_cast<float>(Platform::ScreenWidth()) / static_cast<float>(std::max(1, Platform::ScreenHeight()));
+    totalHead = PlayerPrefController::GetTotalHead();
+    totalBossKilled = PlayerPrefController::GetTotalBossKilled();
+    totalLevelPlayed = PlayerPrefController::GetTotalLevelPlayed();
+    keyTreasure = PlayerPrefController::GetKeyTreasure();
+    currentFish = PlayerPrefController::GetPlayerFishType();
+    currentSword = PlayerPrefController::GetPlayerSwordType();
+    totalCoin = PlayerPrefController::GetTotalCoin();
+    winCounter = PlayerPrefController::GetWinTime();
+    tutorialDone = PlayerPrefController::GetTutorialDone() == 1;
+    swapController = PlayerPrefController::GetSwapController() == 1;
+    reviewed = PlayerPrefController::GetReviewComplete() == 1;
+    lastGameWin = false;
+    firstMove = firstSlide = tutorialDone;
+    gotBoost.clear();
+    unlockedMap = PlayerPrefController::GetUnlockMap() == 1;
+    unlockedFishes = LoadList(K::PLAYER_PREF_UNLOCKED_FISHES, "1");
+    unlockedSwords = LoadList(K::PLAYER_PREF_UNLOCKED_SWORDS, "1");
+    gotFishes = LoadList(K::PLAYER_PREF_GOT_FISHES, "1");
+    gotSwords = LoadList(K::PLAYER_PREF_GOT_SWORDS, "1");
+    gotBosses = LoadList(K::PLAYER_PREF_GOT_BOSS, "0");
+}
+
+void MainModel::SaveAllInfor() {
+    PlayerPrefController::SetTotalHead(totalHead);
+    PlayerPrefController::SetTotalBossKilled(totalBossKilled);
+    PlayerPrefController::SetTotalLevelPlayed(totalLevelPlayed);
+    PlayerPrefController::SetPlayerFishType(currentFish);
+    PlayerPrefController::SetPlayerSwordType(currentSword);
+    PlayerPrefController::SetKeyTreasure(keyTreasure);
+    PlayerPrefController::SetWinTime(winCounter);
+    PlayerPrefController::SetTotalCoin(totalCoin);
+    SaveList(K::PLAYER_PREF_UNLOCKED_FISHES, unlockedFishes);
+    SaveList(K::PLAYER_PREF_UNLOCKED_SWORDS, unlockedSwords);
+    SaveList(K::PLAYER_PREF_GOT_FISHES, gotFishes);
+    SaveList(K::PLAYER_PREF_GOT_SWORDS, gotSwords);
+    SaveList(K::PLAYER_PREF_GOT_BOSS, gotBosses);
+    PlayerPrefs::Save();
+}
+
+void MainModel::LoadFakePlayer() {
+    fakePlayers.clear();
+    for (int i = 0; i < 9; ++i) {
+        FakePlayer p;
+        p.fakePlayerName = GetRandomFakeName();
+        p.fakePlayerFishType = ToInt(fishLevelConfig.GetRandomType());
+        const Sword* sword = swordConfig.GetRandomSword();
+        p.fakePlayerSwordType = sword ? ToInt(sword->swordType) : 1;
+        p.fakePlayerPoint = Random::Range(50, 100);
+        p.fakePlayerRegion = GetRandomRegion();
+        fakePlayers.push_back(std::move(p));
+    }
+}
+
+std::string MainModel::GeneratedName() { return "Player" + std::to_string(Random::Range(1000, 10000)); }
+
+std::string MainModel::GetRandomFakeName() {
+    FakeName names = FakeName::Parse(fakeNameConfig);
+    if (names.Name.empty()) return GeneratedName();
+    return names.Name[static_cast<size_t>(Random::Range(0, static_cast<int>(names.Name.size())))].name;
+}
+
+void MainModel::AddTotalHead(int value) {
+    totalHead += value;
+    SaveAllInfor();
+}
+
+void MainModel::AddTotalBossKilled(int value) {
+    totalBossKilled += value;
+    SaveAllInfor();
+}
+
+void MainModel::AddTotalLevelPlayed(int value) {
+    totalLevelPlayed += value;
+    SaveAllInfor();
+}
+
+void MainModel::UnlockFish(int fish) {
+    unlockedFishes.push_back(fish);
+    nextFish.reset();
+    SaveAllInfor();
+}
+
+void MainModel::UnlockBossFish(int fish) {
+    unlockedFishes.push_back(fish);
+    nextBossFish.reset();
+    SaveAllInfor();
+}
+
+void MainModel::UnlockLevelFish(int fish) {
+    unlockedFishes.push_back(fish);
+    nextLevelFish.reset();
+    SaveAllInfor();
+}
+
+void MainModel::UnlockSword(int sword) {
+    unlockedSwords.push_back(sword);
+    nextSword.reset();
+    SaveAllInfor();
+}
+
+void MainModel::GetFish(int fish) {
+    gotFishes.push_back(fish);
+    SaveAllInfor();
+}
+
+void MainModel::GetSword(int sword) {
+    gotSwords.push_back(sword);
+    SaveAllInfor();
+}
+
+void MainModel::GetBoss(int bossType) {
+    gotBosses.push_back(bossType);
+    SaveAllInfor();
+}
+
+void MainModel::FindNextReward() {
+    if (nextFish || nextSword) return;
+    if (Random::Range(0, 2) == 1) {
+        nextSword = FindNextSword(0);
+        nextTwoSword = FindNextSword(1);
+    } else {
+        nextFish = FindNextFish(0);
+        nextTwoFish = FindNextFish(1);
+    }
+    fishTreasure = FindNextFish(2);
+    swordTreasure = FindNextSword(2);
+}
+
+namespace {
+// The first row of `rows` passing `candidate` and differing from the excluded picks (when set).
+template <class Row, class Type, class Pred>
+const Row* FirstCandidate(const std::vector<Row>& rows, Type Row::*typeField, Pred candidate,
+                          const std::optional<Row>& exclude1, const std::optional<Row>& exclude2) {
+    for (const Row& row : rows) {
+        if (!candidate(row)) continue;
+        if (exclude1 && row.*typeField == (*exclude1).*typeField) continue;
+        if (exclude2 && row.*typeField == (*exclude2).*typeField) continue;
+        return &row;
+    }
+    return nullptr;
+}
+
+template <class Row>
+std::optional<Row> FirstRowOr(const std::vector<Row>& rows, const Row* found) {
+    if (found) return *found;
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+}  // namespace
+
+std::optional<FishConfig> MainModel::FindNextFish(int nextValue) {
+    auto isCandidate = [](const FishConfig& c) {
+        return !Contains(unlockedFishes, ToInt(c.fishType)) && c.conditionType == ConditionType::Head;
+    };
+    const std::vector<FishConfig>& rows = fishLevelConfig.configs;
+    const FishConfig* found = nullptr;
+    if (nextValue == 1)
+        found = FirstCandidate(rows, &FishConfig::fishType, isCandidate, nextFish, std::optional<FishConfig>());
+    else if (nextValue == 2)
+        found = FirstCandidate(rows, &FishConfig::fishType, isCandidate, nextTwoFish, nextFish);
+    else
+        found = FirstCandidate(rows, &FishConfig::fishType, isCandidate, std::optional<FishConfig>(),
+                               std::optional<FishConfig>());
+    // The candidate's row is looked up again by its type clamped to the table's range.
+    if (found) found = fishLevelConfig.GetConfigByInt(std::clamp(ToInt(found->fishType), 1, static_cast<int>(rows.size())));
+    return FirstRowOr(rows, found);
+}
+
+std::optional<Sword> MainModel::FindNextSword(int nextValue) {
+    auto isCandidate = [](const Sword& s) { return !Contains(unlockedSwords, ToInt(s.swordType)); };
+    const std::vector<Sword>& rows = swordConfig.swords;
+    const Sword* found = nullptr;
+    if (nextValue == 1)
+        found = FirstCandidate(rows, &Sword::swordType, isCandidate, nextSword, std::optional<Sword>());
+    else if (nextValue == 2)
+        found = FirstCandidate(rows, &Sword::swordType, isCandidate, nextTwoSword, nextSword);
+    else
+        found = FirstCandidate(rows, &Sword::swordType, isCandidate, std::optional<Sword>(), std::optional<Sword>());
+    return FirstRowOr(rows, found);
+}
+
+namespace {
+std::optional<FishConfig> FirstLockedWithCondition(ConditionType condition) {
+    for (const FishConfig& c : MainModel::fishLevelConfig.configs)
+        if (c.conditionType == condition && !Contains(MainModel::unlockedFishes, ToInt(c.fishType))) return c;
+    return std::nullopt;
+}
+}  // namespace
+
+void MainModel::FindNextBossSkin() {
+    if (!nextBossFish) nextBossFish = FirstLockedWithCondition(ConditionType::Boss);
+}
+
+void MainModel::FindNextLevelSkin() {
+    if (!nextLevelFish) nextLevelFish = FirstLockedWithCondition(ConditionType::Level);
+}
+
+MainModel::UnlockResult MainModel::ApplyUnlockRule() {
+    UnlockResult result;
+    if (nextFish && totalHead >= nextFish->headToUnlock) {
+        result.headReward = ToInt(nextFish->fishType);
+        result.headRewardIsFish = true;
+        UnlockFish(result.headReward);
+        totalHead = 0;
+    } else if (nextSword && totalHead >= nextSword->headToUnlock) {
+        result.headReward = ToInt(nextSword->swordType);
+        UnlockSword(result.headReward);
+        totalHead = 0;
+    }
+    if (nextBossFish && totalBossKilled >= nextBossFish->headToUnlock) {
+        result.bossFish = ToInt(nextBossFish->fishType);
+        UnlockBossFish(result.bossFish);
+        totalBossKilled = 0;
+    }
+    if (nextLevelFish && totalLevelPlayed >= nextLevelFish->headToUnlock) {
+        result.levelFish = ToInt(nextLevelFish->fishType);
+        UnlockLevelFish(result.levelFish);
+        totalLevelPlayed = 0;
+    }
+    SaveAllInfor();
+    return result;
+}
+
+SpriteRef MainModel::GetFlagByRegion(const std::string& regionName) {
+    for (const SpriteRef& flag : regionFlags)
+        if (flag && flag->name == regionName) return flag;
+    return defaulFlag;
+}
+
+std::string MainModel::GetRandomRegion() {
+    if (regionFlags.empty()) return std::string();
+    const SpriteRef& flag = regionFlags[static_cast<size_t>(Random::Range(0, static_cast<int>(regionFlags.size())))];
+    return flag ? flag->name : std::string();
+}
+
+std::string MainModel::GetNameByRegion(const std::string& region) {
+    std::vector<std::string> names = nameManager.GetAllNameByRegion(region);
+    if (names.empty()) return GetRandomFakeName();
+    return names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
+}
+
+void MainModel::GetDifficultLevelByWin() {
+    std::string wins = std::to_string(winCounter);
+    for (size_t i = 0; i < difficultLevels.size(); ++i) {
+        if (difficultLevels[i] != wins) continue;
+        PlayerPrefController::SetDifficultLevel(static_cast<int>(i));
+        difficultLevel = PlayerPrefController::GetDifficultLevel();
+        return;
+    }
+    difficultLevel = 0;
+}
+
+Vector3 MainModel::RandomPosOutOfView() {
+    // Uniform redraws until the point is out of view. A view wider than the arena would never let that
+    // happen, so after enough misses the arena corner farthest from the view is used.
+    constexpr int MAX_DRAWS = 256;
+    for (int i = 0; i < MAX_DRAWS; ++i) {
+        float x = Random::Range(-K::X_BORDER, K::X_BORDER);
+        float y = Random::Range(-K::Y_BORDER, K::Y_BORDER);
+        if (!GameExtension::PointInCameraView({x, y, 0})) return {x, y, 0};
+    }
+    Vector2 centre = GameExtension::CameraViewCentre();
+    return {centre.x > 0 ? -K::X_BORDER : K::X_BORDER, centre.y > 0 ? -K::Y_BORDER : K::Y_BORDER, 0};
+}
+
+void MainModel::ResetForTests() {
+    hasAds = true;
+    unlock_all = false;
+    basePointPerKill = 50;
+    sessionTime = 90;
+    reviveTime = 5;
+    girlBossAmount = 6;
+    currentFish = currentSword = 1;
+    totalHead = totalBossKilled = totalLevelPlayed = 0;
+    unlockedFishes = {1};
+    unlockedSwords = {1};
+    gotFishes = {1};
+    gotSwords = {1};
+    gotBosses = {0};
+    tutorialDone = swapController = reviewed = unlockedMap = false;
+    keyTreasure = winCounter = difficultLevel = totalCoin = 0;
+    fakeNameConfig = "{}";
+    fishLevelConfig = {};
+    swordConfig = {};
+    boosterInforConfig = {};
+    nameManager = {};
+    startBoostConfig = {};
+    regionFlags.clear();
+    defaulFlag = nullptr;
+    playerRegionName.clear();
+    multiKillSounds.clear();
+    aspectRatio = 1.0f;
+    reviveUnlimitTime = 0;
+    maxReviveTime = 1;
+    winShowRating = 2;
+    winToUnlockMap = 3;
+    loseTimeActiveStupid = 3;
+    difficultLevels.clear();
+    showNoInternet = true;
+    stupidFishAmount = 0;
+    stupidFishTut = 5;
+    interStartCondition = 50;
+    minigameDuration = 999;
+    nextFish.reset();
+    nextTwoFish.reset();
+    fishTreasure.reset();
+    nextBossFish.reset();
+    nextLevelFish.reset();
+    nextSword.reset();
+    nextTwoSword.reset();
+    swordTreasure.reset();
+    firstMove = firstSlide = false;
+    fakePlayers.clear();
+    targetPopup = PopupType::None;
+    claimedRewardAds = false;
+    gotBoost.clear();
+    currentTimeScale = 1.0f;
+    justOpenApp = false;
+    coinOffline = playerLevel = killInSession = bossKilledInSession = 0;
+    playerCurrentScale = {};
+    isWin = false;
+    highestRank = reviveCounter = 0;
+    bossJustGet = -1;
+    loseCounter = 0;
+    lastGameWin = false;
+    playerMBonusScale = 0;
+    playTime = 0;
+    fromTreasure = false;
+}
+
+}  // namespace game

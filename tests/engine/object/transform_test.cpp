@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TransformTest : public test::EngineTest {
+protected:
+    Transform& Make(const char* name, Transform* parent = nullptr) {
+        Transform& t = scene().CreateGameObject(name).transform();
+        if (parent) t.SetParent(parent, false);
+        return t;
+    }
+};
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+    EXPECT_NEAR(a.z, b.z, 1e-3);
+}
+
+TEST_F(TransformTest, WorldPositionComposesTranslationRotationAndScale) {
+    Transform& root = Make("root");
+    root.SetLocalPosition({100, 0, 0});
+    root.SetLocalRotation(90);
+    root.SetLocalScale({2, 2, 1});
+    Transform& child = Make("child", &root);
+    child.SetLocalPosition({10, 0, 0});
+    ExpectNear(child.position(), {100, 20, 0});
+    EXPECT_NEAR(child.rotation(), 90, 1e-4);
+    ExpectNear(child.lossyScale(), {2, 2, 1});
+}
+
+TEST_F(TransformTest, NegativeYScaleMirrorsChildrenAcrossTheParentsAxis) {
+    Transform& fish = Make("fish");
+    fish.SetLocalScale({1, -1, 1});
+    Transform& fin = Make("fin", &fish);
+    fin.SetLocalPosition({5, 3, 0});
+    ExpectNear(fin.position(), {5, -3, 0});
+    ExpectNear(fish.InverseTransformPoint(fin.position()), {5, 3, 0});
+}
+
+TEST_F(TransformTest, SettingWorldValuesUnderAParentKeepsThemInWorldSpace) {
+    Transform& root = Make("root");
+    root.SetLocalPosition({50, 50, 0});
+    root.SetLocalRotation(30);
+    root.SetLocalScale({2, -1, 1});
+    Transform& child = Make("child", &root);
+    child.SetPosition({-10, 20, 0});
+    child.SetRotation(45);
+    ExpectNear(child.position(), {-10, 20, 0});
+    EXPECT_NEAR(child.rotation(), 45, 1e-4);
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldPlacementOnlyWhenAsked) {
+    Transform& a = Make("a");
+    a.SetLocalPosition({100, 0, 0});
+    Transform& b = Make("b");
+    b.SetLocalPosition({0, 50, 0});
+    b.SetParent(&a, true);
+    ExpectNear(b.position(), {0, 50, 0});
+    ExpectNear(b.localPosition(), {-100, 50, 0});
+    Transform& c = Make("c");
+    c.SetLocalPosition({0, 50, 0});
+    c.SetParent(&a, false);
+    ExpectNear(c.position(), {100, 50, 0});
+}
+
+TEST_F(TransformTest, MovingAParentMovesCachedChildren) {
+    Transform& a = Make("a");
+    Transform& b = Make("b", &a);
+    b.SetLocalPosition({1, 0, 0});
+    ExpectNear(b.position(), {1, 0, 0});
+    a.SetLocalPosition({10, 0, 0});
+    ExpectNear(b.position(), {11, 0, 0});
+}
+
+TEST_F(TransformTest, FindSiblingOrderAndCycleGuard) {
+    Transform& root = Make("root");
+    Transform& x = Make("x", &root);
+    Transform& y = Make("y", &root);
+    Transform& deep = Make("deep", &y);
+    EXPECT_EQ(root.Find("y/deep"), &deep);
+    EXPECT_EQ(root.Find("nope"), nullptr);
+    y.SetAsFirstSibling();
+    EXPECT_EQ(&root.GetChild(0), &y);
+    EXPECT_EQ(x.GetSiblingIndex(), 1);
+    root.SetParent(&deep);  // would make a cycle: refused
+    EXPECT_EQ(root.parent(), nullptr);
+}
+
+TEST_F(TransformTest, ZeroScaleParentDoesNotPoisonChildren) {
+    Transform& a = Make("a");
+    a.SetLocalScale({0, 0, 0});
+    Transform& b = Make("b", &a);
+    b.SetPosition({5, 5, 0});
+    EXPECT_TRUE(std::isfinite(b.localPosition().x));
+}
+
+class RectTransformTest : public test::EngineTest {
+protected:
+    RectTransform& Rect(const char* name, RectTransform* parent = nullptr) {
+        auto& go = scene().CreateGameObject(name, GameObject::TransformKind::Rect);
+        auto& rt = static_cast<RectTransform&>(go.transform());
+        if (parent) rt.SetParent(parent, false);
+        return rt;
+    }
+};
+
+TEST_F(RectTransformTest, AnchorsPivotAndAnchoredPositionPlaceTheRectangle) {
+    RectTransform& canvas = Rect("canvas");
+    canvas.SetSizeDelta({1920, 1080});
+    RectTransform& button = Rect("button", &canvas);
+    button.SetAnchorMin({1, 0});
+    button.SetAnchorMax({1, 0});
+    button.SetPivot({1, 0});
+    button.SetSizeDelta({200, 100});
+    button.SetAnchoredPosition({-20, 30});
+    // Bottom-right corner of the canvas is (960, -540) from its centre pivot.
+    EXPECT_NEAR(button.localPosition().x, 940, 1e-3);
+    EXPECT_NEAR(button.localPosition().y, -510, 1e-3);
+    ::engine::Rect r = button.rect();
+    EXPECT_NEAR(r.x, -200, 1e-3);
+    EXPECT_NEAR(r.width, 200, 1e-3);
+}
+
+TEST_F(RectTransformTest, StretchedRectFollowsItsParentAndOffsetsSetInsets) {
+    RectTransform& canvas = Rect("canvas");
+    canvas.SetSizeDelta({1000, 500});
+    RectTransform& panel = Rect("panel", &canvas);
+    panel.SetAnchorMin({0, 0});
+    panel.SetAnchorMax({1, 1});
+    panel.SetSizeDelta({0, 0});
+    panel.SetOffsetMin({10, 20});    // left 10, bottom 20
+    panel.SetOffsetMax({-30, -40});  // right 30, top 40
+    EXPECT_NEAR(panel.rect().width, 960, 1e-3);
+    EXPECT_NEAR(panel.rect().height, 440, 1e-3);
+    EXPECT_NEAR(panel.offsetMin().x, 10, 1e-3);
+    EXPECT_NEAR(panel.offsetMax().y, -40, 1e-3);
+    canvas.SetSizeDelta({2000, 500});
+    EXPECT_NEAR(panel.rect().width, 1960, 1e-3);
+}
+
+TEST_F(RectTransformTest, SettingLocalPositionUpdatesAnchoredPosition) {
+    RectTransform& canvas = Rect("canvas");
+    canvas.SetSizeDelta({100, 100});
+    RectTransform& icon = Rect("icon", &canvas);
+    icon.SetAnchorMin({0, 0});
+    icon.SetAnchorMax({0, 0});
+    icon.SetLocalPosition({0, 0, 0});
+    EXPECT_NEAR(icon.anchoredPosition().x, 50, 1e-3);
+    EXPECT_NEAR(icon.anchoredPosition().y, 50, 1e-3);
+}
+
+}  // namespace
