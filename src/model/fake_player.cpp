@@ -10,7 +10,7 @@ FakeName FakeName::Parse(const std::string& text) {
     if (!doc.is_object() || !doc.contains("Name") || !doc["Name"].is_array()) return result;
     for (const auto& entry : doc["Name"]) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) continue;
-        struct Name n;
+        game::Name n;
         n.name = entry["name"].get<std::string>();
         if (entry.contains("id") && entry["id"].is_number_integer()) n.id = entry["id"].get<int>();
         result.Name.push_back(std::move(n));

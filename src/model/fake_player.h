@@ -21,7 +21,7 @@ struct Name {
 };
 
 struct FakeName {
-    std::vector<Name> Name;
+    std::vector<game::Name> Name;
 
     // Parses the bot-name text; entries without a string "name" are skipped, and text that is not of
     // this shape yields an empty list.

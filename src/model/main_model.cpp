@@ -6,6 +6,7 @@
 #include "core/game_constant.h"
 #include "core/game_extension.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/resources/content_error.h"
 #include "engine/resources/json_reader.h"
 #include "engine/resources/resources.h"
@@ -62,12 +63,12 @@ void MainModel::LoadConfig(const std::string& fakeName) {
     targetPopup = PopupType::None;
     regionFlags = Resources::LoadAll("Flag");
     defaulFlag = Resources::LoadSprite("DefaultFlag");
-    playerRegionName = Platform::RegionName();
+    playerRegionName = Platform::regionEnglishName();
     if (!tutorialDone) LoadFakePlayer();
 }
 
 void MainModel::LoadUserInfor() {
-    aspectRatio = static_cast<float>(Platform::ScreenWidth()) / static_cast<float>(std::max(1, Platform::ScreenHeight()));
+    aspectRatio = static_cast<float>(Platform::screenWidth()) / static_cast<float>(std::max(1, Platform::screenHeight()));
     totalHead = PlayerPrefController::GetTotalHead();
     totalBossKilled = PlayerPrefController::GetTotalBossKilled();
     totalLevelPlayed = PlayerPrefController::GetTotalLevelPlayed();
@@ -329,7 +330,8 @@ Vector3 MainModel::RandomPosOutOfView() {
         float y = Random::Range(-K::Y_BORDER, K::Y_BORDER);
         if (!GameExtension::PointInCameraView({x, y, 0})) return {x, y, 0};
     }
-    Vector2 centre = GameExtension::CameraViewCentre();
+    Camera* camera = Camera::main();
+    Vector3 centre = camera ? camera->transform().position() : Vector3{};
     return {centre.x > 0 ? -K::X_BORDER : K::X_BORDER, centre.y > 0 ? -K::Y_BORDER : K::Y_BORDER, 0};
 }
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "core/game_extension.h"
+#include "engine/render/camera.h"
 #include "engine/resources/json_reader.h"
 #include "engine/storage/player_prefs.h"
 #include "model/player_pref_controller.h"
@@ -20,7 +22,9 @@ namespace {
 // A small model: fish 1 starter, fish 2 and 3 by heads, 4 by bosses, 5 by matches; three swords.
 class MainModelTest : public test::ModelTest {
 protected:
-    MainModelTest() {
+    MainModelTest() { LoadTables(); }
+
+    static void LoadTables() {
         json fish = json::array();
         auto row = [&](int type, int condition, int amount) {
             fish.push_back({{"fishType", type}, {"fishName", "F" + std::to_string(type)},
@@ -105,8 +109,8 @@ TEST_F(MainModelTest, FirstHeadOfferNeverNamesTheStarterAndSetsTreasurePrizes) {
     std::set<std::string> kinds;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         engine::Random::InitState(seed);
-        MainModel::nextFish.reset();
-        MainModel::nextSword.reset();
+        MainModel::ResetForTests();  // a fresh install: nothing picked yet
+        LoadTables();
         MainModel::FindNextReward();
         ASSERT_NE(MainModel::nextFish.has_value(), MainModel::nextSword.has_value()) << "exactly one offer";
         if (MainModel::nextFish) {
@@ -118,8 +122,9 @@ TEST_F(MainModelTest, FirstHeadOfferNeverNamesTheStarterAndSetsTreasurePrizes) {
             EXPECT_EQ(Type(MainModel::nextSword), 2);
             EXPECT_EQ(Type(MainModel::nextTwoSword), 3);
         }
-        EXPECT_NE(Type(MainModel::fishTreasure), 1);
-        EXPECT_NE(Type(MainModel::swordTreasure), 1);
+        // Prizes come after the offers; with only two head fish the fish prize falls back to row 1.
+        EXPECT_EQ(Type(MainModel::fishTreasure), MainModel::nextFish ? 1 : 2);
+        EXPECT_EQ(Type(MainModel::swordTreasure), MainModel::nextSword ? 1 : 2);
     }
     EXPECT_EQ(kinds.size(), 2u) << "the coin lands both ways";
 }
@@ -276,6 +281,40 @@ TEST_F(MainModelTest, ResetRestoresInitialValues) {
     EXPECT_EQ(MainModel::minigameDuration, 999);
     EXPECT_FALSE(MainModel::nextFish);
     EXPECT_TRUE(MainModel::fishLevelConfig.configs.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class RandomPosOutOfViewTest : public test::ModelTest {
+protected:
+    engine::Camera& MakeCamera(float x, float y, float size) {
+        engine::GameObject& go = scene().CreateGameObject("camera");
+        go.SetTag(engine::Camera::MAIN_CAMERA_TAG);
+        go.transform().SetPosition({x, y, -10});
+        engine::Camera& cam = go.AddComponent<engine::Camera>();
+        cam.orthographicSize = size;
+        cam.SetPixelSize(1920, 1080);
+        return cam;
+    }
+};
+
+TEST_F(RandomPosOutOfViewTest, NeverInsideTheViewAndAlwaysInsideTheArena) {
+    MakeCamera(1000, -500, 2400);  // a large view: many draws land inside it
+    for (int i = 0; i < 500; ++i) {
+        engine::Vector3 p = MainModel::RandomPosOutOfView();
+        ASSERT_FALSE(GameExtension::PointInCameraView(p)) << p.x << "," << p.y;
+        ASSERT_LE(std::abs(p.x), 6800);
+        ASSERT_LE(std::abs(p.y), 3400);
+        ASSERT_EQ(p.z, 0);
+    }
+}
+
+TEST_F(RandomPosOutOfViewTest, ViewCoveringTheArenaStillTerminatesAtTheFarCorner) {
+    MakeCamera(100, 50, 100000);
+    engine::Vector3 p = MainModel::RandomPosOutOfView();
+    EXPECT_EQ(p, engine::Vector3(-6800, -3400, 0));
 }
 
 }  // namespace
