@@ -19,7 +19,7 @@ public:
 
     // Puts the named skin on the skeleton as a fresh skin "new-skin", resets the slots to the setup pose
     // and applies the current animation so the change shows this frame. An unknown name is a content
-    // error: reported on stderr, the skeleton then shows no skin attachments.
+    // error: reported on stderr, the skeleton then shows only what its default skin holds.
     static void SetSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName);
     static void SetSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName);
     // As SetSkin, into a fresh skin "character-base", layering the skin `crowd` (a crown) over it when

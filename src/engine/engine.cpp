@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/input/input.h"
+
 namespace engine {
 
 namespace {
@@ -34,10 +36,14 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::Step(float dt) {
+    Input::BeginFrame();
     time.Advance(dt);
+    audio.Update(time.unscaledDeltaTime);
     sceneManager.ForEachScene([](Scene& s) { s.RunStart(); });
     sceneManager.ForEachScene([](Scene& s) { s.RunUpdate(); });
     routines.ResumeAll(time.frameCount);
+    tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
+    physics.Step(time.deltaTime);
     sceneManager.ForEachScene([](Scene& s) { s.RunLateUpdate(); });
     sceneManager.ForEachScene([](Scene& s) { s.FlushDestroyed(); });
     sceneManager.ApplyPendingLoad();

@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/object/scene_manager.h"
+#include "engine/physics/physics_world.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -20,8 +23,8 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame of `dt` real seconds: Start -> Update -> routines -> tweens -> physics -> LateUpdate ->
-    // deferred destruction -> scene switch.
+    // One frame of `dt` real seconds: audio clock -> Start -> Update -> routines -> tweens -> physics ->
+    // LateUpdate -> deferred destruction -> scene switch.
     void Step(float dt);
     // Steps `frames` frames of `dt` each.
     void Run(int frames, float dt = 1.0f / 60.0f);
@@ -32,6 +35,9 @@ public:
 
     TimeState time;
     RoutineScheduler routines;
+    TweenManager tweens;
+    PhysicsWorld physics;
+    AudioMixer audio;  // headless until a backend attaches a device
     SceneManager sceneManager;
 };
 

@@ -70,3 +70,64 @@ TEST_F(GameExtensionTest, InsetsSetOneSideEachAndKeepTheOtherAxis) {
 }
 
 }  // namespace
+
+#include "art/skeleton_library.h"
+#include "engine/skeleton/region_attachment.h"
+#include "engine/skeleton/skin.h"
+
+namespace {
+
+class GameExtensionSkinTest : public test::EngineTest {
+protected:
+    SkeletonAnimation& MakeFish() {
+        GameObject& go = scene().CreateGameObject("fish");
+        SkeletonAnimation& s = go.AddComponent<SkeletonAnimation>();
+        s.skeletonDataAsset = game::SkeletonLibrary::Fish();
+        s.Initialize();
+        return s;
+    }
+    static std::string CrownPath(SkeletonAnimation& s) {
+        const Slot* crown = s.skeleton()->FindSlot("crown");
+        auto* region = crown && crown->attachment() ? crown->attachment()->As<RegionAttachment>() : nullptr;
+        return region ? region->path : "";
+    }
+    static std::string BodyPath(SkeletonAnimation& s) {
+        const Slot* body = s.skeleton()->FindSlot("body");
+        auto* region = body && body->attachment() ? body->attachment()->As<RegionAttachment>() : nullptr;
+        return region ? region->path : "";
+    }
+};
+
+TEST_F(GameExtensionSkinTest, SetSkinMakesAFreshSkinFromTheNamedOne) {
+    SkeletonAnimation& fish = MakeFish();
+    GameExtension::SetSkin(fish, "7");
+    EXPECT_EQ(fish.skeleton()->skin()->name(), "new-skin");
+    std::string seven = BodyPath(fish);
+    GameExtension::SetSkin(fish, "8");
+    EXPECT_NE(BodyPath(fish), seven) << "the body shows the new species at once";
+    EXPECT_EQ(CrownPath(fish), "");
+}
+
+TEST_F(GameExtensionSkinTest, MixSkinLayersTheCrownAndAnEmptyCrownLooksLikeSetSkin) {
+    SkeletonAnimation& a = MakeFish();
+    SkeletonAnimation& b = MakeFish();
+    GameExtension::SetSkin(a, "7");
+    GameExtension::SetMixSkin(b, "7", "");
+    EXPECT_EQ(b.skeleton()->skin()->name(), "character-base");
+    EXPECT_EQ(BodyPath(a), BodyPath(b));
+    EXPECT_EQ(CrownPath(b), "");
+    GameExtension::SetMixSkin(b, "7", "crown_3");
+    EXPECT_EQ(BodyPath(a), BodyPath(b)) << "the fish keeps its body under the crown";
+    EXPECT_NE(CrownPath(b), "");
+    GameExtension::SetMixSkin(b, "7", "");
+    EXPECT_EQ(CrownPath(b), "") << "an empty crown removes it";
+}
+
+TEST_F(GameExtensionSkinTest, UnknownSkinIsReportedNotFatal) {
+    SkeletonAnimation& fish = MakeFish();
+    testing::internal::CaptureStderr();
+    GameExtension::SetSkin(fish, "no-such-skin");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no-such-skin"), std::string::npos);
+}
+
+}  // namespace

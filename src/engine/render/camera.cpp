@@ -6,6 +6,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/platform.h"
 
 namespace engine {
 
@@ -46,14 +47,22 @@ Camera* Camera::main() {
     return firstEnabled;
 }
 
+int Camera::pixelWidth() const {
+    return std::max(pinnedWidth > 0 ? pinnedWidth : Platform::screenWidth(), 1);
+}
+
+int Camera::pixelHeight() const {
+    return std::max(pinnedHeight > 0 ? pinnedHeight : Platform::screenHeight(), 1);
+}
+
 void Camera::SetPixelSize(int width, int height) {
-    screenWidth = std::max(width, 1);
-    screenHeight = std::max(height, 1);
+    pinnedWidth = std::max(width, 1);
+    pinnedHeight = std::max(height, 1);
 }
 
 float Camera::aspect() const {
     if (aspectOverride > 0) return aspectOverride;
-    return static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 void Camera::SetAspect(float value) { aspectOverride = std::isfinite(value) && value > 0 ? value : 0; }
@@ -79,12 +88,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {viewport.x * static_cast<float>(screenWidth), viewport.y * static_cast<float>(screenHeight),
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()),
             viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    return {screen.x / static_cast<float>(screenWidth), screen.y / static_cast<float>(screenHeight), screen.z};
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()),
+            screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -30,10 +30,13 @@ public:
     // in creation order; null when there is none. Callers must check.
     static Camera* main();
 
-    // The size of the screen the camera draws to. Sizes below 1 pixel are taken as 1 (a minimised window).
+    // The size in pixels of the screen the camera draws to: the platform's screen (so it follows the window),
+    // unless pinned with SetPixelSize. Sizes below 1 pixel are taken as 1 (a minimised window).
+    int pixelWidth() const;
+    int pixelHeight() const;
     void SetPixelSize(int width, int height);
-    int pixelWidth() const { return screenWidth; }
-    int pixelHeight() const { return screenHeight; }
+    // Follows the platform's screen again.
+    void ResetPixelSize() { pinnedWidth = pinnedHeight = 0; }
 
     // Width over height of the view: the screen's, unless set. A non-positive or NaN value restores the
     // screen's aspect.
@@ -64,8 +67,8 @@ private:
     // Half width and half height of the view, never zero.
     Vector2 HalfExtents() const;
 
-    int screenWidth = 1920;
-    int screenHeight = 1080;
+    int pinnedWidth = 0;  // 0: follow the platform's screen
+    int pinnedHeight = 0;
     float aspectOverride = 0;  // 0: follow the screen
 };
 

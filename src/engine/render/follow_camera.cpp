@@ -50,7 +50,8 @@ Vector3 FollowCamera::FollowPosition(const Transform& target, Vector3 from, floa
 
 void FollowCamera::RunExtensions(Stage stage, CameraState& state, float deltaTime) {
     for (CameraExtension* extension : gameObject().GetComponents<CameraExtension>())
-        if (extension->isActiveAndEnabled()) extension->PostPipelineStageCallback(*this, stage, state, deltaTime);
+        if (extension->isActiveAndEnabled())
+            extension->PostPipelineStageCallback(*this, stage, state, deltaTime);
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ public:
     // backend could not write (it says why on stderr); the values stay in memory either way.
     static bool Save();
 
-    // Replaces the backend and loads its stored values at once, dropping unsaved values of the old one.
+    // Replaces the backend (null means a fresh in-memory one) and loads its stored values at once,
+    // dropping unsaved values of the old one.
     static void Install(std::unique_ptr<PrefsStore> store);
     // The installed backend (an in-memory store until one is installed).
     static PrefsStore& store();

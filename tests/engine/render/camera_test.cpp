@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/scene.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/platform.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -25,6 +28,9 @@ bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && st
 
 class CameraTest : public test::EngineTest {
 protected:
+    CameraTest() { Platform::Reset(); }
+    ~CameraTest() override { Platform::Reset(); }
+
     Camera& MakeCamera(Vector3 position, float size = 5, const std::string& name = "camera") {
         GameObject& go = scene().CreateGameObject(name);
         go.transform().SetPosition(position);
@@ -97,7 +103,8 @@ TEST_F(CameraTest, TurnedCameraUsesItsWorldRotationAndPosition) {
         {{15, 30, 0}, {1, 0, 10}},     // lower-right corner
     };
     for (const Row& row : rows) {
-        const std::string what = "world (" + std::to_string(row.world.x) + ", " + std::to_string(row.world.y) + ")";
+        const std::string what =
+            "world (" + std::to_string(row.world.x) + ", " + std::to_string(row.world.y) + ")";
         ExpectNear(camera.WorldToViewportPoint(row.world), row.viewport, what);
         ExpectNear(camera.ViewportToWorldPoint(row.viewport), row.world, what);
         ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(row.world)), row.world, what);
@@ -147,17 +154,24 @@ TEST_F(CameraTest, ZeroSizeScreenAndViewStayFinite) {
     EXPECT_FLOAT_EQ(camera.aspect(), 1) << "an unusable aspect falls back to the screen's";
 }
 
-TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {
+TEST_F(CameraTest, ScreenSizeAndAspectFollowThePlatformUnlessSet) {
     Camera& camera = MakeCamera({0, 0, -10});
-    EXPECT_NEAR(camera.aspect(), 16.0f / 9.0f, 1e-6f);
-    camera.SetPixelSize(1000, 500);
-    EXPECT_FLOAT_EQ(camera.aspect(), 2);
+    EXPECT_EQ(camera.pixelWidth(), 1920);
+    EXPECT_EQ(camera.pixelHeight(), 1080);
+    auto window = std::make_unique<HeadlessPlatform>();
+    window->SetScreenSize(1000, 500);
+    Platform::Install(std::move(window));
+    EXPECT_FLOAT_EQ(camera.aspect(), 2) << "a resized window reaches the camera";
     EXPECT_NEAR(camera.ViewSize().x, 20, EPS);
-    camera.SetAspect(1.78f);
+    EXPECT_NEAR(camera.WorldToScreenPoint({10, 5, 0}).x, 1000, EPS);
+
     camera.SetPixelSize(800, 800);
+    EXPECT_FLOAT_EQ(camera.aspect(), 1);
+    camera.SetAspect(1.78f);
     EXPECT_FLOAT_EQ(camera.aspect(), 1.78f);
     camera.ResetAspect();
-    EXPECT_FLOAT_EQ(camera.aspect(), 1);
+    camera.ResetPixelSize();
+    EXPECT_FLOAT_EQ(camera.aspect(), 2);
 }
 
 struct CameraSpec {
@@ -188,7 +202,7 @@ TEST_P(CameraMainTest, PrefersTheTaggedCameraThenTheFirstEnabledOne) {
     EXPECT_EQ(Camera::main(), expected);
 }
 
-const std::string MAIN = Camera::MAIN_CAMERA_TAG;
+constexpr const char* MAIN = "MainCamera";
 INSTANTIATE_TEST_SUITE_P(
     Cases, CameraMainTest,
     ::testing::Values(MainCase{"none", {}, -1}, MainCase{"one_untagged", {{"Untagged", true, true}}, 0},
@@ -207,7 +221,7 @@ TEST_F(CameraTest, DestroyedCameraIsNoLongerMain) {
     Camera& second = MakeCamera({0, 0, -10}, 5, "second");
     EXPECT_EQ(Camera::main(), &first);
     Destroy(first.gameObject());
-    EXPECT_EQ(Camera::main(), &second) << "a camera being destroyed is skipped at once";
+    EXPECT_EQ(Camera::main(), &first) << "a destroyed object lives until the frame ends";
     Frames(1);
     EXPECT_EQ(Camera::main(), &second);
     Destroy(second.gameObject());

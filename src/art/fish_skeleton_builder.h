@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/fish_species.h"
+#include "engine/math/vector.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace game {
+
+// The fish body skeleton shared by the player, the bots, the bosses and every fish preview. The fish faces
+// +x with its body centre at the origin. Bones: "root" > "bone" (the body, followed by the body hit area) >
+// "head" (the snout, carrying the sword mount), "tail", "fin", "fin_top", "crown". Skins: one per fish type
+// ("1".."23"), "default" for the arena boss (also the fallback of every lookup, so every fish skin fills the
+// same attachments), and "crown_1".."crown_3", which hold only the crown slot and are layered over a fish.
+class FishSkeletonBuilder {
+public:
+    static inline const std::string SKELETON_NAME = "fish";
+    static inline const std::string BONE_ROOT = "root";
+    static inline const std::string BONE_BODY = "bone";
+    static inline const std::string BONE_HEAD = "head";
+    static inline const std::string BONE_TAIL = "tail";
+    static inline const std::string BONE_FIN = "fin";
+    static inline const std::string BONE_FIN_TOP = "fin_top";
+    static inline const std::string BONE_CROWN = "crown";
+    // Slots back to front; each shows the attachment of its own name.
+    static inline const std::string SLOT_TAIL = "tail";
+    static inline const std::string SLOT_FIN_TOP = "fin_top";
+    static inline const std::string SLOT_BODY = "body";
+    static inline const std::string SLOT_PATTERN = "pattern";
+    static inline const std::string SLOT_FIN = "fin";
+    static inline const std::string SLOT_EYE = "eye";
+    static inline const std::string SLOT_WEAPON = "weapon";                // point "weapon": the sword mount
+    static inline const std::string SLOT_BOUNDING_FISH = "bounding_fish";  // box "bounding_fish" on "bone"
+    static inline const std::string SLOT_CROWN = "crown";
+    static inline const std::string ANIM_SWIM = "Swim";
+    static inline const std::string ANIM_SWIM_FAST = "Swim_fast";
+    static inline const std::string ANIM_IDLE = "idle";
+    static constexpr int FISH_SKIN_COUNT = 23;
+    static constexpr int CROWN_COUNT = 3;
+    // Skeleton units of a fish of relative length (and height) 1.
+    static constexpr float UNIT = 16;
+
+    // The whole skeleton; a fish type missing from `species` is drawn as FishSpecies::Plain().
+    static std::shared_ptr<const engine::SkeletonData> Build(const std::map<int, FishSpecies>& species,
+                                                             const FishSpecies& boss);
+    // Fills skin `name` of the fish skeleton `data` with the parts, mount point and hit outline of `species`.
+    static void AddFishSkin(engine::SkeletonData& data, const std::string& name, const FishSpecies& species);
+    // Fills "crown_<crown>" (1 bronze, 2 silver, 3 gold; rank 1 wears crown 3).
+    static void AddCrownSkin(engine::SkeletonData& data, int crown);
+    static std::string CrownSkinName(int crown) { return "crown_" + std::to_string(crown); }
+    // The body's hit outline in the body bone's space: counter-clockwise, from the snout over the back to a
+    // forked tail and along the belly back to the snout (concave at the tail).
+    static std::vector<engine::Vector2> BodyOutline(const FishSpecies& species);
+
+private:
+    static void AddBonesAndSlots(engine::SkeletonData& data);
+    static void AddAnimations(engine::SkeletonData& data);
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/skeleton/skeleton_data.h"
+
+namespace game {
+
+// Every skeleton of the game, registered by name with engine::SkeletonDataRegistry so scenes and templates
+// fetch them like any other content: "fish", "sword" (looks read from the content tables' "species" and
+// "look" objects), and the props "key", "cage", "caged_boss", "chest_box", "loading", "mermaid".
+class SkeletonLibrary {
+public:
+    // Registers every factory (again after the registry was cleared); the data is built on first use.
+    static void RegisterAll();
+
+    // The data by name, registering first when needed; null (one stderr line) for an unknown name.
+    static std::shared_ptr<const engine::SkeletonData> Get(const std::string& name);
+    static std::shared_ptr<const engine::SkeletonData> Fish();
+    static std::shared_ptr<const engine::SkeletonData> Sword();
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "art/sword_look.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "art/art_color.h"
+#include "engine/resources/json_reader.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+struct BladeKind {
+    const char* name;
+    SwordLook::Blade blade;
+    float width;
+};
+
+constexpr std::array<BladeKind, 8> BLADES{{
+    {"straight", SwordLook::Blade::Straight, 1.0f},
+    {"needle", SwordLook::Blade::Needle, 0.65f},
+    {"serrated", SwordLook::Blade::Serrated, 1.15f},
+    {"trident", SwordLook::Blade::Trident, 1.8f},
+    {"curved", SwordLook::Blade::Curved, 1.25f},
+    {"broad", SwordLook::Blade::Broad, 1.6f},
+    {"wavy", SwordLook::Blade::Wavy, 1.15f},
+    {"crystal", SwordLook::Blade::Crystal, 1.3f},
+}};
+}  // namespace
+
+SwordLook SwordLook::FromJson(const JsonReader& look) {
+    SwordLook s;
+    std::string kind = look.String("blade");
+    auto found = std::find_if(BLADES.begin(), BLADES.end(), [&](const BladeKind& k) { return kind == k.name; });
+    if (found == BLADES.end()) look.Fail("blade", "unknown kind \"" + kind + "\"");
+    s.blade = found->blade;
+    s.colorBlade = ArtColor::Read(look, "colorBlade");
+    s.colorEdge = ArtColor::Read(look, "colorEdge");
+    s.colorHilt = ArtColor::Read(look, "colorHilt");
+    s.length = look.Float("length");
+    if (!(s.length >= 0.2f && s.length <= 3.0f)) look.Fail("length", "expected 0.2 .. 3");
+    return s;
+}
+
+float SwordLook::WidthFactor() const {
+    for (const BladeKind& k : BLADES)
+        if (k.blade == blade) return k.width;
+    return 1;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/color.h"
+
+namespace engine {
+class JsonReader;
+}
+
+namespace game {
+
+// The look of one sword type, as its content row describes it: blade kind, palette and relative length
+// (1 = a reference blade). Each of the three levels of a sword grows from this row.
+struct SwordLook {
+    enum class Blade { Straight, Needle, Serrated, Trident, Curved, Broad, Wavy, Crystal };
+
+    Blade blade = Blade::Straight;
+    engine::Color colorBlade{0.75f, 0.78f, 0.82f, 1};
+    engine::Color colorEdge{1, 1, 1, 1};
+    engine::Color colorHilt{0.45f, 0.3f, 0.2f, 1};
+    float length = 1;
+
+    // The row's "look" object; throws engine::ContentError naming the field on a missing or bad value.
+    static SwordLook FromJson(const engine::JsonReader& look);
+    // A plain steel blade, used for a sword whose row is missing or damaged.
+    static SwordLook Plain() { return {}; }
+    // Blade width relative to a straight blade (needles are thin, tridents and broad blades wide).
+    float WidthFactor() const;
+};
+
+}  // namespace game

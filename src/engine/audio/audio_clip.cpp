@@ -1,0 +1,27 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
+    : clipName(std::move(name)), data(std::move(samples)), channelCount(channels), rate(sampleRate) {}
+
+AudioClipPtr AudioClip::Create(std::string name, std::vector<float> samples, int channels, int sampleRate) {
+    if (channels != 1 && channels != 2) {
+        std::fprintf(stderr, "audio: clip '%s' has %d channels; only mono and stereo are played\n",
+                     name.c_str(), channels);
+        return nullptr;
+    }
+    if (sampleRate <= 0) {
+        std::fprintf(stderr, "audio: clip '%s' has no valid sample rate (%d)\n", name.c_str(), sampleRate);
+        return nullptr;
+    }
+    samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
+    for (float& s : samples) s = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
+    return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), channels, sampleRate));
+}
+
+}  // namespace engine

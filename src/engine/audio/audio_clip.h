@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+// Clips are immutable once built and shared by every source (and the mixer thread) that plays them.
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+// A named piece of sound: interleaved PCM frames (one sample per channel each) as floats in [-1, 1], mono
+// or stereo, at its own sample rate. Built once (loaded, or made by Synth) and never changed afterwards,
+// so the mixer may read it from the audio thread without locking.
+class AudioClip {
+public:
+    static constexpr int DEFAULT_SAMPLE_RATE = 44100;
+
+    // A clip from interleaved samples. Samples are clamped to [-1, 1] (NaN becomes 0) and a trailing
+    // partial frame is dropped. Null, with one stderr line, unless channels is 1 or 2 and the rate positive.
+    static AudioClipPtr Create(std::string name, std::vector<float> samples, int channels = 1,
+                               int sampleRate = DEFAULT_SAMPLE_RATE);
+
+    const std::string& name() const { return clipName; }
+    int channels() const { return channelCount; }
+    int sampleRate() const { return rate; }
+    // Frames in the clip (samples per channel).
+    int frames() const { return static_cast<int>(data.size()) / channelCount; }
+    // Duration in seconds.
+    float length() const { return static_cast<float>(frames()) / static_cast<float>(rate); }
+    // The interleaved samples, frames() * channels() of them.
+    const std::vector<float>& samples() const { return data; }
+    // One sample; `frame` in [0, frames()), `channel` in [0, channels()).
+    float Sample(int frame, int channel) const {
+        return data[static_cast<size_t>(frame * channelCount + channel)];
+    }
+
+private:
+    AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
+
+    std::string clipName;
+    std::vector<float> data;
+    int channelCount;
+    int rate;
+};
+
+}  // namespace engine

@@ -1,0 +1,307 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/object/game_object.h"
+#include "engine/object/lifecycle.h"
+#include "engine/object/transform.h"
+#include "engine/physics/shape_overlap.h"
+
+namespace engine {
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Proxy& p : proxies)
+        if (p.collider) p.collider->world = nullptr;
+    for (Rigidbody2D* b : bodies) b->world = nullptr;
+}
+
+// ---- membership ----
+
+void PhysicsWorld::Reset(Proxy& proxy) {
+    std::vector<Link> links = std::move(proxy.links);
+    links.clear();
+    proxy = Proxy{};
+    proxy.links = std::move(links);
+}
+
+void PhysicsWorld::Register(Collider2D& collider) {
+    if (collider.world) return;
+    std::uint32_t slot;
+    if (freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(proxies.size());
+        proxies.emplace_back();
+        snapshots.emplace_back();
+    } else {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    }
+    Proxy& p = proxies[slot];
+    Reset(p);
+    p.collider = &collider;
+    p.object = &collider.gameObject();
+    p.transform = &collider.transform();
+    p.id = collider.GetInstanceID();
+    p.layer = collider.gameObject().layer();
+    collider.world = this;
+    collider.slot = slot;
+    ++stats.colliders;
+}
+
+std::vector<PhysicsWorld::Event> PhysicsWorld::Release(Collider2D& collider) {
+    Proxy& p = proxies[collider.slot];
+    std::vector<Contact> ended;
+    while (!p.links.empty()) {
+        std::uint32_t k = p.links.back().record;
+        if (contacts[k].announced) ended.push_back(contacts[k]);
+        RemoveContact(k);
+    }
+    std::sort(ended.begin(), ended.end());
+    std::vector<Event> events;
+    for (const Contact& c : ended) events.push_back(EventOf(c));
+    Reset(p);
+    freeSlots.push_back(collider.slot);
+    collider.world = nullptr;
+    --stats.colliders;
+    stats.contacts = static_cast<int>(contacts.size());
+    return events;
+}
+
+void PhysicsWorld::Unregister(Collider2D& collider) {
+    if (collider.world != this) return;
+    for (const Event& e : Release(collider)) Notify(e, false);
+}
+
+void PhysicsWorld::Forget(Collider2D& collider) {
+    if (collider.world == this) Release(collider);
+}
+
+void PhysicsWorld::Register(Rigidbody2D& body) {
+    if (body.world) return;
+    body.world = this;
+    bodies.push_back(&body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& body) {
+    if (body.world != this) return;
+    body.world = nullptr;
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step(float dt) {
+    if (stepping) {
+        std::fprintf(stderr, "physics: a step was asked for from inside a trigger callback; ignored\n");
+        return;
+    }
+    stepping = true;
+    struct EndOfStep {
+        bool& flag;
+        ~EndOfStep() { flag = false; }
+    } endOfStep{stepping};
+    if (!(dt >= 0 && std::isfinite(dt))) dt = 0;
+    ++stepCount;
+    IntegrateBodies(dt);
+    SyncShapes();
+    FindOverlaps();
+    EndParted();
+    BeginFresh();
+    Dispatch();
+    stats.contacts = static_cast<int>(contacts.size());
+}
+
+void PhysicsWorld::IntegrateBodies(float dt) {
+    // Integration calls no game code, so the list cannot change meanwhile.
+    for (Rigidbody2D* b : bodies) b->Integrate(dt, gravity);
+    stats.bodies = static_cast<int>(bodies.size());
+}
+
+void PhysicsWorld::SyncShapes() {
+    shapes.Clear();
+    items.clear();
+    for (std::uint32_t s = 0; s < proxies.size(); ++s) {
+        Proxy& p = proxies[s];
+        if (!p.collider) continue;
+        p.layer = p.object->layer();
+        p.synced = true;
+        Snapshot& snap = snapshots[s];
+        snap.object = p.object;
+        snap.shape = p.collider->BuildWorldShape(p.transform->localToWorldMatrix(), shapes);
+        // A layer outside 0..31 touches nothing, like an empty shape.
+        if (snap.shape.empty() || !Layers::IsValid(p.layer)) continue;
+        items.push_back(
+            {snap.shape.box, s, static_cast<std::uint32_t>(p.layer), matrix.CollidesWith(p.layer)});
+    }
+    grid.Build(items);
+}
+
+// Marks the contacts that still overlap as seen in this step and gathers the pairs that are new.
+void PhysicsWorld::FindOverlaps() {
+    fresh.clear();
+    int tested = 0;
+    stats.candidatePairs = grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
+        const Snapshot& sa = snapshots[a];
+        const Snapshot& sb = snapshots[b];
+        if (sa.object == sb.object) return;
+        ++tested;
+        if (!ShapeOverlap::Shapes(sa.shape, sb.shape, shapes)) return;
+        std::uint32_t k = FindContact(a, b);
+        if (k != NONE)
+            contacts[k].seen = stepCount;
+        else
+            fresh.push_back(MakeContact(a, b));
+    });
+    stats.pairsTested = tested;
+}
+
+// Contacts not seen in this step have parted: they leave the set before any callback runs.
+void PhysicsWorld::EndParted() {
+    parted.clear();
+    exits.clear();
+    for (std::uint32_t k = 0; k < contacts.size();) {
+        if (contacts[k].seen == stepCount) {
+            ++k;
+            continue;
+        }
+        parted.push_back(contacts[k]);
+        RemoveContact(k);  // the last record moves into k
+    }
+    std::sort(parted.begin(), parted.end());
+    for (const Contact& c : parted) exits.push_back(EventOf(c));
+}
+
+void PhysicsWorld::BeginFresh() {
+    enters.clear();
+    std::sort(fresh.begin(), fresh.end());
+    for (Contact& c : fresh) {
+        c.seen = stepCount;
+        AddContact(c);
+        enters.push_back(EventOf(c));
+    }
+}
+
+void PhysicsWorld::Dispatch() {
+    stats.ended = static_cast<int>(exits.size());
+    for (const Event& e : exits) Notify(e, false);
+    int began = 0;
+    for (const Event& e : enters) {
+        if (!e.a || !e.b) continue;
+        // Gone when one of the two was switched off by an earlier callback of this step.
+        std::uint32_t k = FindContact(*e.a, *e.b);
+        if (k == NONE || contacts[k].announced) continue;
+        contacts[k].announced = true;
+        ++began;
+        Notify(e, true);
+    }
+    stats.began = began;
+    exits.clear();
+    enters.clear();
+}
+
+// ---- contact records ----
+
+PhysicsWorld::Contact PhysicsWorld::MakeContact(std::uint32_t slotA, std::uint32_t slotB) const {
+    if (proxies[slotB].id < proxies[slotA].id) std::swap(slotA, slotB);
+    Contact c;
+    c.idA = proxies[slotA].id;
+    c.idB = proxies[slotB].id;
+    c.slotA = slotA;
+    c.slotB = slotB;
+    return c;
+}
+
+std::uint32_t PhysicsWorld::FindContact(std::uint32_t slotA, std::uint32_t slotB) const {
+    const auto& la = proxies[slotA].links;
+    const auto& lb = proxies[slotB].links;
+    bool fromA = la.size() <= lb.size();
+    std::uint32_t other = fromA ? slotB : slotA;
+    for (const Link& link : fromA ? la : lb)
+        if (link.other == other) return link.record;
+    return NONE;
+}
+
+std::uint32_t PhysicsWorld::FindContact(const Collider2D& a, const Collider2D& b) const {
+    if (a.world != this || b.world != this || &a == &b) return NONE;
+    return FindContact(a.slot, b.slot);
+}
+
+void PhysicsWorld::AddContact(const Contact& c) {
+    auto k = static_cast<std::uint32_t>(contacts.size());
+    contacts.push_back(c);
+    proxies[c.slotA].links.push_back({c.slotB, k});
+    proxies[c.slotB].links.push_back({c.slotA, k});
+}
+
+void PhysicsWorld::RemoveContact(std::uint32_t index) {
+    Unlink(proxies[contacts[index].slotA].links, index);
+    Unlink(proxies[contacts[index].slotB].links, index);
+    auto last = static_cast<std::uint32_t>(contacts.size() - 1);
+    if (index != last) {
+        contacts[index] = contacts[last];
+        for (std::uint32_t slot : {contacts[index].slotA, contacts[index].slotB})
+            for (Link& link : proxies[slot].links)
+                if (link.record == last) link.record = index;
+    }
+    contacts.pop_back();
+}
+
+void PhysicsWorld::Unlink(std::vector<Link>& links, std::uint32_t record) {
+    auto it =
+        std::find_if(links.begin(), links.end(), [record](const Link& l) { return l.record == record; });
+    if (it == links.end()) return;
+    *it = links.back();
+    links.pop_back();
+}
+
+PhysicsWorld::Event PhysicsWorld::EventOf(const Contact& c) const {
+    return {Ref<Collider2D>(proxies[c.slotA].collider), Ref<Collider2D>(proxies[c.slotB].collider)};
+}
+
+// ---- callbacks ----
+
+void PhysicsWorld::Notify(const Event& e, bool enter) {
+    NotifyObject(e.a, e.b, enter);
+    NotifyObject(e.b, e.a, enter);
+}
+
+void PhysicsWorld::NotifyObject(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter) {
+    if (!self || !other) return;
+    // A collider lives exactly as long as its object, so a live `self` means a live object. Components
+    // added by a callback did not exist when the contact changed: they are not told.
+    const GameObject& object = self->gameObject();
+    size_t count = object.allComponents().size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!self || !other || i >= object.allComponents().size()) return;
+        Component& c = *object.allComponents()[i];
+        if (!Lifecycle::IsBehaviour(c) || Lifecycle::IsDestroyed(c)) continue;
+        if (enter)
+            Lifecycle::TriggerEnter(c, *other);
+        else
+            Lifecycle::TriggerExit(c, *other);
+    }
+}
+
+// ---- queries ----
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 point, float radius, LayerMask layerMask) const {
+    std::vector<Collider2D*> found;
+    WorldShape probe = ShapeBuffer::Circle(point, radius);
+    grid.Query(probe.box, [&](std::uint32_t slot) {
+        const Proxy& p = proxies[slot];
+        if (!p.collider || !p.synced || !layerMask.Contains(p.layer)) return;
+        if (ShapeOverlap::Shapes(probe, snapshots[slot].shape, shapes)) found.push_back(p.collider);
+    });
+    std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    return found;
+}
+
+bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    std::uint32_t k = FindContact(a, b);
+    return k != NONE && contacts[k].announced;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/physics/shape_overlap.h"
+
+#include <algorithm>
+
+namespace engine::ShapeOverlap {
+
+namespace {
+
+// True when every vertex of `other` lies strictly outside one edge of `poly`.
+bool HasSeparatingEdge(const Vector2* poly, std::uint32_t count, const Vector2* other,
+                       std::uint32_t otherCount) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Vector2 a = poly[i];
+        Vector2 edge = poly[i + 1 < count ? i + 1 : 0] - a;
+        std::uint32_t j = 0;
+        while (j < otherCount && Vector2::Cross(edge, other[j] - a) < 0) ++j;
+        if (j == otherCount) return true;
+    }
+    return false;
+}
+
+// Squared distance from a point to the nearest point of a box (0 inside it).
+float DistanceSquared(Vector2 p, const Aabb& box) {
+    float dx = std::max(box.min.x - p.x, 0.0f) + std::max(p.x - box.max.x, 0.0f);
+    float dy = std::max(box.min.y - p.y, 0.0f) + std::max(p.y - box.max.y, 0.0f);
+    return dx * dx + dy * dy;
+}
+
+// Squared distance from a point to the farthest corner of a box.
+float FarthestSquared(Vector2 p, const Aabb& box) {
+    float dx = std::max(p.x - box.min.x, box.max.x - p.x);
+    float dy = std::max(p.y - box.min.y, box.max.y - p.y);
+    return dx * dx + dy * dy;
+}
+
+bool CircleShape(Vector2 center, float radius, const WorldShape& poly, const ShapeBuffer& shapes) {
+    float reach2 = radius * radius;
+    if (DistanceSquared(center, poly.box) > reach2) return false;
+    if (FarthestSquared(center, poly.box) <= reach2) return true;  // the whole shape lies inside the circle
+    for (std::uint32_t i = 0; i < poly.partCount; ++i) {
+        const ConvexPart& p = shapes.Part(poly.firstPart + i);
+        if (DistanceSquared(center, p.box) <= reach2 &&
+            CircleConvex(center, radius, shapes.PartVertices(p), p.count))
+            return true;
+    }
+    return false;
+}
+
+bool PolygonShapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes) {
+    for (std::uint32_t i = 0; i < a.partCount; ++i) {
+        const ConvexPart& pa = shapes.Part(a.firstPart + i);
+        if (!pa.box.Overlaps(b.box)) continue;
+        for (std::uint32_t j = 0; j < b.partCount; ++j) {
+            const ConvexPart& pb = shapes.Part(b.firstPart + j);
+            if (pa.box.Overlaps(pb.box) &&
+                Convexes(shapes.PartVertices(pa), pa.count, shapes.PartVertices(pb), pb.count))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Circles(Vector2 centerA, float radiusA, Vector2 centerB, float radiusB) {
+    float reach = radiusA + radiusB;
+    return (centerA - centerB).sqrMagnitude() <= reach * reach;
+}
+
+bool CircleConvex(Vector2 center, float radius, const Vector2* vertices, std::uint32_t count) {
+    // Outside the polygon, the nearest point lies on an edge that has the centre on its outer side.
+    float reach2 = radius * radius;
+    bool inside = true;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Vector2 a = vertices[i];
+        Vector2 edge = vertices[i + 1 < count ? i + 1 : 0] - a;
+        Vector2 toCenter = center - a;
+        if (Vector2::Cross(edge, toCenter) >= 0) continue;
+        inside = false;
+        float length2 = edge.sqrMagnitude();
+        float t = length2 > 0 ? std::clamp(Vector2::Dot(toCenter, edge) / length2, 0.0f, 1.0f) : 0.0f;
+        if ((toCenter - edge * t).sqrMagnitude() <= reach2) return true;
+    }
+    return inside;
+}
+
+bool Convexes(const Vector2* a, std::uint32_t countA, const Vector2* b, std::uint32_t countB) {
+    return !HasSeparatingEdge(a, countA, b, countB) && !HasSeparatingEdge(b, countB, a, countA);
+}
+
+bool Shapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes) {
+    if (a.empty() || b.empty() || !a.box.Overlaps(b.box)) return false;
+    bool circleA = a.kind == WorldShape::Kind::Circle;
+    bool circleB = b.kind == WorldShape::Kind::Circle;
+    if (circleA && circleB) return Circles(a.center, a.radius, b.center, b.radius);
+    if (circleA) return CircleShape(a.center, a.radius, b, shapes);
+    if (circleB) return CircleShape(b.center, b.radius, a, shapes);
+    return PolygonShapes(a, b, shapes);
+}
+
+}  // namespace engine::ShapeOverlap

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/vector.h"
+#include "engine/physics/shape_buffer.h"
+
+namespace engine::ShapeOverlap {
+
+// Exact overlap tests between world-space shapes. Shapes are closed sets: touching counts as overlapping.
+// Polygons must be convex and counter-clockwise, as ShapeBuffer stores them.
+
+bool Circles(Vector2 centerA, float radiusA, Vector2 centerB, float radiusB);
+// A circle against a convex polygon: the centre lies inside, or the nearest edge point is within reach.
+bool CircleConvex(Vector2 center, float radius, const Vector2* vertices, std::uint32_t count);
+// Separating-axis test of two convex polygons: they are apart exactly when one of them has an edge with
+// every vertex of the other strictly outside it.
+bool Convexes(const Vector2* a, std::uint32_t countA, const Vector2* b, std::uint32_t countB);
+// Any two shapes whose parts live in `shapes`; empty shapes overlap nothing.
+bool Shapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes);
+
+}  // namespace engine::ShapeOverlap

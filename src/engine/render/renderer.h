@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/component.h"
+
+namespace engine {
+
+// Base of the components that put something on screen in the world (sprites, text labels, particles).
+// The draw list orders them by sorting layer, then `sortingOrder` (higher draws on top), then hierarchy.
+// A renderer draws only while it is enabled and its object is active in the hierarchy.
+class Renderer : public Component {
+public:
+    // Name of the sorting layer; layers are ordered by the scene, "Default" is always there.
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+protected:
+    Renderer() = default;
+};
+
+}  // namespace engine

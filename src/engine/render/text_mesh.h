@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_alignment.h"
+
+namespace engine {
+
+// A label in the world (a fish's name, the points a kill earned), drawn at its object's transform in the
+// game's UI font. Lines are separated by '\n'; an empty text draws nothing.
+class TextMesh : public Renderer {
+public:
+    std::string text;
+    // Tint and opacity; alpha 0 is invisible.
+    Color color = Color::white();
+    // Height of one line in the object's local units.
+    float fontSize = 36;
+    TextAlignment alignment = TextAlignment::Center;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/object/component.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace engine {
+
+// What SkeletonAnimation (world) and SkeletonGraphic (UI) share: a Skeleton and its AnimationState built from
+// `skeletonDataAsset` when the component wakes (or, when the data comes later, on the next access or Update),
+// advanced every Update by the frame time times `timeScale`, posed, and brought to world transforms in
+// LateUpdate. Skeleton space is the object's local space; use the transform for world space.
+class SkeletonComponent : public Component {
+public:
+    // Set before the component wakes (in the template or scene builder).
+    std::shared_ptr<const SkeletonData> skeletonDataAsset;
+    // Skin put on at start (none when empty).
+    std::string initialSkinName;
+    // Animation started on track 0 at start (none when empty), looping when `loop`.
+    std::string startingAnimation;
+    bool loop = false;
+    // Speed of this skeleton relative to its clock; 0 holds it still.
+    float timeScale = 1;
+
+    // Builds the skeleton and animation state once, in the setup pose with the initial skin and starting
+    // animation applied. Returns false while there is no skeletonDataAsset (nothing is built).
+    bool Initialize();
+    // True once built.
+    bool valid() const { return built.has_value(); }
+    // The skeleton and its animation state, built on first access; null without skeletonDataAsset.
+    engine::Skeleton* skeleton();
+    AnimationState* animationState();
+
+protected:
+    SkeletonComponent() = default;
+
+    void Awake() override { Initialize(); }
+    void Update() override;
+    void LateUpdate() override;
+
+    // Seconds this frame on the clock the skeleton follows, before `timeScale`.
+    virtual float FrameDeltaTime() const = 0;
+
+private:
+    struct Built {
+        engine::Skeleton skeleton;
+        AnimationState state;
+    };
+    std::optional<Built> built;
+};
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/storage/file_prefs_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// What reading one settings file found.
+struct FileRead {
+    enum class Status { Missing, Damaged, Good };
+    Status status = Status::Missing;
+    PrefMap values;
+    int skipped = 0;      // entries of a type the store does not hold
+    std::string problem;  // why a damaged file could not be used
+};
+
+FileRead Damaged(std::string problem) {
+    FileRead read;
+    read.status = FileRead::Status::Damaged;
+    read.problem = std::move(problem);
+    return read;
+}
+
+// The stored value of one JSON entry, or nothing when the store cannot hold it.
+std::optional<PrefValue> ToPrefValue(const json& entry) {
+    switch (entry.type()) {
+        case json::value_t::number_integer: {
+            auto n = entry.get<std::int64_t>();
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+            return static_cast<int>(n);
+        }
+        case json::value_t::number_unsigned: {
+            auto n = entry.get<std::uint64_t>();
+            if (n > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(n);
+        }
+        case json::value_t::number_float: {
+            double d = entry.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+            return static_cast<float>(d);
+        }
+        case json::value_t::string:
+            return entry.get<std::string>();
+        default:
+            return std::nullopt;
+    }
+}
+
+// The double whose shortest text is the float's shortest text, so 0.1f is written as 0.1 and reads
+// back as exactly 0.1f.
+double ShortestDouble(float value) {
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    double result = value;
+    std::from_chars(text, written.ptr, result);
+    return result;
+}
+
+// The whole file, or nothing when it cannot be opened or read (a failed read throws from the buffer).
+std::optional<std::string> ReadText(const fs::path& path) {
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+FileRead ReadPrefsFile(const fs::path& path) {
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::none) return Damaged("cannot be checked: " + ec.message());
+    if (!fs::exists(status)) return {};
+    if (!fs::is_regular_file(status)) return Damaged("not a regular file");
+    std::optional<std::string> text = ReadText(path);
+    if (!text) return Damaged("cannot be read");
+    json root;
+    try {
+        root = json::parse(*text);
+    } catch (const json::parse_error& e) {
+        return Damaged("not valid JSON at byte " + std::to_string(e.byte));
+    }
+    if (!root.is_object()) return Damaged("not a JSON object");
+    FileRead read;
+    read.status = FileRead::Status::Good;
+    for (const auto& [key, entry] : root.items()) {
+        if (auto value = ToPrefValue(entry))
+            read.values.emplace(key, std::move(*value));
+        else
+            ++read.skipped;
+    }
+    return read;
+}
+
+json ToJson(const PrefValue& value) {
+    if (const float* f = std::get_if<float>(&value)) return ShortestDouble(*f);
+    return std::visit([](const auto& v) { return json(v); }, value);
+}
+
+bool Storable(const PrefValue& value) {
+    const float* f = std::get_if<float>(&value);
+    return !f || std::isfinite(*f);
+}
+
+std::string Serialize(const PrefMap& values) {
+    json root = json::object();
+    for (const auto& [key, value] : values)
+        if (Storable(value)) root[key] = ToJson(value);
+    // Text typed by the player may hold invalid UTF-8; it is written with replacement characters.
+    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string ErrnoText(const fs::path& path) { return path.string() + ": " + std::strerror(errno); }
+
+// Writes the whole text to `path` and waits until it is on disk.
+std::string WriteDurably(const fs::path& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return ErrnoText(path);
+    std::string error;
+    for (std::size_t done = 0; done < text.size() && error.empty();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            error = ErrnoText(path);
+    }
+    if (error.empty() && ::fsync(fd) != 0) error = ErrnoText(path);
+    if (::close(fd) != 0 && error.empty()) error = ErrnoText(path);
+    return error;
+}
+
+// Makes the renames in `dir` survive a power cut; a directory that cannot be synced is not an error.
+void SyncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string Describe(const FileRead& read) {
+    return read.status == FileRead::Status::Missing ? "missing" : "damaged (" + read.problem + ")";
+}
+
+}  // namespace
+
+FilePrefsStore::FilePrefsStore(fs::path path) : file(std::move(path)) {}
+
+fs::path FilePrefsStore::SiblingPath(const char* suffix) const {
+    fs::path sibling = file;
+    sibling += suffix;
+    return sibling;
+}
+
+fs::path FilePrefsStore::backupPath() const { return SiblingPath(".bak"); }
+
+PrefMap FilePrefsStore::Load() {
+    FileRead used = ReadPrefsFile(file);
+    fs::path usedPath = file;
+    if (used.status != FileRead::Status::Good) {
+        FileRead main = std::move(used);
+        used = ReadPrefsFile(backupPath());
+        usedPath = backupPath();
+        bool firstRun = main.status == FileRead::Status::Missing && used.status == FileRead::Status::Missing;
+        if (used.status == FileRead::Status::Good)
+            std::fprintf(stderr, "settings: %s is %s; using the backup %s\n", file.c_str(),
+                         Describe(main).c_str(), usedPath.c_str());
+        else if (!firstRun)
+            std::fprintf(stderr, "settings: %s is %s and its backup is %s; using defaults\n", file.c_str(),
+                         Describe(main).c_str(), Describe(used).c_str());
+    }
+    if (used.skipped > 0)
+        std::fprintf(stderr, "settings: %s: skipped %d entries that are not a 32-bit int, a float or a string\n",
+                     usedPath.c_str(), used.skipped);
+    return std::move(used.values);
+}
+
+bool FilePrefsStore::Write(const PrefMap& values) {
+    std::string error = Replace(Serialize(values));
+    if (error.empty()) return true;
+    std::fprintf(stderr, "settings: could not save %s: %s\n", file.c_str(), error.c_str());
+    return false;
+}
+
+std::string FilePrefsStore::Replace(const std::string& text) const {
+    std::error_code ec;
+    fs::path dir = file.parent_path();
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    if (ec) return dir.string() + ": " + ec.message();
+    fs::path temp = SiblingPath(".tmp");
+    std::string error = WriteDurably(temp, text);
+    // Only a file that reads back as settings may become the backup; a damaged one is simply replaced.
+    if (error.empty() && ReadPrefsFile(file).status == FileRead::Status::Good) error = KeepBackup();
+    if (error.empty()) {
+        fs::rename(temp, file, ec);
+        if (ec) error = file.string() + ": " + ec.message();
+    }
+    if (!error.empty()) {
+        fs::remove(temp, ec);
+        return error;
+    }
+    SyncDirectory(dir);
+    return {};
+}
+
+// Points the backup at the current file's contents in one rename, so at every moment both the file and
+// a backup exist. A hard link costs nothing; where links are not supported the file is copied.
+std::string FilePrefsStore::KeepBackup() const {
+    fs::path staged = SiblingPath(".bak.tmp");
+    std::error_code ec;
+    fs::remove(staged, ec);
+    fs::create_hard_link(file, staged, ec);
+    if (ec) fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(staged, backupPath(), ec);
+    if (!ec) return {};
+    std::string error = backupPath().string() + ": " + ec.message();
+    fs::remove(staged, ec);
+    return error;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/object/component.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A picture of the UI canvas stretched over its object's RectTransform and multiplied by `color`; without
+// a sprite it is a plain rectangle of that colour. A Filled image shows only `fillAmount` of itself (bars,
+// countdown rings).
+class Image : public Component {
+public:
+    enum class Type { Simple, Filled };
+    // Horizontal fills from the left edge; Radial fills clockwise around the centre from the top.
+    enum class FillMethod { Horizontal, Radial };
+
+    Color color = Color::white();
+    SpriteRef sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+
+    // Shown fraction of a Filled image, in [0, 1].
+    float fillAmount() const { return fill; }
+    // Sets the shown fraction, clamped into [0, 1]; NaN counts as 0.
+    void SetFillAmount(float value);
+
+    // Makes the rectangle exactly the sprite's size in pixels; a stretched rectangle stops stretching (its
+    // anchors close on anchorMin). Ignored without a sprite or a rectangle.
+    void SetNativeSize();
+    // The rectangle the image covers; null when the object was not made as a UI object.
+    RectTransform* rectTransform() const;
+
+private:
+    float fill = 1;
+};
+
+}  // namespace engine

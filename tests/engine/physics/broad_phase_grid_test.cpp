@@ -1,0 +1,96 @@
+#include "engine/physics/broad_phase_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/time/random.h"
+
+using namespace engine;
+
+namespace {
+
+using Pair = std::pair<std::uint32_t, std::uint32_t>;
+
+Pair Ordered(std::uint32_t a, std::uint32_t b) {
+    return a < b ? Pair{a, b} : Pair{b, a};
+}
+
+std::vector<Pair> BruteForce(const std::vector<GridItem>& items) {
+    std::vector<Pair> out;
+    for (size_t i = 0; i < items.size(); ++i)
+        for (size_t j = i + 1; j < items.size(); ++j)
+            if ((items[i].mask >> items[j].layer & 1u) && (items[j].mask >> items[i].layer & 1u) &&
+                items[i].box.Overlaps(items[j].box))
+                out.push_back(Ordered(items[i].proxy, items[j].proxy));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Boxes of every size, some far outside the grid, some spanning it, some touching edge to edge.
+std::vector<GridItem> RandomItems(int count) {
+    std::vector<GridItem> items;
+    for (int i = 0; i < count; ++i) {
+        float size = Random::value() < 0.05f ? Random::Range(500.0f, 8000.0f) : Random::Range(1.0f, 300.0f);
+        float spread = Random::value() < 0.1f ? 40000.0f : 7000.0f;
+        Vector2 min{Random::Range(-spread, spread), Random::Range(-spread / 2, spread / 2)};
+        GridItem item;
+        item.box = {min, {min.x + size, min.y + Random::Range(1.0f, size)}};
+        item.proxy = static_cast<std::uint32_t>(i);
+        item.layer = static_cast<std::uint32_t>(Random::Range(0, 3));
+        item.mask = item.layer == 2 ? 0b011u : 0b111u;  // layer 2 does not touch itself
+        items.push_back(item);
+    }
+    GridItem left{{{0, 0}, {10, 10}}, static_cast<std::uint32_t>(count), 0, 0b111u};
+    GridItem right{{{10, 0}, {20, 10}}, static_cast<std::uint32_t>(count + 1), 0, 0b111u};
+    items.push_back(left);
+    items.push_back(right);
+    return items;
+}
+
+TEST(PhysicsBroadPhaseGridTest, ReportsEveryOverlappingPairExactlyOnce) {
+    Random::InitState(5);
+    std::vector<GridItem> items = RandomItems(1500);
+    for (float cell : {64.0f, 512.0f, 5000.0f}) {
+        BroadPhaseGrid grid;
+        ASSERT_TRUE(grid.Configure({-6800, -3400}, {6800, 3400}, cell));
+        grid.Build(items);
+        std::vector<Pair> found;
+        grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { found.push_back(Ordered(a, b)); });
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, BruteForce(items)) << "cell " << cell;
+    }
+}
+
+TEST(PhysicsBroadPhaseGridTest, QueryFindsEachOverlappingItemOnce) {
+    Random::InitState(6);
+    std::vector<GridItem> items = RandomItems(800);
+    BroadPhaseGrid grid;
+    grid.Build(items);
+    for (int q = 0; q < 50; ++q) {
+        Vector2 c{Random::Range(-9000.0f, 9000.0f), Random::Range(-5000.0f, 5000.0f)};
+        Aabb box = Aabb::Around(c, Random::Range(0.0f, 2000.0f));
+        std::vector<std::uint32_t> found, expected;
+        grid.Query(box, [&](std::uint32_t proxy) { found.push_back(proxy); });
+        for (const GridItem& item : items)
+            if (item.box.Overlaps(box)) expected.push_back(item.proxy);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST(PhysicsBroadPhaseGridTest, RefusesBadLayoutsAndKeepsTheOldOne) {
+    BroadPhaseGrid grid;
+    EXPECT_FALSE(grid.Configure({0, 0}, {100, 100}, 0));
+    EXPECT_FALSE(grid.Configure({0, 0}, {100, 100}, -5));
+    EXPECT_FALSE(grid.Configure({0, 0}, {-100, 100}, 10));
+    EXPECT_FALSE(grid.Configure({0, 0}, {1e9f, 1e9f}, 1));
+    EXPECT_FALSE(grid.Configure({0, 0}, {NAN, 100}, 10));
+    EXPECT_EQ(grid.columns(), 27);
+    EXPECT_EQ(grid.rows(), 14);
+}
+
+}  // namespace

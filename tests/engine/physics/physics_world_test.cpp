@@ -1,0 +1,323 @@
+#include "engine/physics/physics_world.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/object/scene.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/time/random.h"
+#include "engine/time/routine.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every trigger callback into the journal as "label enter|exit other-object"; may act on enter.
+class Listener : public Component {
+public:
+    explicit Listener(std::string label) : label(std::move(label)) {}
+    std::string label;
+    std::function<void(Collider2D&)> onEnter;
+    std::function<void(Collider2D&)> onExit;
+
+protected:
+    void OnTriggerEnter2D(Collider2D& other) override {
+        journal.push_back(label + " enter " + other.gameObject().name());
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit2D(Collider2D& other) override {
+        journal.push_back(label + " exit " + other.gameObject().name());
+        if (onExit) onExit(other);
+    }
+};
+
+using Journal = std::vector<std::string>;
+
+class PhysicsWorldTest : public test::EngineTest {
+protected:
+    PhysicsWorldTest() { journal.clear(); }
+
+    PhysicsWorld& world() { return eng->physics; }
+
+    // An object named `name` at (x, y) with a circle of `radius` and, unless told otherwise, a listener.
+    GameObject& Ball(const std::string& name, float x, float y, float radius = 10, bool listen = true) {
+        GameObject& go = scene().CreateGameObject(name);
+        go.transform().SetPosition({x, y, 0});
+        go.AddComponent<CircleCollider2D>().radius = radius;
+        if (listen) go.AddComponent<Listener>(name);
+        return go;
+    }
+    static CircleCollider2D& CircleOf(GameObject& go) { return *go.GetComponent<CircleCollider2D>(); }
+    static Listener& ListenerOf(GameObject& go) { return *go.GetComponent<Listener>(); }
+
+    Journal Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(PhysicsWorldTest, BeginAndEndReachEveryBehaviourOfBothObjectsOnce) {
+    GameObject& a = Ball("a", 0, 0);
+    a.AddComponent<Listener>("a2");
+    GameObject& b = Ball("b", 15, 0);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a enter b", "a2 enter b", "b enter a"}));
+    EXPECT_TRUE(world().IsTouching(CircleOf(a), CircleOf(b)));
+    Frames(3);
+    EXPECT_TRUE(Take().empty()) << "a lasting contact is not reported again";
+    b.transform().SetPosition({21, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a exit b", "a2 exit b", "b exit a"}));
+    EXPECT_FALSE(world().IsTouching(CircleOf(a), CircleOf(b)));
+    EXPECT_EQ(world().counters().contacts, 0);
+}
+
+TEST_F(PhysicsWorldTest, CollidersOfOneObjectNeverTouchButAChildObjectDoes) {
+    GameObject& fish = Ball("fish", 0, 0);
+    fish.AddComponent<BoxCollider2D>().size = {50, 50};
+    Frames(2);
+    EXPECT_TRUE(Take().empty());
+    GameObject& sword = Ball("sword", 0, 0);
+    sword.transform().SetParent(&fish.transform());
+    Frames(1);
+    // The child meets both colliders of its parent: two contacts, each heard by both objects.
+    EXPECT_EQ(Take(),
+              (Journal{"fish enter sword", "sword enter fish", "fish enter sword", "sword enter fish"}));
+    EXPECT_EQ(world().counters().contacts, 2);
+}
+
+TEST_F(PhysicsWorldTest, LayerMatrixDecidesWhichObjectsMeet) {
+    world().layers.SetName(8, "Fish");
+    world().layers.SetName(9, "Pickup");
+    world().IgnoreLayerCollision(8, 9);
+    GameObject& fish = Ball("fish", 0, 0);
+    GameObject& other = Ball("other", 5, 0);
+    GameObject& pickup = Ball("pickup", -5, 0);
+    fish.SetLayer(8);
+    pickup.SetLayer(9);
+    Frames(1);
+    EXPECT_EQ(Take(),
+              (Journal{"fish enter other", "other enter fish", "other enter pickup", "pickup enter other"}))
+        << "pickup and fish ignore each other; the default layer 0 touches both";
+    other.SetLayer(8);  // a layer change counts from the next step and ends contacts it no longer allows
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"other exit pickup", "pickup exit other"}));
+    world().IgnoreLayerCollision(8, 9, false);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"fish enter pickup", "pickup enter fish", "other enter pickup",
+                               "pickup enter other"}));
+}
+
+// The shield ends with the body collider switched off for one frame: a sword resting on the body must
+// hear the contact end and begin again.
+TEST_F(PhysicsWorldTest, ColliderOffForOneFrameEndsAndBeginsItsContactsAfresh) {
+    class Blinker : public Component {
+    public:
+        bool blinkNow = false;
+
+    protected:
+        void Update() override {
+            if (std::exchange(blinkNow, false)) StartCoroutine(Blink());
+        }
+        Routine Blink() {
+            journal.push_back("off");
+            GetComponent<CircleCollider2D>()->SetEnabled(false);
+            co_await NextFrame();
+            journal.push_back("on");
+            GetComponent<CircleCollider2D>()->SetEnabled(true);
+        }
+    };
+    GameObject& body = Ball("body", 0, 0);
+    Ball("sword", 5, 0);
+    Blinker& blinker = body.AddComponent<Blinker>();
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"body enter sword", "sword enter body"}));
+    blinker.blinkNow = true;
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"off", "body exit sword", "sword exit body"}))
+        << "both sides hear it at once, and nothing begins while it is off";
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"on", "body enter sword", "sword enter body"}));
+}
+
+TEST_F(PhysicsWorldTest, DeactivatingAnObjectEndsTheContactsOfItsWholeSubtree) {
+    GameObject& fish = Ball("fish", 0, 0);
+    GameObject& magnet = Ball("magnet", 0, 0, 100);
+    magnet.transform().SetParent(&fish.transform());
+    Ball("meat", 15, 0);
+    Frames(1);
+    Take();
+    fish.SetActive(false);
+    EXPECT_EQ(Take(), (Journal{"fish exit magnet", "magnet exit fish", "fish exit meat", "meat exit fish",
+                               "magnet exit meat", "meat exit magnet"}));
+    EXPECT_EQ(world().counters().colliders, 1);
+    Frames(2);
+    EXPECT_TRUE(Take().empty());
+    fish.SetActive(true);
+    EXPECT_TRUE(Take().empty()) << "contacts begin in the step, not on activation";
+    Frames(1);
+    EXPECT_EQ(Take().size(), 6u);
+}
+
+TEST_F(PhysicsWorldTest, DestroyedObjectEndsItsContactsAtTheEndOfTheFrame) {
+    GameObject& fish = Ball("fish", 0, 0);
+    Ball("meat", 5, 0);
+    Frames(1);
+    Take();
+    Ref<Listener> fishListener = ListenerOf(fish);
+    Destroy(fish);
+    EXPECT_TRUE(Take().empty()) << "destruction waits for the end of the frame";
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"fish exit meat", "meat exit fish"}));
+    EXPECT_FALSE(fishListener);
+    EXPECT_EQ(world().counters().colliders, 1);
+    EXPECT_EQ(world().counters().contacts, 0);
+}
+
+TEST_F(PhysicsWorldTest, CallbacksMayDestroyBothSidesAndAddColliders) {
+    GameObject& sword = Ball("sword", 0, 0);
+    Ball("victim1", 5, 0);
+    Ball("victim2", -5, 0);
+    ListenerOf(sword).onEnter = [&](Collider2D& other) {
+        Destroy(other.gameObject());
+        Destroy(sword);
+        other.gameObject().AddComponent<CircleCollider2D>().radius = 1000;
+        other.transform().SetPosition({9999, 0, 0});
+    };
+    Frames(1);
+    // Destruction is deferred, so the step still delivers every contact it found; at the end of the frame
+    // the destroyed colliders end their contacts with whoever is still there.
+    EXPECT_EQ(Take(), (Journal{"sword enter victim1", "victim1 enter sword", "sword enter victim2",
+                               "victim2 enter sword", "victim1 enter victim2", "victim2 enter victim1",
+                               "sword exit victim1", "victim1 exit sword", "victim1 exit victim2",
+                               "victim2 exit victim1", "sword exit victim2", "victim2 exit sword"}));
+    EXPECT_EQ(scene().objectCount(), 0u);
+    EXPECT_EQ(world().counters().colliders, 0);
+    Frames(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsWorldTest, PairSwitchedOffBeforeItsTurnIsNeverAnnounced) {
+    GameObject& first = Ball("first", 0, 0);
+    GameObject& second = Ball("second", 5, 0);
+    GameObject& third = Ball("third", -5, 0);
+    // "first" hears its contact with "second" before the others; it switches "third" off on the spot.
+    ListenerOf(first).onEnter = [&](Collider2D& other) {
+        if (&other.gameObject() == &second) CircleOf(third).SetEnabled(false);
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"first enter second", "second enter first"}));
+    EXPECT_EQ(world().counters().contacts, 1);
+    ListenerOf(first).onEnter = nullptr;
+    CircleOf(third).SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"first enter third", "third enter first", "second enter third",
+                               "third enter second"}));
+}
+
+TEST_F(PhysicsWorldTest, ExitCallbackMaySwitchOffTheOtherCollider) {
+    GameObject& a = Ball("a", 0, 0);
+    GameObject& b = Ball("b", 5, 0);
+    Ball("c", 22, 0);
+    Frames(1);
+    EXPECT_EQ(Take().size(), 4u);
+    ListenerOf(a).onExit = [&](Collider2D&) { b.SetActive(false); };
+    CircleOf(a).SetEnabled(false);
+    EXPECT_EQ(Take(), (Journal{"a exit b", "b exit c", "c exit b", "b exit a"}));
+    EXPECT_EQ(world().counters().colliders, 1);
+}
+
+// Seeded runs must repeat exactly: the callbacks follow the creation order of the colliders.
+TEST_F(PhysicsWorldTest, CallbackOrderRepeatsWithTheSeedAndFollowsCreation) {
+    auto run = [this](std::uint64_t seed) {
+        eng.reset();
+        eng = std::make_unique<Engine>();
+        Random::InitState(seed);
+        journal.clear();
+        std::vector<GameObject*> balls;
+        for (int i = 0; i < 40; ++i)
+            balls.push_back(&Ball("b" + std::to_string(i), Random::Range(-300.0f, 300.0f),
+                                  Random::Range(-300.0f, 300.0f), 30));
+        for (int frame = 0; frame < 60; ++frame) {
+            for (GameObject* b : balls) {
+                Vector3 p = b->transform().position();
+                b->transform().SetPosition(
+                    {p.x + Random::Range(-20.0f, 20.0f), p.y + Random::Range(-20.0f, 20.0f), 0});
+            }
+            Frames(1);
+        }
+        return Take();
+    };
+    Journal first = run(7);
+    EXPECT_GT(first.size(), 100u);
+    EXPECT_EQ(run(7), first);
+    EXPECT_NE(run(8), first);
+}
+
+TEST_F(PhysicsWorldTest, EndsComeBeforeBeginsAndEachListInCreationOrder) {
+    GameObject& a = Ball("a", 0, 0);
+    Ball("b", 100, 0);
+    Ball("c", 0, 15);
+    GameObject& d = Ball("d", 100, 15);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a enter c", "c enter a", "b enter d", "d enter b"}));
+    a.transform().SetPosition({100, 7, 0});
+    d.transform().SetPosition({0, 7, 0});
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a exit c", "c exit a", "b exit d", "d exit b", "a enter b", "b enter a",
+                               "c enter d", "d enter c"}));
+}
+
+TEST_F(PhysicsWorldTest, OverlapCircleFindsTheShapesOfTheLastStepOnTheMask) {
+    world().layers.SetName(8, "Fish");
+    GameObject& close = Ball("close", 30, 0, 10, false);
+    GameObject& distant = Ball("distant", 300, 0, 10, false);
+    Ball("other", -30, 0, 10, false);
+    GameObject& first = Ball("first", 0, 30, 10, false);
+    close.SetLayer(8);
+    distant.SetLayer(8);
+    first.SetLayer(8);
+    EXPECT_TRUE(world().OverlapCircle({0, 0}, 25).empty()) << "nothing is seen before the first step";
+    Frames(1);
+    EXPECT_EQ(world().OverlapCircle({0, 0}, 25, LayerMask::GetMask({"Fish"})),
+              (std::vector<Collider2D*>{&CircleOf(close), &CircleOf(first)}));
+    EXPECT_EQ(world().OverlapCircle({0, 0}, 25).size(), 3u);
+    CircleOf(close).SetEnabled(false);
+    EXPECT_EQ(world().OverlapCircle({0, 0}, 25, LayerMask::Of(8)),
+              (std::vector<Collider2D*>{&CircleOf(first)}));
+    EXPECT_EQ(world().OverlapCircle({300, 0}, 0), (std::vector<Collider2D*>{&CircleOf(distant)}))
+        << "a point query";
+}
+
+TEST_F(PhysicsWorldTest, CollidersFarOutsideTheGridStillMeet) {
+    Ball("a", 50000, -90000);
+    Ball("b", 50010, -90000);
+    Ball("c", -50000, 90000);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a enter b", "b enter a"}));
+}
+
+TEST_F(PhysicsWorldTest, LayerNamesAndMasks) {
+    Layers& layers = world().layers;
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Fish"), -1);
+    layers.SetName(8, "Fish");
+    layers.SetName(31, "Camera");
+    layers.SetName(32, "Nowhere");
+    layers.SetName(-1, "Nowhere");
+    EXPECT_EQ(LayerMask::NameToLayer("Fish"), 8);
+    EXPECT_EQ(LayerMask::LayerToName(31), "Camera");
+    EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(LayerMask::LayerToName(5), "");
+    EXPECT_EQ(LayerMask::GetMask({"Fish", "Camera", "Unknown"}).value, (1u << 8) | (1u << 31));
+    EXPECT_FALSE(world().GetIgnoreLayerCollision(3, 30));
+    world().IgnoreLayerCollision(3, 30);
+    EXPECT_TRUE(world().GetIgnoreLayerCollision(30, 3)) << "the matrix is symmetric";
+}
+
+}  // namespace
