@@ -46,6 +46,7 @@ void Engine::Step(float dt) {
     physics.Step(time.deltaTime);
     sceneManager.ForEachScene([](Scene& s) { s.RunLateUpdate(); });
     sceneManager.ForEachScene([](Scene& s) { s.FlushDestroyed(); });
+    if (render) render();
     sceneManager.ApplyPendingLoad();
 }
 

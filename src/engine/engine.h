@@ -24,7 +24,7 @@ public:
     static bool HasCurrent();
 
     // One frame of `dt` real seconds: audio clock -> Start -> Update -> routines -> tweens -> physics ->
-    // LateUpdate -> deferred destruction -> scene switch.
+    // LateUpdate -> deferred destruction -> render (when set) -> scene switch.
     void Step(float dt);
     // Steps `frames` frames of `dt` each.
     void Run(int frames, float dt = 1.0f / 60.0f);
@@ -39,6 +39,9 @@ public:
     PhysicsWorld physics;
     AudioMixer audio;  // headless until a backend attaches a device
     SceneManager sceneManager;
+    // The window's drawing of the frame, called at the end of every Step; empty when headless, so runs
+    // without a window never build a draw list.
+    std::function<void()> render;
 };
 
 }  // namespace engine

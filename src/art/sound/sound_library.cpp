@@ -1,0 +1,59 @@
+#include "art/sound/sound_library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "art/sound/music_tracks.h"
+#include "art/sound/sequencer.h"
+#include "art/sound/sound_effects.h"
+#include "core/game_constant.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/resources/resources.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+// Scales the samples so their largest magnitude sits at `peakDb` below full scale; silence stays silent.
+void Level(std::vector<float>& samples, float peakDb) {
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    if (!(peak > 0) || !std::isfinite(peak)) return;
+    const float scale = std::pow(10.0f, peakDb / 20) / peak;
+    for (float& s : samples) s *= scale;
+}
+}  // namespace
+
+AudioClipPtr SoundLibrary::Render(const SoundRecipe& recipe) {
+    std::vector<float> samples = Sequencer::Render(recipe.song.Arrange());
+    Level(samples, recipe.peakDb);
+    return AudioClip::Create(recipe.name, std::move(samples));
+}
+
+const std::vector<std::string>& SoundLibrary::VoiceNames() {
+    static const std::vector<std::string> names{
+        GameConstant::AUDIO_DOUBLE_KILL, GameConstant::AUDIO_TRIPLE_KILL, GameConstant::AUDIO_QUADRA_KILL,
+        GameConstant::AUDIO_PENTA_KILL, GameConstant::AUDIO_GODLIKE};
+    return names;
+}
+
+void SoundLibrary::RegisterAll() {
+    for (const std::vector<SoundRecipe>& recipes : {SoundEffects::All(), MusicTracks::All()})
+        for (const SoundRecipe& recipe : recipes) AudioClips::Register(Render(recipe));
+
+    // A missing folder is reported below with the names it leaves silent, not a second time by the loader.
+    const std::filesystem::path folder = Resources::ContentDirectory() / "audio";
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) AudioClips::LoadDirectory(folder);
+    std::string missing;
+    for (const std::string& name : VoiceNames())
+        if (!AudioClips::Has(name)) missing += (missing.empty() ? "" : ", ") + name;
+    if (!missing.empty())
+        std::fprintf(stderr, "sound: no voice file in %s for %s; those lines stay silent\n", folder.c_str(),
+                     missing.c_str());
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "core/fish_contact.h"
+
+#include "core/fish.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/layer_mask.h"
+
+using namespace engine;
+
+namespace game {
+
+Fish* FishContact::BodyOwner(const Collider2D& other) {
+    const GameObject& body = other.gameObject();
+    if (body.layer() != LayerMask::NameToLayer("Fish")) return nullptr;
+    const GameObject* parent = body.ParentObject();
+    return parent ? parent->GetComponentInParent<Fish>() : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "engine/render/sprite_art.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+// Heterogeneous lookup, so a name seen as a string_view is found without building a string.
+std::map<std::string, SpriteArt::Drawing, std::less<>>& Drawings() {
+    static std::map<std::string, SpriteArt::Drawing, std::less<>> drawings;
+    return drawings;
+}
+
+// The outline a missing drawing leaves in debug builds: two pixels wide, just inside the box.
+void PaintPlaceholder([[maybe_unused]] Painter& painter, [[maybe_unused]] const Sprite& sprite) {
+#ifndef NDEBUG
+    float width = 2 * painter.PixelSize();
+    float inset = std::min({width / 2, sprite.size.x / 2, sprite.size.y / 2});
+    painter.StrokeRect({inset, inset, sprite.size.x - 2 * inset, sprite.size.y - 2 * inset}, width,
+                       SpriteArt::PLACEHOLDER_COLOR);
+#endif
+}
+
+}  // namespace
+
+void SpriteArt::Register(std::string name, Drawing drawing) {
+    if (drawing)
+        Drawings()[std::move(name)] = std::move(drawing);
+    else
+        Drawings().erase(name);
+}
+
+bool SpriteArt::Has(std::string_view name) { return Drawings().find(name) != Drawings().end(); }
+
+void SpriteArt::Clear() { Drawings().clear(); }
+
+void SpriteArt::Paint(Painter& painter, const Sprite& sprite, Color tint) {
+    auto found = Drawings().find(std::string_view(sprite.name));
+    painter.Save();
+    painter.MultiplyTint(tint);
+    if (found != Drawings().end())
+        found->second(painter, sprite, tint);
+    else
+        PaintPlaceholder(painter, sprite);
+    painter.Restore();
+}
+
+}  // namespace engine

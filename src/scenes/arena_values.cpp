@@ -1,0 +1,123 @@
+#include "scenes/arena_values.h"
+
+#include <cstdio>
+
+#include "engine/resources/content_error.h"
+#include "engine/resources/json_reader.h"
+#include "engine/resources/resources.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Reads the key when present, leaving the default otherwise.
+void Read(const JsonReader& r, const char* key, float& v) {
+    if (r.Has(key)) v = r.Float(key);
+}
+void Read(const JsonReader& r, const char* key, int& v) {
+    if (r.Has(key)) v = r.Int(key);
+}
+void Read(const JsonReader& r, const char* key, bool& v) {
+    if (r.Has(key)) v = r.Bool(key);
+}
+void Read(const JsonReader& r, const char* key, Vector2& v) {
+    if (r.Has(key)) v = r.Vector(key);
+}
+
+void ReadFish(const JsonReader& r, FishTemplateValues& f) {
+    Read(r, "baseScale", f.baseScale);
+    Read(r, "artScale", f.artScale);
+    Read(r, "baseMovementSpeed", f.baseMovementSpeed);
+    Read(r, "reduceManaSpeed", f.reduceManaSpeed);
+    Read(r, "delaySpawnTime", f.delaySpawnTime);
+    Read(r, "immortalTime", f.immortalTime);
+    Read(r, "earnManaRatio", f.earnManaRatio);
+    Read(r, "maxMana", f.maxMana);
+    Read(r, "multiKillDuration", f.multiKillDuration);
+    Read(r, "rotationSpeed", f.rotationSpeed);
+    Read(r, "canChangeActionRatio", f.canChangeActionRatio);
+    Read(r, "canSpeedUpRatio", f.canSpeedUpRatio);
+    Read(r, "observerRadius", f.observerRadius);
+    Read(r, "magnetLifeTime", f.magnetLifeTime);
+}
+
+}  // namespace
+
+ArenaValues::ArenaValues() {
+    player.role = FishRole::Player;
+    bot.role = FishRole::Bot;
+    boss.role = FishRole::Boss;
+}
+
+ArenaValues ArenaValues::FromJson(const JsonReader& root) {
+    ArenaValues v;
+    if (root.Has("match")) {
+        JsonReader m = root.Object("match");
+        Read(m, "sessionTime", v.match.sessionTime);
+        Read(m, "fakePlayerAmount", v.match.fakePlayerAmount);
+        Read(m, "bossSessionTimeCondition", v.match.bossSessionTimeCondition);
+        Read(m, "spawnBossDuration", v.match.spawnBossDuration);
+        Read(m, "treasureKeyStartY", v.match.treasureKeyStartY);
+        Read(m, "bossPointCondition", v.match.bossPointCondition);
+        if (v.match.sessionTime < 1) m.Fail("sessionTime", "must be at least 1");
+        if (v.match.fakePlayerAmount < 0) m.Fail("fakePlayerAmount", "must not be negative");
+    }
+    if (root.Has("view")) {
+        JsonReader c = root.Object("view");
+        Read(c, "startSize", v.view.startSize);
+        Read(c, "damping", v.view.damping);
+    }
+    if (root.Has("player")) ReadFish(root.Object("player"), v.player);
+    if (root.Has("bot")) ReadFish(root.Object("bot"), v.bot);
+    if (root.Has("boss")) {
+        JsonReader b = root.Object("boss");
+        ReadFish(b, v.boss);
+        v.bossTypes.clear();
+        for (const JsonReader& t : b.Array("types")) {
+            if (!t.json().is_number_integer()) b.Fail("types", "expected fish types (integers)");
+            v.bossTypes.push_back(static_cast<FishType>(t.json().get<int>()));
+        }
+    }
+    if (root.Has("manaPoint")) {
+        JsonReader p = root.Object("manaPoint");
+        Read(p, "myValue", v.manaPoint.myValue);
+        Read(p, "radius", v.manaPoint.radius);
+        Read(p, "movementSpeed", v.manaPoint.movementSpeed);
+    }
+    if (root.Has("meat")) {
+        JsonReader p = root.Object("meat");
+        Read(p, "myValue", v.meat.myValue);
+        Read(p, "movementSpeed", v.meat.movementSpeed);
+    }
+    if (root.Has("key")) {
+        JsonReader k = root.Object("key");
+        Read(k, "radius", v.key.radius);
+        Read(k, "scale", v.key.scale);
+    }
+    if (root.Has("cage")) {
+        JsonReader c = root.Object("cage");
+        Read(c, "scale", v.cage.scale);
+        Read(c, "colliderSize", v.cage.colliderSize);
+        Read(c, "withArrow", v.cage.withArrow);
+    }
+    if (root.Has("shuriken")) {
+        JsonReader s = root.Object("shuriken");
+        Read(s, "radius", v.shuriken.radius);
+        Read(s, "mass", v.shuriken.mass);
+    }
+    Read(root, "decorCount", v.decorCount);
+    return v;
+}
+
+ArenaValues ArenaValues::Load() {
+    try {
+        return FromJson(JsonReader("scenes/arena.json", Resources::LoadJson("scenes/arena")));
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "content: %s (the arena uses its built-in values)\n", e.what());
+        return ArenaValues();
+    }
+}
+
+}  // namespace game

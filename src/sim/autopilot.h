@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class Joystick;
+class PressButton;
+}  // namespace engine
+
+namespace game {
+
+class Fish;
+
+// Plays the player's fish the way a reasonable person would, through the same joystick and boost button
+// a person uses: flees bosses and bigger swords, hunts weaker fish (boosting to close in), breaks keys,
+// heads for the cage, and otherwise eats the nearest pickup. Deterministic: it draws no random numbers.
+class Autopilot : public engine::Component {
+public:
+    engine::Ref<Fish> fish;
+    engine::Ref<engine::Joystick> joystick;
+    engine::Ref<engine::PressButton> boostButton;
+    // Seconds between decisions; the stick holds its direction in between.
+    float decisionInterval = 0.15f;
+
+protected:
+    void Update() override;
+
+private:
+    struct Decision {
+        engine::Vector2 direction;
+        bool boost = false;
+    };
+    Decision Decide(const Fish& me) const;
+    // Sum of push-aways from fish that could kill this one soon; zero when none is near.
+    engine::Vector2 Threat(const Fish& me, engine::Vector2 at) const;
+    const engine::Component* BestPrey(const Fish& me, engine::Vector2 at, float& distance) const;
+    bool NearestObjective(engine::Vector2 at, engine::Vector2& goal) const;
+    static engine::Vector2 AwayFromWalls(engine::Vector2 at);
+    void Apply(const Decision& d);
+
+    float untilDecision = 0;
+};
+
+}  // namespace game

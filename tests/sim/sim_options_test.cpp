@@ -1,0 +1,42 @@
+#include "sim/sim_options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using game::SimOptions;
+
+namespace {
+
+std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
+    args.insert(args.begin(), "reefblade-sim");
+    return SimOptions::Parse(static_cast<int>(args.size()), args.data(), code);
+}
+
+TEST(SimOptionsTest, ReadsEveryOption) {
+    int code = -1;
+    auto o = Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x"}, code);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(o->matches, 20);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_TRUE(o->json);
+    EXPECT_EQ(o->bots, 2000);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+}
+
+TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
+    for (std::vector<const char*> args : {std::vector<const char*>{"--matches", "0"}, {"--matches", "many"},
+                                          {"--bots", "-3"}, {"--frobnicate"}, {"--seed"}}) {
+        int code = -1;
+        testing::internal::CaptureStderr();
+        auto o = Parse(args, code);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(o) << args[0];
+        EXPECT_EQ(code, 2) << args[0];
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+}  // namespace
