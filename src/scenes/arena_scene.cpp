@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/camera_controller.h"
+#include "core/game_constant.h"
 #include "core/gameplay_manager.h"
 #include "core/input_controller.h"
 #include "core/object_jail.h"
@@ -194,7 +195,10 @@ void ArenaScene::Register(ArenaValues values) {
 }
 
 void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
-    ArenaLayers::Configure(Engine::Current().physics);
+    PhysicsWorld& physics = Engine::Current().physics;
+    ArenaLayers::Configure(physics);
+    physics.ConfigureGrid({-GameConstant::X_BORDER, -GameConstant::Y_BORDER}, {GameConstant::X_BORDER, GameConstant::Y_BORDER},
+                          values.physicsCellSize);
     GameObject& tutorialSpot = scene.CreateGameObject("TutorialSpot");
     CameraRig rig = BuildCamera(scene, values, tutorialSpot.transform());
     BuildDecor(values);

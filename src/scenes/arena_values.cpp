@@ -41,6 +41,10 @@ void ReadFish(const JsonReader& r, FishTemplateValues& f) {
     Read(r, "canSpeedUpRatio", f.canSpeedUpRatio);
     Read(r, "observerRadius", f.observerRadius);
     Read(r, "magnetLifeTime", f.magnetLifeTime);
+    Read(r, "namePosition", f.namePosition);
+    Read(r, "nameFontSize", f.nameFontSize);
+    Read(r, "trailPosition", f.trailPosition);
+    Read(r, "bubblePosition", f.bubblePosition);
 }
 
 }  // namespace
@@ -108,6 +112,7 @@ ArenaValues ArenaValues::FromJson(const JsonReader& root) {
         Read(s, "mass", v.shuriken.mass);
     }
     Read(root, "decorCount", v.decorCount);
+    Read(root, "physicsCellSize", v.physicsCellSize);
     return v;
 }
 

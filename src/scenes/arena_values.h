@@ -43,6 +43,7 @@ struct ArenaValues {
     CageValues cage;
     ShurikenValues shuriken;
     int decorCount = 14;
+    float physicsCellSize = 1024;  // broad-phase cell, world units
 
     // Reads the file; a missing or malformed file is reported on stderr once and the defaults are used.
     static ArenaValues Load();

@@ -33,8 +33,30 @@ Vector2 PositionOf(const Component& c) { return c.transform().position().xy(); }
 bool Alive(const Fish& f) { return f.gameObject().activeInHierarchy() && !f.isDead; }
 }  // namespace
 
+namespace {
+template <class T>
+std::vector<Ref<T>> AllOf(Scene& scene) {
+    std::vector<Ref<T>> out;
+    for (T* c : scene.FindObjectsOfType<T>()) out.emplace_back(c);
+    return out;
+}
+}  // namespace
+
+void Autopilot::Survey() {
+    Scene& scene = SceneManager::GetActiveScene();
+    fishes = AllOf<Fish>(scene);
+    pickups = AllOf<ExpObject>(scene);
+    keys = AllOf<KeyTreasure>(scene);
+    cages = AllOf<ObjectJail>(scene);
+}
+
 void Autopilot::Update() {
     if (!fish || !joystick) return;
+    untilSurvey -= Time::deltaTime();
+    if (untilSurvey <= 0) {
+        untilSurvey = surveyInterval;
+        Survey();
+    }
     untilDecision -= Time::deltaTime();
     if (untilDecision > 0) return;
     untilDecision = decisionInterval;
@@ -86,8 +108,9 @@ bool Menaces(const Fish& f, Vector2 at) {
 
 Vector2 Autopilot::Threat(const Fish& me, Vector2 at) const {
     Vector2 push;
-    for (Fish* other : SceneManager::GetActiveScene().FindObjectsOfType<Fish>()) {
-        if (other == &me || !Alive(*other)) continue;
+    for (const Ref<Fish>& ref : fishes) {
+        Fish* other = ref.get();
+        if (!other || other == &me || !Alive(*other)) continue;
         Vector2 away = at - PositionOf(*other);
         float d = away.magnitude();
         bool boss = other->IsBoss() && d < BOSS_DANGER_RANGE;
@@ -105,8 +128,9 @@ Vector2 Autopilot::Threat(const Fish& me, Vector2 at) const {
 const Component* Autopilot::BestPrey(const Fish& me, Vector2 at, float& distance) const {
     const Component* best = nullptr;
     float bestScore = 0;
-    for (Fish* other : SceneManager::GetActiveScene().FindObjectsOfType<Fish>()) {
-        if (other == &me || !Alive(*other) || other->IsImmortal()) continue;
+    for (const Ref<Fish>& ref : fishes) {
+        Fish* other = ref.get();
+        if (!other || other == &me || !Alive(*other) || other->IsImmortal()) continue;
         if (other->IsBoss() ? me.level < 2 : Reach(*other) > Reach(me)) continue;
         float d = Vector2::Distance(at, PositionOf(*other));
         if (d > HUNT_RANGE) continue;
@@ -123,7 +147,6 @@ const Component* Autopilot::BestPrey(const Fish& me, Vector2 at, float& distance
 }
 
 bool Autopilot::NearestObjective(Vector2 at, Vector2& goal) const {
-    Scene& scene = SceneManager::GetActiveScene();
     float best = std::numeric_limits<float>::max();
     auto consider = [&](const Component& c, float weight) {
         if (!c.gameObject().activeInHierarchy()) return;
@@ -135,10 +158,13 @@ bool Autopilot::NearestObjective(Vector2 at, Vector2& goal) const {
         }
     };
     // Keys and the cage are worth a detour: they count as nearer than they are.
-    for (KeyTreasure* key : scene.FindObjectsOfType<KeyTreasure>()) consider(*key, 0.35f);
+    for (const Ref<KeyTreasure>& key : keys)
+        if (key) consider(*key, 0.35f);
     if (MainModel::bossJustGet <= 0)  // not freed yet
-        for (ObjectJail* cage : scene.FindObjectsOfType<ObjectJail>()) consider(*cage, 0.5f);
-    for (ExpObject* pickup : scene.FindObjectsOfType<ExpObject>()) consider(*pickup, pickup->isMeat ? 0.6f : 1.0f);
+        for (const Ref<ObjectJail>& cage : cages)
+            if (cage) consider(*cage, 0.5f);
+    for (const Ref<ExpObject>& pickup : pickups)
+        if (pickup) consider(*pickup, pickup->isMeat ? 0.6f : 1.0f);
     // The floor is out of the player's reach; aim for a point above the cage.
     goal.y = std::max(goal.y, -2850.0f);
     return best < std::numeric_limits<float>::max();

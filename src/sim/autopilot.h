@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -12,6 +14,9 @@ class PressButton;
 namespace game {
 
 class Fish;
+class ExpObject;
+class KeyTreasure;
+class ObjectJail;
 
 // Plays the player's fish the way a reasonable person would, through the same joystick and boost button
 // a person uses: flees bosses and bigger swords, hunts weaker fish (boosting to close in), breaks keys,
@@ -23,6 +28,8 @@ public:
     engine::Ref<engine::PressButton> boostButton;
     // Seconds between decisions; the stick holds its direction in between.
     float decisionInterval = 0.15f;
+    // Seconds between looks around the arena for what is in it (a person's attention is not instant).
+    float surveyInterval = 1.0f;
 
 protected:
     void Update() override;
@@ -39,8 +46,14 @@ private:
     bool NearestObjective(engine::Vector2 at, engine::Vector2& goal) const;
     static engine::Vector2 AwayFromWalls(engine::Vector2 at);
     void Apply(const Decision& d);
+    void Survey();
 
     float untilDecision = 0;
+    float untilSurvey = 0;
+    std::vector<engine::Ref<Fish>> fishes;
+    std::vector<engine::Ref<ExpObject>> pickups;
+    std::vector<engine::Ref<KeyTreasure>> keys;
+    std::vector<engine::Ref<ObjectJail>> cages;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ void Lifecycle::Activate(Component& c) {
     }
     if (c.isEnabled && !c.live) {
         c.live = true;
+        if (!c.started) o.scene().pendingStart.emplace_back(&c);
         c.OnEnable();
     }
 }

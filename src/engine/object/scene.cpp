@@ -66,9 +66,11 @@ void Scene::ForEachBehaviour(F&& f) {
 }
 
 void Scene::RunStart() {
-    ForEachBehaviour([](Component& c) {
-        if (Lifecycle::NeedsStart(c)) Lifecycle::Start(c);
-    });
+    // Components enabled during this phase start in the next frame, as they would in a full scan.
+    std::vector<Ref<Component>> starting;
+    starting.swap(pendingStart);
+    for (const Ref<Component>& r : starting)
+        if (Component* c = r.get(); c && Lifecycle::NeedsStart(*c)) Lifecycle::Start(*c);
 }
 
 void Scene::RunUpdate() {

@@ -78,6 +78,7 @@ private:
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<Ref<Component>> pendingWake;
+    std::vector<Ref<Component>> pendingStart;  // enabled since the last Start phase, not started yet
     int constructionDepth = 0;
     bool tearingDown = false;
 };

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/engine.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/platform/platform.h"

@@ -1,0 +1,125 @@
+#include "app/window_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_input.h"
+#include "backends/sdl/sdl_platform.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/sdl_window.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/event_system.h"
+
+namespace game {
+
+namespace {
+
+constexpr float FIXED_STEP = 1.0f / 60.0f;
+// The deep sea shows wherever the art leaves a gap.
+constexpr SDL_Color BACKGROUND{6, 22, 44, 255};
+// While minimised nothing is drawn; the loop naps instead of spinning.
+constexpr Uint32 HIDDEN_NAP_MS = 16;
+
+double Seconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void PrintFrameTimes(std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    std::printf("frames %zu: min %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", ms.size(), ms.front(),
+                at(0.5), at(0.99), ms.back());
+}
+
+// Everything the window adds to the engine, in the order it must be torn down.
+struct WindowRun {
+    std::unique_ptr<backends::sdl::SdlWindow> window;
+    std::unique_ptr<backends::sdl::SdlRenderer> renderer;
+    engine::RenderSystem renderSystem;
+    engine::EventSystem events;
+    std::unique_ptr<backends::sdl::SdlInput> input;
+    backends::sdl::SdlAudio audio;
+};
+
+// Waits out the rest of the frame when the game asked for a frame rate below what the display gives.
+void Pace(Uint64 frameStart) {
+    int target = engine::Platform::targetFrameRate();
+    if (target <= 0) return;
+    double left = 1.0 / target - Seconds(frameStart, SDL_GetPerformanceCounter());
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
+    const bool screenshot = !options.screenshot.empty();
+    const int fixedFrames = screenshot ? std::max(options.frames, 1) : options.benchFrames;
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<std::size_t>(std::max(fixedFrames, 0)));
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; !engine::Platform::quitRequested(); ++frame) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) engine::Platform::Quit();
+            run.input->Handle(event);
+        }
+        const float dt = fixedFrames > 0 ? FIXED_STEP : static_cast<float>(Seconds(last, start));
+        last = start;
+        engine.Step(dt);
+        if (screenshot && frame + 1 == fixedFrames) return run.renderer->SaveScreenshot(options.screenshot) ? 0 : 1;
+        if (run.window->drawable())
+            run.renderer->Present();
+        else
+            SDL_Delay(HIDDEN_NAP_MS);
+        if (fixedFrames > 0) {
+            frameMs.push_back(1000 * Seconds(start, SDL_GetPerformanceCounter()));
+            if (frame + 1 == fixedFrames) break;
+            continue;
+        }
+        Pace(start);
+    }
+    PrintFrameTimes(std::move(frameMs));
+    return 0;
+}
+
+}  // namespace
+
+int RunWindow(engine::Engine& engine, const WindowOptions& options) {
+    const bool offline = !options.screenshot.empty() || options.benchFrames > 0;
+    backends::sdl::WindowSettings settings;
+    settings.width = options.width > 0 ? options.width : settings.width;
+    settings.height = options.height > 0 ? options.height : settings.height;
+    settings.fullscreen = options.fullscreen;
+    settings.vsync = !offline;
+    int code = 1;
+    {
+        WindowRun run;
+        run.window = backends::sdl::SdlWindow::Open(settings);
+        if (!run.window) return 1;
+        engine::Platform::Install(std::make_unique<backends::sdl::SdlPlatform>(*run.window));
+        run.renderer = std::make_unique<backends::sdl::SdlRenderer>(run.window->renderer());
+        run.input = std::make_unique<backends::sdl::SdlInput>(*run.window, run.events, engine);
+        if (options.screenshot.empty()) run.audio.Open(engine.audio);
+        engine.render = [&run] {
+            if (!run.window->drawable()) return;  // minimised or no pixels: nothing to draw into
+            run.renderer->Draw(run.renderSystem.Build(), run.window->pixelWidth(), run.window->pixelHeight(),
+                               BACKGROUND);
+        };
+        code = Loop(engine, run, options);
+        engine.render = nullptr;
+        run.audio.Close();
+        run.input.reset();
+        engine::Platform::Install(nullptr);
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace game

@@ -1,0 +1,220 @@
+#include "backends/sdl/sdl_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/sdl/sdl_window.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+
+namespace backends::sdl {
+
+using engine::KeyCode;
+using engine::Vector2;
+
+namespace {
+
+// Stick travel below this fraction reads as centred (pads rest a little off centre).
+constexpr float STICK_DEAD_ZONE = 0.2f;
+constexpr float TRIGGER_THRESHOLD = 0.5f;
+constexpr float AXIS_MAX = 32767;
+// Finger ids share the pointer space with the mouse (EventSystem::MOUSE_POINTER); fingers stay positive.
+constexpr SDL_FingerID FINGER_ID_RANGE = 1 << 20;
+
+KeyCode KeyOf(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (code - SDL_SCANCODE_A));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (code - SDL_SCANCODE_1));
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
+    switch (code) {
+        case SDL_SCANCODE_0: return KeyCode::Alpha0;
+        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
+        case SDL_SCANCODE_SPACE: return KeyCode::Space;
+        case SDL_SCANCODE_RETURN: return KeyCode::Return;
+        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
+        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+        case SDL_SCANCODE_TAB: return KeyCode::Tab;
+        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
+        default: return KeyCode::None;
+    }
+}
+
+int PointerOf(SDL_FingerID id) { return static_cast<int>(((id % FINGER_ID_RANGE) + FINGER_ID_RANGE) % FINGER_ID_RANGE); }
+
+}  // namespace
+
+SdlInput::SdlInput(SdlWindow& w, engine::EventSystem& e, engine::Engine& eng) : window(w), events(e), engine(eng) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no pads: keys and pointers still work
+}
+
+SdlInput::~SdlInput() {
+    for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: OnKey(event.key); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
+        case SDL_MOUSEMOTION: OnMouseMotion(event.motion); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: OnFinger(event.tfinger); break;
+        case SDL_WINDOWEVENT: OnWindow(event.window); break;
+        case SDL_CONTROLLERAXISMOTION: OnControllerAxis(event.caxis); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: OnControllerButton(event.cbutton); break;
+        case SDL_CONTROLLERDEVICEADDED: OnControllerAdded(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: OnControllerRemoved(event.cdevice.which); break;
+        default: break;
+    }
+}
+
+void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
+    const bool pressed = key.state == SDL_PRESSED;
+    if (pressed && !key.repeat && key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
+    engine::Input::SetKey(KeyOf(key.keysym.scancode), pressed);
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP: up = pressed; break;
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN: down = pressed; break;
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT: left = pressed; break;
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT: right = pressed; break;
+        default: return;
+    }
+    UpdateSteering();
+}
+
+Vector2 SdlInput::MousePixels(int x, int y) const {
+    float px = static_cast<float>(x) * window.PixelsPerPointX();
+    float py = static_cast<float>(y) * window.PixelsPerPointY();
+    return {px, static_cast<float>(window.pixelHeight()) - py};
+}
+
+void SdlInput::OnMouseButton(const SDL_MouseButtonEvent& button) {
+    if (button.which == SDL_TOUCH_MOUSEID) return;  // the finger itself arrives as a finger event
+    const bool pressed = button.state == SDL_PRESSED;
+    const Vector2 at = MousePixels(button.x, button.y);
+    engine::Input::SetMousePosition(at);
+    const int index = button.button == SDL_BUTTON_LEFT ? 0 : button.button == SDL_BUTTON_RIGHT ? 1 : button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    engine::Input::SetMouseButton(index, pressed);
+    if (index != 0) return;
+    if (pressed)
+        events.PointerDown(engine::EventSystem::MOUSE_POINTER, at);
+    else
+        events.PointerUp(engine::EventSystem::MOUSE_POINTER);
+}
+
+void SdlInput::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
+    if (motion.which == SDL_TOUCH_MOUSEID) return;
+    const Vector2 at = MousePixels(motion.x, motion.y);
+    engine::Input::SetMousePosition(at);
+    events.PointerMove(engine::EventSystem::MOUSE_POINTER, at);
+}
+
+void SdlInput::OnFinger(const SDL_TouchFingerEvent& finger) {
+    // Finger positions come normalised over the window.
+    const Vector2 at{finger.x * static_cast<float>(window.pixelWidth()),
+                     (1 - finger.y) * static_cast<float>(window.pixelHeight())};
+    const int id = PointerOf(finger.fingerId);
+    const bool lifted = finger.type == SDL_FINGERUP;
+    engine::Input::SetTouch(id, at, !lifted);
+    if (finger.type == SDL_FINGERDOWN)
+        events.PointerDown(id, at);
+    else if (lifted)
+        events.PointerUp(id);
+    else
+        events.PointerMove(id, at);
+}
+
+void SdlInput::OnWindow(const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.ApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!paused) engine.ApplicationPause(paused = true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (paused) engine.ApplicationPause(paused = false);
+            break;
+        default: break;
+    }
+}
+
+void SdlInput::LoseFocus() {
+    // Keys and buttons held when the window lost focus never report their release: let go of all of them.
+    engine::Input::ResetInputAxes();
+    events.ReleaseAll();
+    up = down = left = right = false;
+    padBoost = triggerBoost = false;
+    boosting = false;
+    pad = {};
+    UpdateSteering();
+    engine.ApplicationFocus(false);
+}
+
+void SdlInput::OnControllerAxis(const SDL_ControllerAxisEvent& axis) {
+    const float value = std::clamp(static_cast<float>(axis.value) / AXIS_MAX, -1.0f, 1.0f);
+    switch (axis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: pad.x = value; break;
+        case SDL_CONTROLLER_AXIS_LEFTY: pad.y = -value; break;  // SDL's y grows downward
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            triggerBoost = value > TRIGGER_THRESHOLD;
+            UpdateBoost();
+            return;
+        default: return;
+    }
+    UpdateSteering();
+}
+
+void SdlInput::OnControllerButton(const SDL_ControllerButtonEvent& button) {
+    if (button.button != SDL_CONTROLLER_BUTTON_A) return;
+    padBoost = button.state == SDL_PRESSED;
+    UpdateBoost();
+}
+
+void SdlInput::OnControllerAdded(int deviceIndex) {
+    if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex)) controllers.push_back(c);
+}
+
+void SdlInput::OnControllerRemoved(SDL_JoystickID id) {
+    std::erase_if(controllers, [id](SDL_GameController* c) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != id) return false;
+        SDL_GameControllerClose(c);
+        return true;
+    });
+    pad = {};
+    padBoost = triggerBoost = false;
+    UpdateSteering();
+    UpdateBoost();
+}
+
+void SdlInput::UpdateSteering() {
+    Vector2 keys{static_cast<float>(right) - static_cast<float>(left), static_cast<float>(up) - static_cast<float>(down)};
+    Vector2 stick = pad.magnitude() > STICK_DEAD_ZONE ? pad : keys.normalized();
+    events.SetStickInput(stick);
+}
+
+void SdlInput::UpdateBoost() {
+    const bool held = padBoost || triggerBoost;
+    if (held == boosting) return;
+    boosting = held;
+    engine::Input::SetKey(KeyCode::Space, held);
+}
+
+}  // namespace backends::sdl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/platform_backend.h"
+
+namespace backends::sdl {
+
+class SdlWindow;
+
+// The platform as the window sees it: the window's drawable area as the screen, the display's refresh
+// rate, the screen saver held off on request, the network from the machine's interfaces; the region
+// (from the environment) and the clock as in headless runs.
+class SdlPlatform : public engine::PlatformBackend {
+public:
+    // `window` must outlive this backend (uninstall it first).
+    explicit SdlPlatform(const SdlWindow& window) : window(window) {}
+
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    int RefreshRate() const override;
+    // Reachable while some interface other than loopback is up with an address.
+    engine::NetworkReachability Reachability() const override;
+    std::string RegionEnglishName() const override { return environment.RegionEnglishName(); }
+    std::chrono::system_clock::time_point Now() const override { return environment.Now(); }
+    void ApplySleepTimeout(int timeout) override;
+
+private:
+    const SdlWindow& window;
+    engine::HeadlessPlatform environment;
+};
+
+}  // namespace backends::sdl

@@ -1,0 +1,206 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace backends::sdl {
+
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::Matrix2D;
+using engine::TextAlignment;
+using engine::TextRun;
+using engine::Vector2;
+
+namespace {
+
+Uint8 Byte(float v) {
+    if (!(v > 0)) return 0;  // NaN too
+    if (v >= 1) return 255;
+    return static_cast<Uint8>(v * 255 + 0.5f);
+}
+
+SDL_Color ToColor(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// The next code point of UTF-8 `text` from `at`, which moves past it; a broken sequence reads as U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at++);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return U'\uFFFD';
+    char32_t value = lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i, ++at) {
+        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return U'\uFFFD';
+        value = (value << 6) | (byte(at) & 0x3F);
+    }
+    return value;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target) : renderer(target), glyphCache(target) {}
+
+int SdlRenderer::AddTexture(SDL_Texture* texture) {
+    textures.push_back(texture);
+    return static_cast<int>(textures.size());
+}
+
+void SdlRenderer::Draw(const DrawList& list, int width, int height, SDL_Color background) {
+    targetWidth = std::max(width, 1);
+    targetHeight = std::max(height, 1);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer);
+    for (DrawList::PassId id : {DrawList::PassId::World, DrawList::PassId::Ui})
+        if (const engine::DrawPass& pass = list.pass(id); pass.enabled) RenderPass(pass);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer); }
+
+void SdlRenderer::RenderPass(const engine::DrawPass& pass) {
+    const auto w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
+    // Viewport (0..1, y up) to pixels (y down).
+    toPixels = Matrix2D{w, 0, 0, -h, 0, h} * pass.viewProjection;
+    passVertices.resize(pass.vertices.size());
+    for (std::size_t i = 0; i < pass.vertices.size(); ++i) {
+        const engine::DrawVertex& v = pass.vertices[i];
+        Vector2 p = toPixels.MultiplyPoint(v.position);
+        passVertices[i] = SDL_Vertex{{p.x, p.y}, ToColor(v.color), {v.uv.x, v.uv.y}};
+    }
+    currentClip = -2;
+    for (const DrawCommand& command : pass.commands) {
+        if (command.clip != currentClip) {
+            FlushMesh();
+            FlushText();
+            UseClip(pass, command.clip);
+        }
+        if (clipEmpty) continue;
+        if (command.kind == DrawCommand::Kind::Text) {
+            FlushMesh();
+            if (command.text < pass.texts.size()) AppendText(pass, pass.texts[command.text]);
+            continue;
+        }
+        FlushText();
+        if (command.texture != meshTexture) FlushMesh();
+        meshTexture = command.texture;
+        std::size_t end = std::min<std::size_t>(command.firstIndex + command.indexCount, pass.indices.size());
+        for (std::size_t i = command.firstIndex; i < end; ++i) meshIndices.push_back(static_cast<int>(pass.indices[i]));
+    }
+    FlushMesh();
+    FlushText();
+}
+
+void SdlRenderer::UseClip(const engine::DrawPass& pass, int clip) {
+    currentClip = clip;
+    clipEmpty = false;
+    if (clip < 0 || clip >= static_cast<int>(pass.clips.size())) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const engine::Rect& r = pass.clips[static_cast<std::size_t>(clip)];
+    Vector2 a = toPixels.MultiplyPoint(r.min()), b = toPixels.MultiplyPoint(r.max());
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    // SDL reads an empty clip rectangle as "no clipping"; here it means nothing shows.
+    clipEmpty = x1 <= x0 || y1 <= y0;
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+void SdlRenderer::FlushMesh() {
+    if (meshIndices.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (meshTexture > 0 && meshTexture <= static_cast<int>(textures.size()))
+        texture = textures[static_cast<std::size_t>(meshTexture - 1)];
+    SDL_RenderGeometry(renderer, texture, passVertices.data(), static_cast<int>(passVertices.size()),
+                       meshIndices.data(), static_cast<int>(meshIndices.size()));
+    meshIndices.clear();
+}
+
+void SdlRenderer::FlushText() {
+    if (textIndices.empty()) return;
+    SDL_RenderGeometry(renderer, glyphCache.texture(), textVertices.data(), static_cast<int>(textVertices.size()),
+                       textIndices.data(), static_cast<int>(textIndices.size()));
+    textVertices.clear();
+    textIndices.clear();
+}
+
+void SdlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
+    if (!glyphCache.hasFont()) return;
+    const Matrix2D m = toPixels * run.transform;
+    const float linePixels = run.size * std::sqrt(std::fabs(m.determinant()));
+    if (!(linePixels >= 1)) return;  // too small to see, or NaN
+    const int rung = glyphCache.RungFor(linePixels);
+    const int rungLine = glyphCache.LineHeight(run.font, rung);
+    if (rungLine <= 0) return;
+    const float k = run.size / static_cast<float>(rungLine);  // run units per pixel of the rung
+    const std::string_view text = pass.TextOf(run);
+    const auto lines = static_cast<float>(1 + std::count(text.begin(), text.end(), '\n'));
+    const float total = lines * run.size;
+    const engine::Rect& box = run.box;
+    float top = run.vertical == TextRun::Vertical::Top      ? box.y + box.height
+                : run.vertical == TextRun::Vertical::Bottom ? box.y + total
+                                                            : box.y + box.height / 2 + total / 2;
+    const SDL_Color color = ToColor(run.color);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        float width = 0;
+        for (std::size_t i = 0; i < line.size();)
+            if (const GlyphCache::Glyph* g = glyphCache.Find(run.font, rung, NextCodePoint(line, i)))
+                width += static_cast<float>(g->advance) * k;
+        float x = run.alignment == TextAlignment::Left    ? box.x
+                  : run.alignment == TextAlignment::Right ? box.x + box.width - width
+                                                          : box.x + (box.width - width) / 2;
+        for (std::size_t i = 0; i < line.size();) {
+            const GlyphCache::Glyph* g = glyphCache.Find(run.font, rung, NextCodePoint(line, i));
+            if (!g) continue;
+            if (g->width > 0) {
+                float x0 = x + static_cast<float>(g->offsetX) * k, x1 = x0 + static_cast<float>(g->width) * k;
+                float y1 = top - static_cast<float>(g->height) * k;
+                const auto base = static_cast<int>(textVertices.size());
+                auto corner = [&](float cx, float cy, float u, float v) {
+                    Vector2 p = m.MultiplyPoint({cx, cy});
+                    textVertices.push_back(SDL_Vertex{{p.x, p.y}, color, {u, v}});
+                };
+                corner(x0, top, g->u0, g->v0);
+                corner(x1, top, g->u1, g->v0);
+                corner(x1, y1, g->u1, g->v1);
+                corner(x0, y1, g->u0, g->v1);
+                textIndices.insert(textIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            }
+            x += static_cast<float>(g->advance) * k;
+        }
+        top -= run.size;
+        start = end + 1;
+    }
+}
+
+std::vector<Uint32> SdlRenderer::ReadPixels() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 1 || h < 1) return {};
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+    return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<Uint32> pixels = ReadPixels();
+    SDL_Surface* surface = pixels.empty() ? nullptr
+                                          : SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
+                                                                               SDL_PIXELFORMAT_ARGB8888);
+    bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) std::fprintf(stderr, "screenshot: cannot write %s (%s)\n", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace backends::sdl

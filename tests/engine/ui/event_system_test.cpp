@@ -1,0 +1,121 @@
+#include "engine/ui/event_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object/rect_transform.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/press_button.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The headless screen is 960 x 540 pixels here, so one pixel is two canvas units. A 200 x 200 stick sits
+// centred at canvas (300, 300) and a 100 x 100 boost button at (1500, 300).
+class EventSystemTest : public test::EngineTest {
+protected:
+    EventSystemTest() {
+        auto screen = std::make_unique<HeadlessPlatform>();
+        screen->SetScreenSize(960, 540);
+        Platform::Install(std::move(screen));
+        canvasRoot = &scene().CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+        canvasRoot->AddComponent<Canvas>();
+        stick = &Control(*canvasRoot, {300, 300}, {200, 200}).AddComponent<Joystick>();
+        button = &Control(*canvasRoot, {1500, 300}, {100, 100}).AddComponent<PressButton>();
+    }
+    ~EventSystemTest() override { Platform::Reset(); }
+
+    GameObject& Control(GameObject& parent, Vector2 centre, Vector2 size) {
+        GameObject& go = scene().CreateGameObject("control", GameObject::TransformKind::Rect);
+        go.transform().SetParent(&parent.transform(), false);
+        auto& rect = static_cast<RectTransform&>(go.transform());
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(centre);
+        return go;
+    }
+    // Screen pixels of a canvas point.
+    static Vector2 Pixel(Vector2 canvasPoint) { return canvasPoint * 0.5f; }
+
+    EventSystem events;
+    GameObject* canvasRoot = nullptr;
+    Joystick* stick = nullptr;
+    PressButton* button = nullptr;
+};
+
+TEST_F(EventSystemTest, AFingerOnTheStickSteersItUntilItLifts) {
+    ASSERT_TRUE(events.PointerDown(3, Pixel({350, 300})));
+    EXPECT_TRUE(stick->isDragging());
+    EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4);
+    events.PointerMove(3, Pixel({300, 100}));  // far outside the stick: still its finger, cut to the rim
+    EXPECT_NEAR(stick->Vertical(), -1, 1e-4);
+    events.PointerUp(3);
+    EXPECT_FALSE(stick->isDragging());
+    EXPECT_EQ(stick->Direction(), Vector2{});
+}
+
+TEST_F(EventSystemTest, AButtonIsHeldByItsPointerOnly) {
+    int presses = 0, releases = 0;
+    Subscriptions subscriptions;
+    subscriptions.Add(button->pressedEvent, [&] { ++presses; });
+    subscriptions.Add(button->releasedEvent, [&] { ++releases; });
+    EXPECT_TRUE(events.PointerDown(EventSystem::MOUSE_POINTER, Pixel({1520, 280})));
+    events.PointerUp(7);  // another finger
+    EXPECT_TRUE(button->isPressed());
+    events.PointerUp(EventSystem::MOUSE_POINTER);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(EventSystemTest, PressesOutsideEveryControlOrOnALockedOneAreNotTaken) {
+    EXPECT_FALSE(events.PointerDown(1, Pixel({900, 900})));
+    button->interactable = false;
+    EXPECT_FALSE(events.PointerDown(2, Pixel({1500, 300})));
+    stick->gameObject().SetActive(false);
+    EXPECT_FALSE(events.PointerDown(3, Pixel({300, 300})));
+    EXPECT_FALSE(events.IsHeld(1) || events.IsHeld(2) || events.IsHeld(3));
+}
+
+TEST_F(EventSystemTest, TheTopmostControlTakesThePress) {
+    GameObject& overlay = scene().CreateGameObject("Overlay", GameObject::TransformKind::Rect);
+    overlay.AddComponent<Canvas>().sortingOrder = 5;
+    auto& cover = Control(overlay, {300, 300}, {400, 400}).AddComponent<PressButton>();
+    // A later sibling on the first canvas, drawn over the stick, yet under the overlay canvas.
+    auto& later = Control(*canvasRoot, {300, 300}, {50, 50}).AddComponent<PressButton>();
+    events.PointerDown(1, Pixel({300, 300}));
+    EXPECT_TRUE(cover.isPressed());
+    EXPECT_FALSE(later.isPressed());
+    EXPECT_FALSE(stick->isDragging());
+    overlay.SetActive(false);
+    events.PointerDown(2, Pixel({300, 300}));
+    EXPECT_TRUE(later.isPressed());
+}
+
+TEST_F(EventSystemTest, KeyboardSteeringMovesOnlyAFreeStick) {
+    events.SetStickInput({1, 0});
+    EXPECT_EQ(stick->Direction(), (Vector2{1, 0}));
+    events.PointerDown(1, Pixel({300, 350}));
+    events.SetStickInput({0, 0});
+    EXPECT_NEAR(stick->Vertical(), 0.5f, 1e-4) << "the finger holds the stick";
+    events.ReleaseAll();
+    EXPECT_EQ(stick->Direction(), Vector2{});
+    stick->SetInput(0.3f, 0);  // a script steering; the keys, unchanged, leave it be
+    events.SetStickInput({0, 0});
+    EXPECT_FLOAT_EQ(stick->Horizontal(), 0.3f);
+}
+
+TEST_F(EventSystemTest, ADestroyedControlIsForgottenSafely) {
+    events.PointerDown(4, Pixel({300, 300}));
+    Destroy(stick->gameObject());
+    Frames(1);
+    events.PointerMove(4, Pixel({310, 300}));
+    events.PointerUp(4);
+    EXPECT_FALSE(events.IsHeld(4));
+}
+
+}  // namespace
