@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "art/skeleton_library.h"
-#include "art/sound/sound_library.h"
 #include "core/fish.h"
 #include "core/game_controller.h"
 #include "core/input_controller.h"
@@ -32,13 +31,13 @@ namespace game {
 using namespace engine;
 
 namespace {
-// Art and sounds are made once per process; every match shares them.
+// The art is made once per process; every match shares it. The simulator plays no sound, so it skips
+// synthesising the clips: the sound manager still runs, with silent copies named as the game names them.
 void RegisterArtOnce() {
     static bool done = false;
     if (done) return;
     done = true;
     SkeletonLibrary::RegisterAll();
-    SoundLibrary::RegisterAll();
 }
 
 // Counts what the hubs announce during one match.

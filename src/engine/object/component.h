@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/lifecycle.h"
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
 
@@ -76,6 +77,10 @@ private:
     bool destroyed = false;
     std::vector<std::weak_ptr<RoutineState>> routines;
 };
+
+inline bool Lifecycle::NeedsStart(const Component& c) { return c.live && !c.started && !c.destroying; }
+inline bool Lifecycle::IsDestroyed(const Component& c) { return c.destroyed || c.destroying; }
+inline bool Lifecycle::IsLive(const Component& c) { return c.live && !c.destroying; }
 
 }  // namespace engine
 

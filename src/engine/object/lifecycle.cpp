@@ -54,8 +54,5 @@ void Lifecycle::ApplicationPause(Component& c, bool paused) { c.OnApplicationPau
 void Lifecycle::ApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
 
 bool Lifecycle::IsBehaviour(const Component& c) { return c.IsBehaviour(); }
-bool Lifecycle::NeedsStart(const Component& c) { return c.live && !c.started && !c.destroying; }
-bool Lifecycle::IsDestroyed(const Component& c) { return c.destroyed || c.destroying; }
-bool Lifecycle::IsLive(const Component& c) { return c.live && !c.destroying; }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ struct Lifecycle {
     static void ApplicationFocus(Component& c, bool focused);
 
     static bool IsBehaviour(const Component& c);
+    // The three below run for every behaviour every frame: they are inline (component.h).
     static bool NeedsStart(const Component& c);
     static bool IsDestroyed(const Component& c);
     static bool IsLive(const Component& c);
