@@ -17,6 +17,7 @@
 #include "engine/storage/memory_prefs_store.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/random.h"
+#include "engine/time/time.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
 #include "model/main_model.h"
@@ -40,15 +41,27 @@ void RegisterArtOnce() {
     SkeletonLibrary::RegisterAll();
 }
 
-// Counts what the hubs announce during one match.
+// Seconds the in-match screen's boss warning lasts before the boss is let in.
+constexpr double BOSS_WARNING_SECONDS = 3;
+
+// Counts what the hubs announce during one match, and stands in for the in-match screen's boss warning
+// (which lets the announced boss in when it ends).
 struct MatchListener {
     bool won = false;
     bool lost = false;
     int deaths = 0;
     int keys = 0;
+    double bossDueAt = -1;
     Subscriptions subscriptions;
 
+    void Tick() {
+        if (bossDueAt < 0 || Time::time() < bossDueAt) return;
+        bossDueAt = -1;
+        GameController::SpawnBoss();
+    }
+
     MatchListener() {
+        subscriptions.Add(GameController::bossComingEvent, [this] { bossDueAt = Time::time() + BOSS_WARNING_SECONDS; });
         subscriptions.Add(GameController::winEvent, [this] { won = true; });
         subscriptions.Add(GameController::playerDeadEvent, [this] { lost = true; });
         subscriptions.Add(GameController::fishDeadEvent, [this](Fish& f) { deaths += f.isPlayer ? 1 : 0; });
@@ -118,7 +131,10 @@ MatchResult MatchRunner::Run(int index) {
 
     // The clock ends the match after sessionTime seconds; a little more covers the death slow motion.
     const long long limit = static_cast<long long>((values.match.sessionTime + 15) / STEP);
-    while (!listener.won && !listener.lost && engine.time.frameCount < limit) engine.Step(STEP);
+    while (!listener.won && !listener.lost && engine.time.frameCount < limit) {
+        engine.Step(STEP);
+        listener.Tick();
+    }
 
     GameController::UpdateHighestRank();  // what the end-of-match screen books
     Fish* player = PlayerFish();
