@@ -19,6 +19,7 @@
 #include "engine/resources/resources.h"
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
+#include "scenes/arena_layers.h"
 #include "scenes/prefabs/fish_template.h"
 #include "support/model_fixture.h"
 
@@ -46,23 +47,7 @@ protected:
     }
 
     // The arena's layers; only the pairs the arena lets touch may collide.
-    void NameArenaLayers() {
-        engine::PhysicsWorld& world = eng->physics;
-        const std::vector<std::string> names{"Fish",     "Weapon",   "Pickup", "Magnet",      "Key",
-                                             "Shuriken", "Observer", "Cage",   "CameraBounds"};
-        for (size_t i = 0; i < names.size(); ++i) world.layers.SetName(8 + static_cast<int>(i), names[i]);
-        for (int a = 0; a < engine::Layers::COUNT; ++a)
-            for (int b = 0; b < engine::Layers::COUNT; ++b) world.IgnoreLayerCollision(a, b, true);
-        for (auto [a, b] :
-             std::initializer_list<std::pair<const char*, const char*>>{{"Weapon", "Fish"},
-                                                                        {"Pickup", "Fish"},
-                                                                        {"Pickup", "Magnet"},
-                                                                        {"Key", "Weapon"},
-                                                                        {"Shuriken", "Fish"},
-                                                                        {"Observer", "Fish"},
-                                                                        {"Cage", "CameraBounds"}})
-            world.IgnoreLayerCollision(Layer(a), Layer(b), false);
-    }
+    void NameArenaLayers() { game::ArenaLayers::Configure(eng->physics); }
     static int Layer(const std::string& name) { return engine::LayerMask::NameToLayer(name); }
 
     // A stand-in for the meat template: an object named "meat" whose box trigger starts switched off, on
