@@ -22,8 +22,11 @@ build-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
+# Under a virtual display when xvfb-run is there (looked up after deps installed it), so the windowed
+# test draws on a real X display.
 test: build-debug
-	ctest --preset debug -j $(JOBS)
+	@if command -v xvfb-run >/dev/null 2>&1; then xvfb-run -a ctest --preset debug -j $(JOBS); \
+	else ctest --preset debug -j $(JOBS); fi
 
 play: build
 	./build/release/reefblade

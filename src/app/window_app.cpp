@@ -34,7 +34,9 @@ double Seconds(Uint64 from, Uint64 to) {
 void PrintFrameTimes(std::vector<double> ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+    };
     std::printf("frames %zu: min %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", ms.size(), ms.front(),
                 at(0.5), at(0.99), ms.back());
 }
@@ -73,7 +75,8 @@ int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
         const float dt = fixedFrames > 0 ? FIXED_STEP : static_cast<float>(Seconds(last, start));
         last = start;
         engine.Step(dt);
-        if (screenshot && frame + 1 == fixedFrames) return run.renderer->SaveScreenshot(options.screenshot) ? 0 : 1;
+        if (screenshot && frame + 1 == fixedFrames)
+            return run.renderer->SaveScreenshot(options.screenshot) ? 0 : 1;
         if (run.window->drawable())
             run.renderer->Present();
         else

@@ -23,7 +23,8 @@ struct DrawProbe {
     // Area covered by the triangles of indices [first, first + count).
     static float Area(const engine::DrawPass& pass, std::size_t firstIndex, std::size_t indexCount) {
         float sum = 0;
-        for (std::size_t t = firstIndex / 3; t < (firstIndex + indexCount) / 3; ++t) sum += std::fabs(SignedArea2(pass, t));
+        for (std::size_t t = firstIndex / 3; t < (firstIndex + indexCount) / 3; ++t)
+            sum += std::fabs(SignedArea2(pass, t));
         return sum / 2;
     }
     static float Area(const engine::DrawPass& pass) { return Area(pass, 0, pass.indices.size()); }
@@ -54,9 +55,10 @@ public:
 
     // A drawing that fills its whole box with `color`: the simplest picture that shows where a sprite went.
     static void Box(const std::string& name, engine::Color color = engine::Color::white()) {
-        engine::SpriteArt::Register(name, [color](engine::Painter& p, const engine::Sprite& s, engine::Color) {
-            p.FillRect({0, 0, s.size.x, s.size.y}, color);
-        });
+        engine::SpriteArt::Register(name,
+                                    [color](engine::Painter& p, const engine::Sprite& s, engine::Color) {
+                                        p.FillRect({0, 0, s.size.x, s.size.y}, color);
+                                    });
     }
 };
 

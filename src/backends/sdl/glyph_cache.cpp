@@ -25,7 +25,8 @@ std::uint64_t Key(int font, int rung, char32_t codePoint) {
 
 GlyphCache::GlyphCache(SDL_Renderer* target) : renderer(target) {
     if (TTF_Init() != 0) {
-        std::fprintf(stderr, "text: the font library did not start (%s); text is not drawn\n", TTF_GetError());
+        std::fprintf(stderr, "text: the font library did not start (%s); text is not drawn\n",
+                     TTF_GetError());
         return;
     }
     ttfReady = true;
@@ -35,10 +36,12 @@ GlyphCache::GlyphCache(SDL_Renderer* target) : renderer(target) {
     if (fontData[0].path.empty()) fontData[0].path = fontData[1].path;
     if (fontData[1].path.empty()) fontData[1].path = fontData[0].path;
     if (!hasFont()) {
-        std::fprintf(stderr, "text: %s not found (install fonts-dejavu-core); text is not drawn\n", REGULAR_PATH);
+        std::fprintf(stderr, "text: %s not found (install fonts-dejavu-core); text is not drawn\n",
+                     REGULAR_PATH);
         return;
     }
-    atlas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIZE, ATLAS_SIZE);
+    atlas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, ATLAS_SIZE,
+                              ATLAS_SIZE);
     if (!atlas) {
         std::fprintf(stderr, "text: no glyph texture (%s); text is not drawn\n", SDL_GetError());
         fontData[0].path.clear();

@@ -51,7 +51,8 @@ public:
     int atlasResets() const { return resets; }
 
 private:
-    static constexpr std::array<int, 16> LADDER = {10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 128};
+    static constexpr std::array<int, 16> LADDER = {10, 12, 14, 16, 18, 20, 24, 28,
+                                                   32, 40, 48, 56, 64, 80, 96, 128};
     struct Face {
         std::string path;
         std::array<_TTF_Font*, LADDER.size()> sizes{};

@@ -11,7 +11,7 @@ namespace backends::sdl {
 namespace {
 // About 21 ms at 48 kHz: short enough for snappy clicks, long enough not to starve.
 constexpr Uint16 BUFFER_FRAMES = 1024;
-}
+}  // namespace
 
 bool SdlAudio::Open(engine::AudioMixer& mixer) {
     Close();

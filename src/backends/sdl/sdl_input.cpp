@@ -30,30 +30,63 @@ KeyCode KeyOf(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
     switch (code) {
-        case SDL_SCANCODE_0: return KeyCode::Alpha0;
-        case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-        case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-        case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-        case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-        case SDL_SCANCODE_SPACE: return KeyCode::Space;
-        case SDL_SCANCODE_RETURN: return KeyCode::Return;
-        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-        case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-        case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_0:
+            return KeyCode::Alpha0;
+        case SDL_SCANCODE_UP:
+            return KeyCode::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::DownArrow;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::RightArrow;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_RETURN:
+            return KeyCode::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return KeyCode::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
     }
 }
 
-int PointerOf(SDL_FingerID id) { return static_cast<int>(((id % FINGER_ID_RANGE) + FINGER_ID_RANGE) % FINGER_ID_RANGE); }
+// Input's mouse buttons: 0 left, 1 right, 2 middle; -1 for the others (ignored).
+int ButtonIndex(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+int PointerOf(SDL_FingerID id) {
+    return static_cast<int>(((id % FINGER_ID_RANGE) + FINGER_ID_RANGE) % FINGER_ID_RANGE);
+}
 
 }  // namespace
 
-SdlInput::SdlInput(SdlWindow& w, engine::EventSystem& e, engine::Engine& eng) : window(w), events(e), engine(eng) {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();  // no pads: keys and pointers still work
+SdlInput::SdlInput(SdlWindow& w, engine::EventSystem& e, engine::Engine& eng)
+    : window(w), events(e), engine(eng) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        SDL_ClearError();  // no pads: keys and pointers still work
 }
 
 SdlInput::~SdlInput() {
@@ -64,20 +97,39 @@ SdlInput::~SdlInput() {
 void SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: OnKey(event.key); break;
+        case SDL_KEYUP:
+            OnKey(event.key);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
-        case SDL_MOUSEMOTION: OnMouseMotion(event.motion); break;
+        case SDL_MOUSEBUTTONUP:
+            OnMouseButton(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            OnMouseMotion(event.motion);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: OnFinger(event.tfinger); break;
-        case SDL_WINDOWEVENT: OnWindow(event.window); break;
-        case SDL_CONTROLLERAXISMOTION: OnControllerAxis(event.caxis); break;
+        case SDL_FINGERUP:
+            OnFinger(event.tfinger);
+            break;
+        case SDL_WINDOWEVENT:
+            OnWindow(event.window);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            OnControllerAxis(event.caxis);
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: OnControllerButton(event.cbutton); break;
-        case SDL_CONTROLLERDEVICEADDED: OnControllerAdded(event.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: OnControllerRemoved(event.cdevice.which); break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            OnControllerButton(event.cbutton);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OnControllerAdded(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            OnControllerRemoved(event.cdevice.which);
+            break;
+        default:
+            break;
     }
 }
 
@@ -87,14 +139,23 @@ void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
     engine::Input::SetKey(KeyOf(key.keysym.scancode), pressed);
     switch (key.keysym.scancode) {
         case SDL_SCANCODE_W:
-        case SDL_SCANCODE_UP: up = pressed; break;
+        case SDL_SCANCODE_UP:
+            up = pressed;
+            break;
         case SDL_SCANCODE_S:
-        case SDL_SCANCODE_DOWN: down = pressed; break;
+        case SDL_SCANCODE_DOWN:
+            down = pressed;
+            break;
         case SDL_SCANCODE_A:
-        case SDL_SCANCODE_LEFT: left = pressed; break;
+        case SDL_SCANCODE_LEFT:
+            left = pressed;
+            break;
         case SDL_SCANCODE_D:
-        case SDL_SCANCODE_RIGHT: right = pressed; break;
-        default: return;
+        case SDL_SCANCODE_RIGHT:
+            right = pressed;
+            break;
+        default:
+            return;
     }
     UpdateSteering();
 }
@@ -110,7 +171,7 @@ void SdlInput::OnMouseButton(const SDL_MouseButtonEvent& button) {
     const bool pressed = button.state == SDL_PRESSED;
     const Vector2 at = MousePixels(button.x, button.y);
     engine::Input::SetMousePosition(at);
-    const int index = button.button == SDL_BUTTON_LEFT ? 0 : button.button == SDL_BUTTON_RIGHT ? 1 : button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+    const int index = ButtonIndex(button.button);
     engine::Input::SetMouseButton(index, pressed);
     if (index != 0) return;
     if (pressed)
@@ -143,8 +204,12 @@ void SdlInput::OnFinger(const SDL_TouchFingerEvent& finger) {
 
 void SdlInput::OnWindow(const SDL_WindowEvent& w) {
     switch (w.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.ApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            LoseFocus();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.ApplicationFocus(true);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!paused) engine.ApplicationPause(paused = true);
             break;
@@ -152,7 +217,8 @@ void SdlInput::OnWindow(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_SHOWN:
             if (paused) engine.ApplicationPause(paused = false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -171,13 +237,18 @@ void SdlInput::LoseFocus() {
 void SdlInput::OnControllerAxis(const SDL_ControllerAxisEvent& axis) {
     const float value = std::clamp(static_cast<float>(axis.value) / AXIS_MAX, -1.0f, 1.0f);
     switch (axis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: pad.x = value; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: pad.y = -value; break;  // SDL's y grows downward
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            pad.x = value;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            pad.y = -value;
+            break;  // SDL's y grows downward
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
             triggerBoost = value > TRIGGER_THRESHOLD;
             UpdateBoost();
             return;
-        default: return;
+        default:
+            return;
     }
     UpdateSteering();
 }
@@ -205,7 +276,8 @@ void SdlInput::OnControllerRemoved(SDL_JoystickID id) {
 }
 
 void SdlInput::UpdateSteering() {
-    Vector2 keys{static_cast<float>(right) - static_cast<float>(left), static_cast<float>(up) - static_cast<float>(down)};
+    Vector2 keys{static_cast<float>(right) - static_cast<float>(left),
+                 static_cast<float>(up) - static_cast<float>(down)};
     Vector2 stick = pad.magnitude() > STICK_DEAD_ZONE ? pad : keys.normalized();
     events.SetStickInput(stick);
 }

@@ -11,20 +11,28 @@
 
 namespace backends::sdl {
 
-int SdlPlatform::ScreenWidth() const { return std::max(window.pixelWidth(), 1); }
+int SdlPlatform::ScreenWidth() const {
+    return std::max(window.pixelWidth(), 1);
+}
 
-int SdlPlatform::ScreenHeight() const { return std::max(window.pixelHeight(), 1); }
+int SdlPlatform::ScreenHeight() const {
+    return std::max(window.pixelHeight(), 1);
+}
 
-int SdlPlatform::RefreshRate() const { return std::max(window.RefreshRate(), 1); }
+int SdlPlatform::RefreshRate() const {
+    return std::max(window.RefreshRate(), 1);
+}
 
 engine::NetworkReachability SdlPlatform::Reachability() const {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return engine::NetworkReachability::NotReachable;
     bool up = false;
     for (ifaddrs* i = interfaces; i && !up; i = i->ifa_next)
-        up = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+        up = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+             !(i->ifa_flags & IFF_LOOPBACK);
     freeifaddrs(interfaces);
-    return up ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
+    return up ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+              : engine::NetworkReachability::NotReachable;
 }
 
 void SdlPlatform::ApplySleepTimeout(int timeout) {

@@ -23,7 +23,9 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(v * 255 + 0.5f);
 }
 
-SDL_Color ToColor(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SDL_Color ToColor(engine::Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 // The next code point of UTF-8 `text` from `at`, which moves past it; a broken sequence reads as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
@@ -60,7 +62,9 @@ void SdlRenderer::Draw(const DrawList& list, int width, int height, SDL_Color ba
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer);
+}
 
 void SdlRenderer::RenderPass(const engine::DrawPass& pass) {
     const auto w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
@@ -89,7 +93,8 @@ void SdlRenderer::RenderPass(const engine::DrawPass& pass) {
         if (command.texture != meshTexture) FlushMesh();
         meshTexture = command.texture;
         std::size_t end = std::min<std::size_t>(command.firstIndex + command.indexCount, pass.indices.size());
-        for (std::size_t i = command.firstIndex; i < end; ++i) meshIndices.push_back(static_cast<int>(pass.indices[i]));
+        for (std::size_t i = command.firstIndex; i < end; ++i)
+            meshIndices.push_back(static_cast<int>(pass.indices[i]));
     }
     FlushMesh();
     FlushText();
@@ -104,8 +109,10 @@ void SdlRenderer::UseClip(const engine::DrawPass& pass, int clip) {
     }
     const engine::Rect& r = pass.clips[static_cast<std::size_t>(clip)];
     Vector2 a = toPixels.MultiplyPoint(r.min()), b = toPixels.MultiplyPoint(r.max());
-    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
-    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
+        x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))),
+        y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
     // SDL reads an empty clip rectangle as "no clipping"; here it means nothing shows.
     clipEmpty = x1 <= x0 || y1 <= y0;
     SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
@@ -124,8 +131,9 @@ void SdlRenderer::FlushMesh() {
 
 void SdlRenderer::FlushText() {
     if (textIndices.empty()) return;
-    SDL_RenderGeometry(renderer, glyphCache.texture(), textVertices.data(), static_cast<int>(textVertices.size()),
-                       textIndices.data(), static_cast<int>(textIndices.size()));
+    SDL_RenderGeometry(renderer, glyphCache.texture(), textVertices.data(),
+                       static_cast<int>(textVertices.size()), textIndices.data(),
+                       static_cast<int>(textIndices.size()));
     textVertices.clear();
     textIndices.clear();
 }
@@ -186,7 +194,8 @@ std::vector<Uint32> SdlRenderer::ReadPixels() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w < 1 || h < 1) return {};
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0) return {};
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0)
+        return {};
     return pixels;
 }
 

@@ -27,8 +27,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window) {
         std::fprintf(stderr, "window: cannot open a window (%s)\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -66,13 +66,15 @@ int SdlWindow::pixelHeight() const {
 float SdlWindow::PixelsPerPointX() const {
     int points = 0, h = 0;
     SDL_GetWindowSize(sdlWindow, &points, &h);
-    return points > 0 && pixelWidth() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(points) : 1.0f;
+    return points > 0 && pixelWidth() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(points)
+                                          : 1.0f;
 }
 
 float SdlWindow::PixelsPerPointY() const {
     int w = 0, points = 0;
     SDL_GetWindowSize(sdlWindow, &w, &points);
-    return points > 0 && pixelHeight() > 0 ? static_cast<float>(pixelHeight()) / static_cast<float>(points) : 1.0f;
+    return points > 0 && pixelHeight() > 0 ? static_cast<float>(pixelHeight()) / static_cast<float>(points)
+                                           : 1.0f;
 }
 
 bool SdlWindow::drawable() const {
@@ -88,7 +90,9 @@ int SdlWindow::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void SdlWindow::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(sdlWindow, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)

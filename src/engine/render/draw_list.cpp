@@ -57,7 +57,8 @@ DrawCommand& DrawList::MeshCommand() {
     if (!p.commands.empty()) {
         DrawCommand& last = p.commands.back();
         if (last.kind == DrawCommand::Kind::Mesh && last.layer == layer && last.order == order &&
-            last.clip == clip && last.texture == textureId && last.firstIndex + last.indexCount == p.indices.size())
+            last.clip == clip && last.texture == textureId &&
+            last.firstIndex + last.indexCount == p.indices.size())
             return last;
     }
     return NewCommand(DrawCommand::Kind::Mesh);
@@ -88,8 +89,12 @@ void DrawList::Sort() {
         });
 }
 
-std::size_t DrawList::triangleCount() const { return passes[0].triangleCount() + passes[1].triangleCount(); }
+std::size_t DrawList::triangleCount() const {
+    return passes[0].triangleCount() + passes[1].triangleCount();
+}
 
-std::size_t DrawList::textRunCount() const { return passes[0].texts.size() + passes[1].texts.size(); }
+std::size_t DrawList::textRunCount() const {
+    return passes[0].texts.size() + passes[1].texts.size();
+}
 
 }  // namespace engine

@@ -22,7 +22,8 @@ Vector2 Normal(Vector2 from, Vector2 to) {
 }
 
 DrawVertex Mix(const DrawVertex& a, const DrawVertex& b, float t) {
-    return {Vector2::Lerp(a.position, b.position, t), Color::Lerp(a.color, b.color, t), Vector2::Lerp(a.uv, b.uv, t)};
+    return {Vector2::Lerp(a.position, b.position, t), Color::Lerp(a.color, b.color, t),
+            Vector2::Lerp(a.uv, b.uv, t)};
 }
 
 }  // namespace
@@ -33,7 +34,9 @@ void Painter::Reset(const Matrix2D& base) {
     clipping = false;
 }
 
-void Painter::Save() { stack.push_back(state); }
+void Painter::Save() {
+    stack.push_back(state);
+}
 
 void Painter::Restore() {
     if (stack.empty()) return;
@@ -41,13 +44,21 @@ void Painter::Restore() {
     stack.pop_back();
 }
 
-void Painter::Translate(Vector2 offset) { Concat(Matrix2D::TRS(offset, 0, Vector2::one())); }
+void Painter::Translate(Vector2 offset) {
+    Concat(Matrix2D::TRS(offset, 0, Vector2::one()));
+}
 
-void Painter::Rotate(float degrees) { Concat(Matrix2D::TRS({}, degrees, Vector2::one())); }
+void Painter::Rotate(float degrees) {
+    Concat(Matrix2D::TRS({}, degrees, Vector2::one()));
+}
 
-void Painter::Scale(Vector2 factors) { Concat(Matrix2D::TRS({}, 0, factors)); }
+void Painter::Scale(Vector2 factors) {
+    Concat(Matrix2D::TRS({}, 0, factors));
+}
 
-float Painter::MatrixScale() const { return std::sqrt(std::fabs(state.matrix.determinant())); }
+float Painter::MatrixScale() const {
+    return std::sqrt(std::fabs(state.matrix.determinant()));
+}
 
 float Painter::PixelSize() const {
     float scale = MatrixScale() * pixelsPerUnit;
@@ -101,7 +112,8 @@ void Painter::ClippedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
     }
     if (clip.size() < 3 || clipIn.size() < 3) return;
     std::uint32_t first = list->AddVertex(clipIn[0].position, clipIn[0].color, clipIn[0].uv);
-    for (std::size_t i = 1; i < clipIn.size(); ++i) list->AddVertex(clipIn[i].position, clipIn[i].color, clipIn[i].uv);
+    for (std::size_t i = 1; i < clipIn.size(); ++i)
+        list->AddVertex(clipIn[i].position, clipIn[i].color, clipIn[i].uv);
     bool wasClipping = clipping;
     clipping = false;  // the pieces are inside already; only their winding needs the usual care
     for (std::uint32_t i = 1; i + 1 < clipIn.size(); ++i) Triangle(first, first + i, first + i + 1);
@@ -139,7 +151,9 @@ void Painter::FillPolygon(std::span<const Vector2> points, Color color) {
         Triangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
 }
 
-void Painter::FillRect(const Rect& rect, Color color) { FillGradientRect(rect, color, color, color, color); }
+void Painter::FillRect(const Rect& rect, Color color) {
+    FillGradientRect(rect, color, color, color, color);
+}
 
 void Painter::FillGradientRect(const Rect& rect, Color bottomLeft, Color bottomRight, Color topRight,
                                Color topLeft) {
@@ -174,7 +188,8 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color bottom, Colo
     if (cornerSegments <= 0) cornerSegments = std::max(AutoSegments(r) / 4, 1);
     if (r <= 0) cornerSegments = 0;  // a plain rectangle: one point per corner
     Vector2 lo = rect.min(), hi = rect.max();
-    const Vector2 centres[] = {{hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}};
+    const Vector2 centres[] = {
+        {hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}};
     scratch.clear();
     scratchColors.clear();
     for (int corner = 0; corner < 4; ++corner) {
@@ -195,7 +210,8 @@ void Painter::FillMesh(std::span<const Vector2> positions, std::span<const Color
     if (positions.empty() || colors.empty()) return;
     const bool perVertex = colors.size() == positions.size();
     std::uint32_t first = Vertex(positions[0], colors[0]);
-    for (std::size_t i = 1; i < positions.size(); ++i) Vertex(positions[i], perVertex ? colors[i] : colors[0]);
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        Vertex(positions[i], perVertex ? colors[i] : colors[0]);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= positions.size()) continue;
         Triangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
@@ -262,8 +278,8 @@ void Painter::Text(std::string_view text, Vector2 position, float size, Color co
     list->AddText(text, run);
 }
 
-void Painter::TextBox(std::string_view text, const Rect& box, float size, Color color, TextAlignment alignment,
-                      TextRun::Vertical vertical, int font) {
+void Painter::TextBox(std::string_view text, const Rect& box, float size, Color color,
+                      TextAlignment alignment, TextRun::Vertical vertical, int font) {
     TextRun run;
     run.transform = state.matrix;
     run.box = box;

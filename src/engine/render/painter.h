@@ -63,7 +63,8 @@ public:
     void FillPolygon(std::span<const Vector2> points, Color color);
     void FillRect(const Rect& rect, Color color);
     // A quad with a colour per corner: bottom-left, bottom-right, top-right, top-left.
-    void FillGradientRect(const Rect& rect, Color bottomLeft, Color bottomRight, Color topRight, Color topLeft);
+    void FillGradientRect(const Rect& rect, Color bottomLeft, Color bottomRight, Color topRight,
+                          Color topLeft);
     // A fan from the centre (colour `inner`) to the rim (colour `outer`): a radial gradient, or a soft spot
     // when `outer` is transparent. `segments` triangles.
     void FillEllipse(Vector2 centre, Vector2 radii, Color inner, Color outer, int segments = 0);

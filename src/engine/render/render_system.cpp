@@ -31,8 +31,12 @@ namespace {
 // Generous width of a character in line heights, for culling labels whose real width only the font knows.
 constexpr float CULL_CHARACTER_WIDTH = 0.75f;
 
-Matrix2D Translation(Vector2 offset) { return Matrix2D::TRS(offset, 0, Vector2::one()); }
-Matrix2D Scaling(Vector2 factors) { return Matrix2D::TRS({}, 0, factors); }
+Matrix2D Translation(Vector2 offset) {
+    return Matrix2D::TRS(offset, 0, Vector2::one());
+}
+Matrix2D Scaling(Vector2 factors) {
+    return Matrix2D::TRS({}, 0, factors);
+}
 
 Aabb BoxOf(const Rect& r, const Matrix2D& m) {
     Aabb box;
@@ -55,7 +59,9 @@ Rect TextMeshBounds(const TextMesh& mesh) {
     float size = std::fabs(mesh.fontSize);
     float width = static_cast<float>(longest) * size * CULL_CHARACTER_WIDTH;
     float height = static_cast<float>(lines) * size;
-    float left = mesh.alignment == TextAlignment::Left ? 0 : mesh.alignment == TextAlignment::Right ? -width : -width / 2;
+    float left = mesh.alignment == TextAlignment::Left    ? 0
+                 : mesh.alignment == TextAlignment::Right ? -width
+                                                          : -width / 2;
     return {left, -height / 2, width, height};
 }
 
@@ -69,11 +75,14 @@ TextAlignment HorizontalOf(Text::Alignment a) {
     switch (a) {
         case Text::Alignment::UpperLeft:
         case Text::Alignment::MiddleLeft:
-        case Text::Alignment::LowerLeft: return TextAlignment::Left;
+        case Text::Alignment::LowerLeft:
+            return TextAlignment::Left;
         case Text::Alignment::UpperRight:
         case Text::Alignment::MiddleRight:
-        case Text::Alignment::LowerRight: return TextAlignment::Right;
-        default: return TextAlignment::Center;
+        case Text::Alignment::LowerRight:
+            return TextAlignment::Right;
+        default:
+            return TextAlignment::Center;
     }
 }
 
@@ -81,11 +90,14 @@ TextRun::Vertical VerticalOf(Text::Alignment a) {
     switch (a) {
         case Text::Alignment::UpperLeft:
         case Text::Alignment::UpperCenter:
-        case Text::Alignment::UpperRight: return TextRun::Vertical::Top;
+        case Text::Alignment::UpperRight:
+            return TextRun::Vertical::Top;
         case Text::Alignment::LowerLeft:
         case Text::Alignment::LowerCenter:
-        case Text::Alignment::LowerRight: return TextRun::Vertical::Bottom;
-        default: return TextRun::Vertical::Middle;
+        case Text::Alignment::LowerRight:
+            return TextRun::Vertical::Bottom;
+        default:
+            return TextRun::Vertical::Middle;
     }
 }
 
@@ -169,7 +181,8 @@ void RenderSystem::BeginWorld() {
     Vector2 size = camera->ViewSize();
     Vector2 eye = camera->transform().position().xy();
     Matrix2D viewProjection = Translation({0.5f, 0.5f}) * Scaling({1 / size.x, 1 / size.y}) *
-                              Matrix2D::TRS({}, -camera->transform().rotation(), Vector2::one()) * Translation(-eye);
+                              Matrix2D::TRS({}, -camera->transform().rotation(), Vector2::one()) *
+                              Translation(-eye);
     list.BeginPass(DrawList::PassId::World, viewProjection);
     Rect r = camera->ViewRect();
     view = Aabb{r.min(), r.max()};
@@ -192,11 +205,8 @@ void RenderSystem::Visit(GameObject& object, Canvas* canvas) {
         else
             EmitWorld(*component);
     }
-    for (int i = 0; i < object.ChildObjectCount(); ++i) {
-        Visit(object.ChildObject(i), canvas);
-        // A sibling canvas may have been entered below; the subtree's own canvas applies again.
-        if (canvas) EnterCanvas(*canvas);
-    }
+    // A canvas below another is drawn as part of it, so the entered canvas holds for the whole subtree.
+    for (int i = 0; i < object.ChildObjectCount(); ++i) Visit(object.ChildObject(i), canvas);
 }
 
 void RenderSystem::EnterCanvas(Canvas& canvas) {
@@ -206,7 +216,8 @@ void RenderSystem::EnterCanvas(Canvas& canvas) {
     canvasOrder = canvas.sortingOrder;
 }
 
-void RenderSystem::Begin(DrawList::PassId pass, int layer, int order, const Matrix2D& toPass, float pixelsPerUnit) {
+void RenderSystem::Begin(DrawList::PassId pass, int layer, int order, const Matrix2D& toPass,
+                         float pixelsPerUnit) {
     list.SetTarget(pass);
     list.SetSortKey(layer, order);
     painter.Reset(toPass);
@@ -304,7 +315,8 @@ void RenderSystem::EmitSkeleton(SkeletonComponent& component, const Matrix2D& to
                                       toPass * slot.bone().worldMatrix() * RegionBoxMatrix(*region)));
         if (!InView(box)) return;
         ++drawn;
-        Begin(DrawList::PassId::World, SortingLayers::IndexOf(SortingLayers::DEFAULT), 0, toPass, worldPixelsPerUnit);
+        Begin(DrawList::PassId::World, SortingLayers::IndexOf(SortingLayers::DEFAULT), 0, toPass,
+              worldPixelsPerUnit);
     } else {
         Begin(DrawList::PassId::Ui, 0, canvasOrder, toPass, uiScale);
     }

@@ -32,9 +32,13 @@ void SpriteArt::Register(std::string name, Drawing drawing) {
         Drawings().erase(name);
 }
 
-bool SpriteArt::Has(std::string_view name) { return Drawings().find(name) != Drawings().end(); }
+bool SpriteArt::Has(std::string_view name) {
+    return Drawings().find(name) != Drawings().end();
+}
 
-void SpriteArt::Clear() { Drawings().clear(); }
+void SpriteArt::Clear() {
+    Drawings().clear();
+}
 
 void SpriteArt::Paint(Painter& painter, const Sprite& sprite, Color tint) {
     auto found = Drawings().find(std::string_view(sprite.name));

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return Vector2::Cross(a - o, b - o); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return Vector2::Cross(a - o, b - o);
+}
 
 // Inside or on the edge of the counter-clockwise triangle abc.
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
@@ -17,7 +19,8 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 
 float Triangulator::SignedArea2(std::span<const Vector2> polygon) {
     float sum = 0;
-    for (std::size_t i = 0, n = polygon.size(); i < n; ++i) sum += Vector2::Cross(polygon[i], polygon[(i + 1) % n]);
+    for (std::size_t i = 0, n = polygon.size(); i < n; ++i)
+        sum += Vector2::Cross(polygon[i], polygon[(i + 1) % n]);
     return sum;
 }
 

@@ -91,16 +91,19 @@ void EventSystem::ReleaseAll() {
 }
 
 bool EventSystem::IsHeld(int pointerId) const {
-    return std::any_of(holds.begin(), holds.end(), [pointerId](const Hold& h) { return h.pointer == pointerId; });
+    return std::any_of(holds.begin(), holds.end(),
+                       [pointerId](const Hold& h) { return h.pointer == pointerId; });
 }
 
 EventSystem::Hold* EventSystem::Find(int pointerId) {
-    auto found = std::find_if(holds.begin(), holds.end(), [pointerId](const Hold& h) { return h.pointer == pointerId; });
+    auto found = std::find_if(holds.begin(), holds.end(),
+                              [pointerId](const Hold& h) { return h.pointer == pointerId; });
     return found == holds.end() ? nullptr : &*found;
 }
 
 bool EventSystem::Held(const Joystick& stick) const {
-    return std::any_of(holds.begin(), holds.end(), [&stick](const Hold& h) { return h.stick.get() == &stick; });
+    return std::any_of(holds.begin(), holds.end(),
+                       [&stick](const Hold& h) { return h.stick.get() == &stick; });
 }
 
 void EventSystem::SetStickInput(Vector2 direction) {

@@ -106,12 +106,13 @@ TEST(DrawListTest, ASteadyFrameReusesEveryBuffer) {
     };
     frame();
     const DrawPass& pass = list.pass(DrawList::PassId::World);
-    const void* buffers[] = {pass.vertices.data(), pass.indices.data(), pass.commands.data(), pass.texts.data(),
-                             pass.textBytes.data(), pass.clips.data()};
+    const void* buffers[] = {pass.vertices.data(), pass.indices.data(),   pass.commands.data(),
+                             pass.texts.data(),    pass.textBytes.data(), pass.clips.data()};
     frame();
-    const void* again[] = {pass.vertices.data(), pass.indices.data(), pass.commands.data(), pass.texts.data(),
-                           pass.textBytes.data(), pass.clips.data()};
-    for (std::size_t i = 0; i < std::size(buffers); ++i) EXPECT_EQ(buffers[i], again[i]) << "buffer " << i << " moved";
+    const void* again[] = {pass.vertices.data(), pass.indices.data(),   pass.commands.data(),
+                           pass.texts.data(),    pass.textBytes.data(), pass.clips.data()};
+    for (std::size_t i = 0; i < std::size(buffers); ++i)
+        EXPECT_EQ(buffers[i], again[i]) << "buffer " << i << " moved";
 }
 
 }  // namespace

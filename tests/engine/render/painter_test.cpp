@@ -35,23 +35,60 @@ const std::vector<Vector2> PATH = {{0, 0}, {10, 0}, {10, 10}};
 std::vector<ShapeCase> Shapes() {
     const Color c = Color::white();
     return {
-        {"triangle", [=](Painter& p) { p.FillTriangle({0, 0}, {4, 0}, {0, 3}, c); }, 1, 6},
-        {"rect", [=](Painter& p) { p.FillRect({1, 1, 4, 3}, c); }, 2, 12},
-        {"gradientRect", [=](Painter& p) { p.FillGradientRect({0, 0, 2, 5}, c, c, Color::black(), c); }, 2, 10},
-        {"hexagonFan", [=](Painter& p) {
+        {"triangle",
+         [=](Painter& p) {
+             p.FillTriangle({0, 0}, {4, 0}, {0, 3}, c);
+         },
+         1, 6},
+        {"rect",
+         [=](Painter& p) {
+             p.FillRect({1, 1, 4, 3}, c);
+         },
+         2, 12},
+        {"gradientRect",
+         [=](Painter& p) {
+             p.FillGradientRect({0, 0, 2, 5}, c, c, Color::black(), c);
+         },
+         2, 10},
+        {"hexagonFan",
+         [=](Painter& p) {
              std::vector<Vector2> hex;
              for (int i = 0; i < 6; ++i) hex.push_back({std::cos(i * PI / 3), std::sin(i * PI / 3)});
              p.FillConvex(hex, c);
-         }, 4, 3 * std::sqrt(3.0f) / 2},
+         },
+         4, 3 * std::sqrt(3.0f) / 2},
         {"concaveArrow", [=](Painter& p) { p.FillPolygon(ARROW, c); }, 5, 24 + 16},
-        {"circle32", [=](Painter& p) { p.FillCircle({5, 5}, 2, c, 32); }, 32, 0.5f * 32 * 4 * std::sin(2 * PI / 32)},
-        {"ellipse16", [=](Painter& p) { p.FillEllipse({0, 0}, {4, 1}, c, Color::clear(), 16); }, 16,
-         0.5f * 16 * 4 * std::sin(2 * PI / 16)},
-        {"roundedRect", [=](Painter& p) { p.FillRoundedRect({0, 0, 10, 6}, 2, c, 4); }, 4 * 5 - 2, 60 - (4 - PI) * 4},
-        {"squareCornersWhenRadiusIsZero", [=](Painter& p) { p.FillRoundedRect({0, 0, 10, 6}, 0, c, 4); }, 2, 60},
-        {"line", [=](Painter& p) { p.StrokeLine({0, 0}, {10, 0}, 2, c); }, 2, 20},
+        {"circle32",
+         [=](Painter& p) {
+             p.FillCircle({5, 5}, 2, c, 32);
+         },
+         32, 0.5f * 32 * 4 * std::sin(2 * PI / 32)},
+        {"ellipse16",
+         [=](Painter& p) {
+             p.FillEllipse({0, 0}, {4, 1}, c, Color::clear(), 16);
+         },
+         16, 0.5f * 16 * 4 * std::sin(2 * PI / 16)},
+        {"roundedRect",
+         [=](Painter& p) {
+             p.FillRoundedRect({0, 0, 10, 6}, 2, c, 4);
+         },
+         4 * 5 - 2, 60 - (4 - PI) * 4},
+        {"squareCornersWhenRadiusIsZero",
+         [=](Painter& p) {
+             p.FillRoundedRect({0, 0, 10, 6}, 0, c, 4);
+         },
+         2, 60},
+        {"line",
+         [=](Painter& p) {
+             p.StrokeLine({0, 0}, {10, 0}, 2, c);
+         },
+         2, 20},
         {"openPolyline", [=](Painter& p) { p.StrokePolyline(PATH, 2, c); }, 4, 2 * 20},
-        {"closedRectOutline", [=](Painter& p) { p.StrokeRect({0, 0, 10, 10}, 2, c); }, 8, 144 - 64},
+        {"closedRectOutline",
+         [=](Painter& p) {
+             p.StrokeRect({0, 0, 10, 10}, 2, c);
+         },
+         8, 144 - 64},
     };
 }
 
@@ -72,7 +109,8 @@ TEST_P(PainterShapeTest, TrianglesAreCounterClockwiseEvenWhenMirrored) {
         painter.Reset(Matrix2D::TRS({3, -2}, 30, scale));
         GetParam().draw(painter);
         for (std::size_t t = 0; t < pass().triangleCount(); ++t)
-            EXPECT_GE(DrawProbe::SignedArea2(pass(), t), -1e-4f) << "scale " << scale.x << "," << scale.y << " triangle " << t;
+            EXPECT_GE(DrawProbe::SignedArea2(pass(), t), -1e-4f)
+                << "scale " << scale.x << "," << scale.y << " triangle " << t;
     }
 }
 
@@ -117,7 +155,8 @@ TEST_F(PainterTest, AConvexClipKeepsOnlyWhatIsInside) {
     EXPECT_NEAR(DrawProbe::Area(pass()), 0.5f * (0.5f * 24 * 16 * std::sin(2 * PI / 24)), 1e-2);
     engine::Aabb box = DrawProbe::Bounds(pass());
     EXPECT_LE(box.max.x, 105 + 1e-4f);
-    for (std::size_t t = 0; t < pass().triangleCount(); ++t) EXPECT_GE(DrawProbe::SignedArea2(pass(), t), -1e-4f);
+    for (std::size_t t = 0; t < pass().triangleCount(); ++t)
+        EXPECT_GE(DrawProbe::SignedArea2(pass(), t), -1e-4f);
     for (std::uint32_t i : pass().indices) EXPECT_EQ(pass().vertices[i].color, (Color{0, 1, 0, 1}));
 }
 

@@ -49,8 +49,8 @@ protected:
     }
 
     // A sprite drawn by a box drawing whose colour names it, so the draw order can be read back.
-    SpriteRenderer& Sprite(const std::string& name, Vector2 at, const std::string& layer = "Default", int order = 0,
-                           Transform* parent = nullptr) {
+    SpriteRenderer& Sprite(const std::string& name, Vector2 at, const std::string& layer = "Default",
+                           int order = 0, Transform* parent = nullptr) {
         GameObject& go = scene().CreateGameObject(name);
         if (parent) go.transform().SetParent(parent, false);
         go.transform().SetLocalPosition(at);
@@ -93,8 +93,8 @@ TEST_F(RenderSystemTest, WorldDrawsByLayerThenOrderThenHierarchy) {
     Sprite("back", {0, 0}, "Back", 100);
     Sprite("defaultOnTop", {0, 0}, "Default", 3);
     Sprite("defaultBelow", {0, 0}, "Default", -3);
-    EXPECT_EQ(WorldOrder(), (std::vector<std::string>{"back", "defaultBelow", "unknownLayerIsDefault", "parent",
-                                                      "child", "defaultOnTop", "front"}));
+    EXPECT_EQ(WorldOrder(), (std::vector<std::string>{"back", "defaultBelow", "unknownLayerIsDefault",
+                                                      "parent", "child", "defaultOnTop", "front"}));
 }
 
 TEST_F(RenderSystemTest, WhatTheCameraCannotSeeIsLeftOut) {
@@ -306,13 +306,16 @@ TEST_P(ImageFillRenderTest, ShowsItsFillAmountOfTheRectangle) {
 
 // Radial pieces (at most half a turn each) fan from the centre through the start edge point, the corners
 // passed and the end edge point; an eighth of a square ends exactly on a corner.
-INSTANTIATE_TEST_SUITE_P(
-    Fills, ImageFillRenderTest,
-    testing::Values(FillCase{Image::FillMethod::Horizontal, 0.3f, 2}, FillCase{Image::FillMethod::Horizontal, 1, 2},
-                    FillCase{Image::FillMethod::Horizontal, 0, 0}, FillCase{Image::FillMethod::Radial, 0.125f, 1},
-                    FillCase{Image::FillMethod::Radial, 0.25f, 2}, FillCase{Image::FillMethod::Radial, 0.5f, 3},
-                    FillCase{Image::FillMethod::Radial, 0.625f, 3 + 1}, FillCase{Image::FillMethod::Radial, 0.875f, 3 + 2},
-                    FillCase{Image::FillMethod::Radial, 1, 2}));
+INSTANTIATE_TEST_SUITE_P(Fills, ImageFillRenderTest,
+                         testing::Values(FillCase{Image::FillMethod::Horizontal, 0.3f, 2},
+                                         FillCase{Image::FillMethod::Horizontal, 1, 2},
+                                         FillCase{Image::FillMethod::Horizontal, 0, 0},
+                                         FillCase{Image::FillMethod::Radial, 0.125f, 1},
+                                         FillCase{Image::FillMethod::Radial, 0.25f, 2},
+                                         FillCase{Image::FillMethod::Radial, 0.5f, 3},
+                                         FillCase{Image::FillMethod::Radial, 0.625f, 3 + 1},
+                                         FillCase{Image::FillMethod::Radial, 0.875f, 3 + 2},
+                                         FillCase{Image::FillMethod::Radial, 1, 2}));
 
 TEST_F(CanvasRenderTest, AFilledSpriteImageIsCutToItsFill) {
     ScopedSpriteArt::Box("bar");

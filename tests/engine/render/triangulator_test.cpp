@@ -33,7 +33,8 @@ std::vector<Vector2> Reversed(std::vector<Vector2> v) {
 const std::vector<Vector2> ARROW = {{0, 0}, {6, 0}, {6, -2}, {10, 2}, {6, 6}, {6, 4}, {0, 4}};
 const std::vector<Vector2> COMB = {{0, 0}, {9, 0}, {9, 5}, {8, 5}, {8, 1}, {6, 1}, {6, 5}, {5, 5},
                                    {5, 1}, {3, 1}, {3, 5}, {2, 5}, {2, 1}, {1, 1}, {1, 5}, {0, 5}};
-const std::vector<Vector2> STAR = {{0, 10}, {2, 3}, {9, 3}, {3, -1}, {6, -8}, {0, -4}, {-6, -8}, {-3, -1}, {-9, 3}, {-2, 3}};
+const std::vector<Vector2> STAR = {{0, 10}, {2, 3},   {9, 3},   {3, -1}, {6, -8},
+                                   {0, -4}, {-6, -8}, {-3, -1}, {-9, 3}, {-2, 3}};
 const std::vector<Vector2> WITH_FLAT_CORNERS = {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}};
 
 class TriangulatorTest : public testing::TestWithParam<OutlineCase> {};
@@ -57,7 +58,8 @@ TEST_P(TriangulatorTest, CoversTheOutlineExactlyWithCounterClockwiseTriangles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlines, TriangulatorTest,
-                         testing::Values(OutlineCase{"arrow", ARROW}, OutlineCase{"arrowClockwise", Reversed(ARROW)},
+                         testing::Values(OutlineCase{"arrow", ARROW},
+                                         OutlineCase{"arrowClockwise", Reversed(ARROW)},
                                          OutlineCase{"comb", COMB}, OutlineCase{"star", STAR},
                                          OutlineCase{"starClockwise", Reversed(STAR)},
                                          OutlineCase{"flatCorners", WITH_FLAT_CORNERS}),

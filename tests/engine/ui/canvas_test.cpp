@@ -13,7 +13,7 @@ namespace {
 
 struct ScreenCase {
     int width, height;
-    float scale;          // pixels per canvas unit
+    float scale;  // pixels per canvas unit
     float canvasWidth, canvasHeight;
 };
 
@@ -30,11 +30,12 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScaleTest,
     testing::Values(ScreenCase{1920, 1080, 1, 1920, 1080}, ScreenCase{3840, 2160, 2, 1920, 1080},
                     ScreenCase{1600, 900, 1600.0f / 1920, 1920, 1080},
-                    ScreenCase{1080, 1080, 0.75f, 1440, 1440},                        // square window
+                    ScreenCase{1080, 1080, 0.75f, 1440, 1440},  // square window
                     ScreenCase{3840, 1080, std::sqrt(2.0f), 3840 / std::sqrt(2.0f), 1080 / std::sqrt(2.0f)},
-                    ScreenCase{1080, 1920, 1, 1080, 1920},  // portrait: narrower and taller by the same factor
+                    ScreenCase{1080, 1920, 1, 1080,
+                               1920},  // portrait: narrower and taller by the same factor
                     ScreenCase{1, 1, std::sqrt(1.0f / 1920 / 1080), 1440, 1440},
-                    ScreenCase{0, 0, std::sqrt(1.0f / 1920 / 1080), 1440, 1440}));      // minimised: as 1 x 1
+                    ScreenCase{0, 0, std::sqrt(1.0f / 1920 / 1080), 1440, 1440}));  // minimised: as 1 x 1
 
 class CanvasTest : public test::EngineTest {
 protected:
@@ -56,9 +57,11 @@ protected:
 TEST_P(CanvasScaleTest, RefreshCoversTheScreenAndAnchoredElementsFollow) {
     const ScreenCase& c = GetParam();
     Engine engine;
-    GameObject& root = SceneManager::GetActiveScene().CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+    GameObject& root =
+        SceneManager::GetActiveScene().CreateGameObject("Canvas", GameObject::TransformKind::Rect);
     Canvas& canvas = root.AddComponent<Canvas>();
-    GameObject& corner = SceneManager::GetActiveScene().CreateGameObject("Corner", GameObject::TransformKind::Rect);
+    GameObject& corner =
+        SceneManager::GetActiveScene().CreateGameObject("Corner", GameObject::TransformKind::Rect);
     corner.transform().SetParent(&root.transform(), false);
     auto& rect = static_cast<RectTransform&>(corner.transform());
     rect.SetAnchorMin({1, 1});
@@ -73,8 +76,8 @@ TEST_P(CanvasScaleTest, RefreshCoversTheScreenAndAnchoredElementsFollow) {
     EXPECT_NEAR(at.x, c.canvasWidth - 10, 0.01f);
     EXPECT_NEAR(at.y, c.canvasHeight - 10, 0.01f);
     // The screen's upper-right pixel is the canvas's upper-right corner.
-    Vector2 corner2 = canvas.ScreenToCanvasPoint({static_cast<float>(std::max(c.width, 1)),
-                                                  static_cast<float>(std::max(c.height, 1))});
+    Vector2 corner2 = canvas.ScreenToCanvasPoint(
+        {static_cast<float>(std::max(c.width, 1)), static_cast<float>(std::max(c.height, 1))});
     EXPECT_NEAR(corner2.x, c.canvasWidth, 0.01f);
     EXPECT_NEAR(corner2.y, c.canvasHeight, 0.01f);
 }
