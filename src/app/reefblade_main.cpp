@@ -1,24 +1,58 @@
-// The game's program. Until the window exists it runs headless: it opens the saved profile in the data
-// directory, loads the content, steps the engine for a moment and prints what it loaded.
+// The game's program: opens the window on the arena (the menus come later, so the match starts at once
+// with the tutorial counted as done for this run), with the saved profile in the data directory.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <ctime>
 
+#include "app/window_app.h"
+#include "art/skeleton_library.h"
+#include "art/sound/sound_library.h"
+#include "engine/audio/audio_clips.h"
 #include "engine/engine.h"
+#include "engine/object/scene_manager.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/file_prefs_store.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/random.h"
 #include "model/main_model.h"
+#include "scenes/arena_scene.h"
+#include "scenes/arena_values.h"
+#include "services/sound_manager.h"
+
+namespace {
+
+// "1600x900" -> width and height; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Reefblade, a sword-fish arena game"};
-    std::string dataDir, contentDir;
+    std::string dataDir, contentDir, window;
     std::uint64_t seed = 0;
+    game::WindowOptions options;
     app.add_option("--data-dir", dataDir, "Where the saved profile lives");
     app.add_option("--content", contentDir, "Content directory");
     app.add_option("--seed", seed, "Seed of the random generator (0: from the clock)");
+    app.add_option("--window", window, "Window size, e.g. 1600x900");
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_option("--screenshot", options.screenshot, "Render --frames frames at a fixed step, save a PNG, exit");
+    app.add_option("--frames", options.frames, "Frames to render before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--bench-frames", options.benchFrames, "Run N frames and print frame-time statistics")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
+    if (!window.empty() && !ParseSize(window, options.width, options.height)) {
+        std::fprintf(stderr, "reefblade: --window wants WIDTHxHEIGHT, got '%s'\n", window.c_str());
+        return 2;
+    }
 
     if (!dataDir.empty()) engine::SetDataDirectory(dataDir);
     if (!contentDir.empty()) engine::Resources::SetContentDirectory(contentDir);
@@ -27,13 +61,14 @@ int main(int argc, char** argv) {
         std::make_unique<engine::FilePrefsStore>(engine::DataDirectory() / engine::FilePrefsStore::FILE_NAME));
 
     engine::Engine engine;
+    game::SkeletonLibrary::RegisterAll();
+    game::SoundLibrary::RegisterAll();
     game::MainModel::LoadConfig(engine::Resources::LoadText("Fake_Name").value_or("{}"));
-    engine.Run(60);
-    std::printf("Reefblade (headless): %zu fish skins, %zu swords, %zu regions; profile in %s\n",
-                game::MainModel::fishLevelConfig.configs.size(), game::MainModel::swordConfig.swords.size(),
-                game::MainModel::nameManager.namesByRegion.size(), engine::DataDirectory().string().c_str());
-    std::printf("Player: fish %d, sword %d, %d coins, %d wins, tutorial %s\n", game::MainModel::currentFish,
-                game::MainModel::currentSword, game::MainModel::totalCoin, game::MainModel::winCounter,
-                game::MainModel::tutorialDone ? "done" : "not done");
-    return 0;
+    // Straight into a match: the tutorial counts as done for this run (not saved), the bots get names.
+    game::MainModel::tutorialDone = game::MainModel::firstMove = game::MainModel::firstSlide = true;
+    game::MainModel::LoadFakePlayer();
+    game::SoundManager::CreateIn(engine::SceneManager::persistentScene(), engine::AudioClips::All());
+    game::ArenaScene::Register(game::ArenaValues::Load());
+    engine.sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
+    return game::RunWindow(engine, options);
 }

@@ -20,6 +20,7 @@
 #include "engine/render/clip_animation.h"
 #include "engine/render/follow_camera.h"
 #include "engine/time/random.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
 #include "engine/ui/text.h"
@@ -150,6 +151,7 @@ void BuildKillBanners(Scene& scene, RectTransform& canvas) {
 
 Hud BuildHud(Scene& scene, const ArenaValues& values) {
     GameObject& canvasObject = scene.CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+    canvasObject.AddComponent<Canvas>();
     auto& canvas = static_cast<RectTransform&>(canvasObject.transform());
     canvas.SetSizeDelta(CANVAS_SIZE);
     canvas.SetAnchoredPosition(CANVAS_SIZE * 0.5f);
