@@ -16,7 +16,7 @@ deps:
 
 build: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target reefblade reefblade-sim
 
 build-debug: deps
 	cmake --preset debug
@@ -35,6 +35,7 @@ sim: build
 	./build/release/reefblade-sim --matches 20 --seed 1
 
 bench: build
+	cmake --build --preset release -j $(JOBS) --target reefblade_bench
 	./build/release/reefblade_bench
 
 format:
