@@ -174,7 +174,7 @@ TEST_F(CameraTest, ScreenSizeAndAspectFollowThePlatformUnlessSet) {
     EXPECT_FLOAT_EQ(camera.aspect(), 2);
 }
 
-struct CameraSpec {
+struct CameraSetup {
     std::string tag;
     bool enabled;
     bool active;
@@ -182,7 +182,7 @@ struct CameraSpec {
 
 struct MainCase {
     const char* name;
-    std::vector<CameraSpec> cameras;
+    std::vector<CameraSetup> cameras;
     int expected;  // index into cameras, -1 for none
 };
 
@@ -190,12 +190,12 @@ class CameraMainTest : public test::EngineTest, public ::testing::WithParamInter
 
 TEST_P(CameraMainTest, PrefersTheTaggedCameraThenTheFirstEnabledOne) {
     std::vector<Camera*> made;
-    for (const CameraSpec& spec : GetParam().cameras) {
+    for (const CameraSetup& setup : GetParam().cameras) {
         GameObject& go = scene().CreateGameObject("camera");
-        go.SetTag(spec.tag);
+        go.SetTag(setup.tag);
         Camera& camera = go.AddComponent<Camera>();
-        camera.SetEnabled(spec.enabled);
-        go.SetActive(spec.active);
+        camera.SetEnabled(setup.enabled);
+        go.SetActive(setup.active);
         made.push_back(&camera);
     }
     Camera* expected = GetParam().expected < 0 ? nullptr : made[static_cast<size_t>(GetParam().expected)];
