@@ -4,11 +4,6 @@
 
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define REEFBLADE_LSAN 1
-#endif
-
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/sdl_window.h"
 #include "engine/object/rect_transform.h"
@@ -39,25 +34,6 @@ Rgb At(const std::vector<Uint32>& pixels, int width, int x, int y) {
             static_cast<int>(p & 0xFF)};
 }
 
-// The system's display, bus and graphics driver libraries keep small allocations for the life of the
-// process (and unload some of them at exit, so their stacks cannot even be named); they are not ours to
-// free, so the leak checker looks away while this test runs. Address and undefined-behaviour checks stay on.
-class SystemAllocations {
-public:
-    SystemAllocations() {
-#ifdef REEFBLADE_LSAN
-        __lsan_disable();
-#endif
-    }
-    ~SystemAllocations() {
-#ifdef REEFBLADE_LSAN
-        __lsan_enable();
-#endif
-    }
-    SystemAllocations(const SystemAllocations&) = delete;
-    SystemAllocations& operator=(const SystemAllocations&) = delete;
-};
-
 // Opens a real window (under `xvfb-run -a` in `make test`), draws a small scene through the whole path -
 // render system, draw list, SDL geometry and the glyph atlas - and reads the picture back. SDL finds the
 // display through $DISPLAY by itself; without one the test is skipped, not failed.
@@ -84,7 +60,6 @@ protected:
         SDL_Quit();
     }
 
-    SystemAllocations systemAllocations;  // first, so it outlasts everything SDL made
     test::ScopedSpriteArt art;
     std::unique_ptr<backends::sdl::SdlWindow> window;
     std::unique_ptr<backends::sdl::SdlRenderer> renderer;
