@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider2d.h"
@@ -27,7 +28,7 @@ void CameraController::Start() {
                       [this](int step) { OnTutorialStepComplete(step); });
     if (vmCam) vmCamCollider = vmCam->GetComponent<BoxCollider2D>();
     if (vmCamCollider) {
-        int layer = LayerMask::NameToLayer(CAMERA_BOUNDS_LAYER);
+        int layer = LayerMask::NameToLayer(GameConstant::LAYER_CAMERA_BOUNDS);
         if (layer >= 0) vmCamCollider->gameObject().SetLayer(layer);
     }
     UpdateCollider();

@@ -21,7 +21,6 @@ class CameraController : public engine::Component {
 public:
     // Width over height of the view the collider covers.
     static constexpr float VIEW_ASPECT = 1.78f;
-    static inline const std::string CAMERA_BOUNDS_LAYER = "CameraBounds";
 
     engine::Ref<engine::FollowCamera> vmCam;         // scene
     engine::Ref<engine::Transform> objectTutorial;   // scene; followed while the tutorial runs

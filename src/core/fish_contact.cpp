@@ -1,6 +1,7 @@
 #include "core/fish_contact.h"
 
 #include "core/fish.h"
+#include "core/game_constant.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layer_mask.h"
@@ -11,7 +12,7 @@ namespace game {
 
 Fish* FishContact::BodyOwner(const Collider2D& other) {
     const GameObject& body = other.gameObject();
-    if (body.layer() != LayerMask::NameToLayer("Fish")) return nullptr;
+    if (body.layer() != LayerMask::NameToLayer(GameConstant::LAYER_FISH)) return nullptr;
     const GameObject* parent = body.ParentObject();
     return parent ? parent->GetComponentInParent<Fish>() : nullptr;
 }

@@ -113,6 +113,17 @@ struct GameConstant {
     // Sword skins are WEAPON_HEADER + type + "_" + level.
     static inline const std::string WEAPON_HEADER = "kiem_";
 
+    // Physics layers of the arena.
+    static inline const std::string LAYER_FISH = "Fish";
+    static inline const std::string LAYER_WEAPON = "Weapon";
+    static inline const std::string LAYER_PICKUP = "Pickup";
+    static inline const std::string LAYER_MAGNET = "Magnet";
+    static inline const std::string LAYER_KEY = "Key";
+    static inline const std::string LAYER_CAGE = "Cage";
+    static inline const std::string LAYER_SHURIKEN = "Shuriken";
+    static inline const std::string LAYER_OBSERVER = "Observer";
+    static inline const std::string LAYER_CAMERA_BOUNDS = "CameraBounds";
+
     static inline const std::string TAG_PLAYER = "Player";
     static inline const std::string TAG_ENEMY = "Enemy";
     static inline const std::string TAG_WEAPON = "Weapon";

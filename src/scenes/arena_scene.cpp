@@ -81,7 +81,7 @@ struct CameraRig {
 CameraRig BuildCamera(Scene& scene, const ArenaValues& values, Transform& tutorialSpot) {
     GameObject& go = scene.CreateGameObject("Main Camera");
     go.SetTag(Camera::MAIN_CAMERA_TAG);
-    go.SetLayer(LayerMask::NameToLayer(ArenaLayers::CAMERA_BOUNDS));
+    go.SetLayer(LayerMask::NameToLayer(GameConstant::LAYER_CAMERA_BOUNDS));
     go.transform().SetPosition({0, 0, -10});
     CameraRig rig;
     rig.camera = go.AddComponent<Camera>();

@@ -55,10 +55,15 @@ ArenaValues::ArenaValues() {
     boss.role = FishRole::Boss;
 }
 
+// Runs `read` on the object under `key` when the file has one.
+template <class F>
+void Section(const JsonReader& root, const char* key, F&& read) {
+    if (root.Has(key)) read(root.Object(key));
+}
+
 ArenaValues ArenaValues::FromJson(const JsonReader& root) {
     ArenaValues v;
-    if (root.Has("match")) {
-        JsonReader m = root.Object("match");
+    Section(root, "match", [&](const JsonReader& m) {
         Read(m, "sessionTime", v.match.sessionTime);
         Read(m, "fakePlayerAmount", v.match.fakePlayerAmount);
         Read(m, "bossSessionTimeCondition", v.match.bossSessionTimeCondition);
@@ -67,50 +72,43 @@ ArenaValues ArenaValues::FromJson(const JsonReader& root) {
         Read(m, "bossPointCondition", v.match.bossPointCondition);
         if (v.match.sessionTime < 1) m.Fail("sessionTime", "must be at least 1");
         if (v.match.fakePlayerAmount < 0) m.Fail("fakePlayerAmount", "must not be negative");
-    }
-    if (root.Has("view")) {
-        JsonReader c = root.Object("view");
+    });
+    Section(root, "view", [&](const JsonReader& c) {
         Read(c, "startSize", v.view.startSize);
         Read(c, "damping", v.view.damping);
-    }
-    if (root.Has("player")) ReadFish(root.Object("player"), v.player);
-    if (root.Has("bot")) ReadFish(root.Object("bot"), v.bot);
-    if (root.Has("boss")) {
-        JsonReader b = root.Object("boss");
+    });
+    Section(root, "player", [&](const JsonReader& f) { ReadFish(f, v.player); });
+    Section(root, "bot", [&](const JsonReader& f) { ReadFish(f, v.bot); });
+    Section(root, "boss", [&](const JsonReader& b) {
         ReadFish(b, v.boss);
         v.bossTypes.clear();
         for (const JsonReader& t : b.Array("types")) {
             if (!t.json().is_number_integer()) b.Fail("types", "expected fish types (integers)");
             v.bossTypes.push_back(static_cast<FishType>(t.json().get<int>()));
         }
-    }
-    if (root.Has("manaPoint")) {
-        JsonReader p = root.Object("manaPoint");
+    });
+    Section(root, "manaPoint", [&](const JsonReader& p) {
         Read(p, "myValue", v.manaPoint.myValue);
         Read(p, "radius", v.manaPoint.radius);
         Read(p, "movementSpeed", v.manaPoint.movementSpeed);
-    }
-    if (root.Has("meat")) {
-        JsonReader p = root.Object("meat");
+    });
+    Section(root, "meat", [&](const JsonReader& p) {
         Read(p, "myValue", v.meat.myValue);
         Read(p, "movementSpeed", v.meat.movementSpeed);
-    }
-    if (root.Has("key")) {
-        JsonReader k = root.Object("key");
+    });
+    Section(root, "key", [&](const JsonReader& k) {
         Read(k, "radius", v.key.radius);
         Read(k, "scale", v.key.scale);
-    }
-    if (root.Has("cage")) {
-        JsonReader c = root.Object("cage");
+    });
+    Section(root, "cage", [&](const JsonReader& c) {
         Read(c, "scale", v.cage.scale);
         Read(c, "colliderSize", v.cage.colliderSize);
         Read(c, "withArrow", v.cage.withArrow);
-    }
-    if (root.Has("shuriken")) {
-        JsonReader s = root.Object("shuriken");
-        Read(s, "radius", v.shuriken.radius);
-        Read(s, "mass", v.shuriken.mass);
-    }
+    });
+    Section(root, "shuriken", [&](const JsonReader& st) {
+        Read(st, "radius", v.shuriken.radius);
+        Read(st, "mass", v.shuriken.mass);
+    });
     Read(root, "decorCount", v.decorCount);
     Read(root, "physicsCellSize", v.physicsCellSize);
     return v;

@@ -23,7 +23,6 @@
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
 #include "scenes/arena_scene.h"
-#include "scenes/arena_values.h"
 #include "services/sound_manager.h"
 #include "sim/autopilot.h"
 
@@ -86,8 +85,9 @@ void AttachAutopilot(Fish& fish) {
 }
 }  // namespace
 
-MatchRunner::MatchRunner(SimOptions o) : options(std::move(o)) {
+MatchRunner::MatchRunner(SimOptions o) : options(std::move(o)), values(ArenaValues::Load()) {
     botNames = Resources::LoadText("Fake_Name").value_or("{}");
+    if (options.bots) values.match.fakePlayerAmount = *options.bots;
 }
 
 void MatchRunner::PrepareProfile() const {
@@ -113,8 +113,6 @@ MatchResult MatchRunner::Run(int index) {
 
     Engine engine;
     MainModel::LoadConfig(botNames);
-    ArenaValues values = ArenaValues::Load();
-    if (options.bots) values.match.fakePlayerAmount = *options.bots;
     // Matchmaking normally names the bots; here they are drawn in nines until every bot has one.
     MainModel::fakePlayers.clear();
     std::vector<FakePlayer> identities;

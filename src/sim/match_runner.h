@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/arena_values.h"
 #include "sim/match_result.h"
 #include "sim/sim_options.h"
 
@@ -23,6 +24,7 @@ private:
 
     SimOptions options;
     std::string botNames;
+    ArenaValues values;  // read once; every match plays the same arena
 };
 
 }  // namespace game

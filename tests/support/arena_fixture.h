@@ -11,6 +11,7 @@
 #include "core/enemy_ai.h"
 #include "core/fish.h"
 #include "core/weapon.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
@@ -21,6 +22,7 @@
 #include "model/player_pref_controller.h"
 #include "scenes/arena_layers.h"
 #include "scenes/prefabs/fish_template.h"
+#include "services/sound_manager.h"
 #include "support/model_fixture.h"
 
 namespace test {
@@ -44,6 +46,13 @@ protected:
         camera = &view.AddComponent<engine::Camera>();
         camera->orthographicSize = CAMERA_SIZE;
         camera->SetAspect(16.0f / 9.0f);
+    }
+
+    // A sound manager knowing these clips (short and silent), so a test can see which sounds were started.
+    void InstallSilentSounds(std::initializer_list<std::string> names) {
+        std::vector<engine::AudioClipPtr> clips;
+        for (const std::string& name : names) clips.push_back(engine::AudioClip::Create(name, std::vector<float>(4410, 0.0f)));
+        game::SoundManager::CreateIn(scene(), std::move(clips));
     }
 
     // The arena's layers; only the pairs the arena lets touch may collide.

@@ -18,12 +18,9 @@ class MatchTest : public ArenaTest {
 protected:
     MatchTest() {
         using K = game::GameConstant;
-        std::vector<engine::AudioClipPtr> clips;
-        for (const std::string& name : {K::AUDIO_MUSIC_INGAME, K::AUDIO_MUSIC_BACKGROUND, K::AUDIO_BOSS_APPEAR,
+        InstallSilentSounds({K::AUDIO_MUSIC_INGAME, K::AUDIO_MUSIC_BACKGROUND, K::AUDIO_BOSS_APPEAR,
                                         K::AUDIO_DOUBLE_KILL, K::AUDIO_TRIPLE_KILL, K::AUDIO_QUADRA_KILL,
-                                        K::AUDIO_PENTA_KILL, K::AUDIO_GODLIKE})
-            clips.push_back(engine::AudioClip::Create(name, std::vector<float>(4410, 0.0f)));
-        game::SoundManager::CreateIn(scene(), std::move(clips));
+                                        K::AUDIO_PENTA_KILL, K::AUDIO_GODLIKE});
     }
 
     // The sound objects of the scene playing this clip, oldest first.

@@ -20,10 +20,7 @@ class PickupTest : public ArenaTest {
 protected:
     PickupTest() {
         using K = game::GameConstant;
-        std::vector<engine::AudioClipPtr> clips;
-        for (const std::string& name : {K::AUDIO_INGAME_COLLECT_ITEM, K::AUDIO_COIN_CLAIM_RAIN})
-            clips.push_back(engine::AudioClip::Create(name, std::vector<float>(4410, 0.0f)));
-        game::SoundManager::CreateIn(scene(), std::move(clips));
+        InstallSilentSounds({K::AUDIO_INGAME_COLLECT_ITEM, K::AUDIO_COIN_CLAIM_RAIN});
     }
 
     static game::FishTemplateValues Unshielded(game::FishRole role) {

@@ -28,6 +28,14 @@ public:
     GameObject& CreateGameObject(std::string name = "GameObject",
                                  GameObject::TransformKind kind = GameObject::TransformKind::World);
     std::vector<GameObject*> GetRootGameObjects() const;
+    // Calls f(GameObject&) for each root object without building a list (per-frame walks). Objects created
+    // meanwhile are not visited; `f` must not destroy objects immediately (Destroy is deferred anyway).
+    template <class F>
+    void ForEachRoot(F&& f) const {
+        const size_t n = objects.size();
+        for (size_t i = 0; i < n && i < objects.size(); ++i)
+            if (GameObject* o = objects[i].get(); !o->destroyed && !o->transform().parent()) f(*o);
+    }
     // First active object with this name, or null.
     GameObject* Find(const std::string& objectName) const;
     // Every live object carrying a component of type T (inactive ones too).

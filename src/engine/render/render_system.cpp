@@ -168,7 +168,7 @@ const DrawList& RenderSystem::Build() {
     list.BeginPass(DrawList::PassId::Ui, Scaling({1 / uiSize.x, 1 / uiSize.y}));
     BeginWorld();
     Engine::Current().sceneManager.ForEachScene([this](Scene& scene) {
-        for (GameObject* root : scene.GetRootGameObjects()) Visit(*root, nullptr);
+        scene.ForEachRoot([this](GameObject& root) { Visit(root, nullptr); });
     });
     list.Sort();
     return list;

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/cage_template.h"
 
+#include "core/game_constant.h"
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
 #include "core/object_jail.h"
@@ -10,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "scenes/arena_layers.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;
@@ -72,7 +72,7 @@ GameObject& Arrow(Scene& scene, GameObject& cage, const CageValues& values) {
 Prefab CageTemplate(const CageValues& values) {
     return [values](Scene& scene) -> GameObject& {
         GameObject& cage = scene.CreateGameObject("cage");
-        cage.SetLayer(PrefabLayer::Named(ArenaLayers::CAGE));
+        cage.SetLayer(PrefabLayer::Named(GameConstant::LAYER_CAGE));
         cage.AddComponent<BoxCollider2D>().size = values.colliderSize * values.scale;
         ObjectJail& jail = cage.AddComponent<ObjectJail>();
         const std::string& data = PropSkeletons::CAGE;

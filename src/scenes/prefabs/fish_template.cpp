@@ -144,7 +144,7 @@ void AddBody(Scene& scene, GameObject& root, const FishTemplateValues& values, F
     GameObject& body = Child(scene, root, "body", {}, values.artScale);
     fish.myBodySkeleton = Skeletal(body, SkeletonLibrary::Fish(), "Swim");
     GameObject& hitArea = Child(scene, body, "body-collider");
-    hitArea.SetLayer(PrefabLayer::Named(FISH_BODY_LAYER));
+    hitArea.SetLayer(PrefabLayer::Named(GameConstant::LAYER_FISH));
     BodyBoundingBox& box = hitArea.AddComponent<BodyBoundingBox>();
     box.myFish = fish;
     FollowBone(hitArea);
@@ -158,7 +158,7 @@ void AddSword(Scene& scene, GameObject& root, const FishTemplateValues& values, 
     weapon.mySkeleton = Skeletal(sword, SkeletonLibrary::Sword(), "");
     weapon.enemyHead = HeadTemplate(values.head);
     GameObject& hitArea = Child(scene, sword, "weapon-collider");
-    hitArea.SetLayer(PrefabLayer::Named(FISH_WEAPON_LAYER));
+    hitArea.SetLayer(PrefabLayer::Named(GameConstant::LAYER_WEAPON));
     fish.myWeaponBoundingBox = hitArea.AddComponent<TestBoundingBox>();
     FollowBone(hitArea);
     fish.myWeapon = weapon;
@@ -176,7 +176,7 @@ void AddEffects(Scene& scene, GameObject& root, const FishTemplateValues& values
     fish.mySpeedUpEff = Trail(Child(scene, root, "speed-up", values.trailPosition));
     fish.myBubbleEff = Bubbles(Child(scene, root, "bubble", values.bubblePosition));
     GameObject& magnet = Child(scene, root, "magnet");
-    magnet.SetLayer(PrefabLayer::Named(FISH_MAGNET_LAYER));
+    magnet.SetLayer(PrefabLayer::Named(GameConstant::LAYER_MAGNET));
     magnet.AddComponent<CircleCollider2D>().radius = Magnet::BASE_RADIUS;
     magnet.AddComponent<Magnet>().lifeTime = values.magnetLifeTime;
     fish.magnet = magnet;
@@ -186,7 +186,7 @@ void AddEffects(Scene& scene, GameObject& root, const FishTemplateValues& values
 
 void AddObserver(Scene& scene, GameObject& root, const FishTemplateValues& values) {
     GameObject& observer = Child(scene, root, "observer");
-    observer.SetLayer(PrefabLayer::Named(FISH_OBSERVER_LAYER));
+    observer.SetLayer(PrefabLayer::Named(GameConstant::LAYER_OBSERVER));
     observer.AddComponent<CircleCollider2D>().radius = values.observerRadius;
     observer.AddComponent<Observer>().radius = values.observerRadius;
 }

@@ -9,12 +9,6 @@
 
 namespace game {
 
-// Physics layers of a fish's triggers (the arena scene names them and sets which pairs touch).
-inline const std::string FISH_BODY_LAYER = "Fish";
-inline const std::string FISH_WEAPON_LAYER = "Weapon";
-inline const std::string FISH_MAGNET_LAYER = "Magnet";
-inline const std::string FISH_OBSERVER_LAYER = "Observer";
-
 // Values of one stacked head on a sword.
 //
 // A head is drawn one sprite pixel to one sword-art unit (a level-1 blade is 14 to 22 units long), and

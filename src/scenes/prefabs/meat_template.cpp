@@ -1,11 +1,11 @@
 #include "scenes/prefabs/meat_template.h"
 
+#include "core/game_constant.h"
 #include "core/meat.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
-#include "scenes/arena_layers.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ namespace game {
 Prefab MeatTemplate(const MeatValues& values) {
     return [values](Scene& scene) -> GameObject& {
         GameObject& piece = scene.CreateGameObject("meat");
-        piece.SetLayer(PrefabLayer::Named(ArenaLayers::PICKUP));
+        piece.SetLayer(PrefabLayer::Named(GameConstant::LAYER_PICKUP));
         Meat& meat = piece.AddComponent<Meat>();
         meat.myValue = values.myValue;
         meat.movementSpeed = values.movementSpeed;

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/shuriken_template.h"
 
+#include "core/game_constant.h"
 #include "core/object_shuriken.h"
 #include "engine/object/scene.h"
 #include "engine/physics/circle_collider2d.h"
@@ -7,7 +8,6 @@
 #include "engine/render/clip_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
-#include "scenes/arena_layers.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;
@@ -17,7 +17,7 @@ namespace game {
 Prefab ShurikenTemplate(const ShurikenValues& values) {
     return [values](Scene& scene) -> GameObject& {
         GameObject& star = scene.CreateGameObject("shuriken");
-        star.SetLayer(PrefabLayer::Named(ArenaLayers::SHURIKEN));
+        star.SetLayer(PrefabLayer::Named(GameConstant::LAYER_SHURIKEN));
         CircleCollider2D& edge = star.AddComponent<CircleCollider2D>();
         edge.radius = values.radius;
         edge.SetEnabled(false);  // harmless until its thrower is known

@@ -1,12 +1,12 @@
 #include "scenes/prefabs/treasure_key_template.h"
 
+#include "core/game_constant.h"
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
 #include "core/key_treasure.h"
 #include "engine/object/scene.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "scenes/arena_layers.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;
@@ -16,7 +16,7 @@ namespace game {
 Prefab TreasureKeyTemplate(const TreasureKeyValues& values) {
     return [values](Scene& scene) -> GameObject& {
         GameObject& key = scene.CreateGameObject("treasure-key");
-        key.SetLayer(PrefabLayer::Named(ArenaLayers::KEY));
+        key.SetLayer(PrefabLayer::Named(GameConstant::LAYER_KEY));
         key.transform().SetLocalScale({values.scale, values.scale, 1});
         SkeletonAnimation& art = key.AddComponent<SkeletonAnimation>();
         art.skeletonDataAsset = SkeletonLibrary::Get(PropSkeletons::KEY);
