@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "app/window_app.h"
-#include "art/skeleton_library.h"
+#include "art/art_library.h"
 #include "art/sound/sound_library.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/engine.h"
@@ -18,6 +18,7 @@
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/arena_values.h"
+#include "scenes/gallery_scene.h"
 #include "services/sound_manager.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Reefblade, a sword-fish arena game"};
-    std::string dataDir, contentDir, window;
+    std::string dataDir, contentDir, window, gallery;
     std::uint64_t seed = 0;
     game::WindowOptions options;
     app.add_option("--data-dir", dataDir, "Where the saved profile lives");
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_option("--screenshot", options.screenshot, "Render --frames frames at a fixed step, save a PNG, exit");
     app.add_option("--frames", options.frames, "Frames to render before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--gallery", gallery,
+                   "Show the art instead of the game: a skeleton's skins (fish, sword, key, cage, ...; "
+                   "fish:SwimFast plays that animation) or sprites:PREFIX");
     app.add_option("--bench-frames", options.benchFrames, "Run N frames and print frame-time statistics")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
         std::make_unique<engine::FilePrefsStore>(engine::DataDirectory() / engine::FilePrefsStore::FILE_NAME));
 
     engine::Engine engine;
-    game::SkeletonLibrary::RegisterAll();
+    game::ArtLibrary::RegisterAll();
     game::SoundLibrary::RegisterAll();
     game::MainModel::LoadConfig(engine::Resources::LoadText("Fake_Name").value_or("{}"));
     // Straight into a match: the tutorial counts as done for this run (not saved), the bots get names.
@@ -69,6 +73,11 @@ int main(int argc, char** argv) {
     game::MainModel::LoadFakePlayer();
     game::SoundManager::CreateIn(engine::SceneManager::persistentScene(), engine::AudioClips::All());
     game::ArenaScene::Register(game::ArenaValues::Load());
-    engine.sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
+    if (!gallery.empty()) {
+        game::GalleryScene::Register(gallery);
+        engine.sceneManager.LoadSceneNow(game::GalleryScene::BUILD_INDEX);
+    } else {
+        engine.sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
+    }
     return game::RunWindow(engine, options);
 }

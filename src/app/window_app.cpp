@@ -14,6 +14,7 @@
 #include "backends/sdl/sdl_window.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr float FIXED_STEP = 1.0f / 60.0f;
 // The deep sea shows wherever the art leaves a gap.
-constexpr SDL_Color BACKGROUND{6, 22, 44, 255};
 // While minimised nothing is drawn; the loop naps instead of spinning.
 constexpr Uint32 HIDDEN_NAP_MS = 16;
 
@@ -92,6 +92,14 @@ int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
     return 0;
 }
 
+// The main camera's background colour, or deep water when there is no camera.
+SDL_Color Background() {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Color c = camera ? camera->backgroundColor : engine::Camera::DEFAULT_BACKGROUND;
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b), 255};
+}
+
 }  // namespace
 
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
@@ -113,7 +121,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         engine.render = [&run] {
             if (!run.window->drawable()) return;  // minimised or no pixels: nothing to draw into
             run.renderer->Draw(run.renderSystem.Build(), run.window->pixelWidth(), run.window->pixelHeight(),
-                               BACKGROUND);
+                               Background());
         };
         code = Loop(engine, run, options);
         engine.render = nullptr;

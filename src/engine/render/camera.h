@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
@@ -25,6 +26,9 @@ public:
     // Depths (world units in front of the camera) between which IsInView counts a point as seen.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    // What the view shows where nothing is drawn (the window clears to the main camera's colour).
+    static constexpr Color DEFAULT_BACKGROUND{0.02f, 0.09f, 0.17f, 1};
+    Color backgroundColor = DEFAULT_BACKGROUND;
 
     // The first enabled camera on an active object tagged "MainCamera", else the first enabled camera,
     // in creation order; null when there is none. Callers must check.

@@ -36,6 +36,13 @@ bool SpriteArt::Has(std::string_view name) {
     return Drawings().find(name) != Drawings().end();
 }
 
+std::vector<std::string> SpriteArt::Names() {
+    std::vector<std::string> names;
+    names.reserve(Drawings().size());
+    for (const auto& [name, drawing] : Drawings()) names.push_back(name);
+    return names;
+}
+
 void SpriteArt::Clear() {
     Drawings().clear();
 }

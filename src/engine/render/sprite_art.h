@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/render/painter.h"
@@ -23,6 +24,8 @@ public:
     // Adds or replaces the drawing of `name`; an empty drawing removes it.
     static void Register(std::string name, Drawing drawing);
     static bool Has(std::string_view name);
+    // Every registered name, in name order (galleries and checks over the whole art).
+    static std::vector<std::string> Names();
     // Forgets every drawing (tests).
     static void Clear();
 

@@ -1,0 +1,7 @@
+#include "art/flag_art.h"
+
+namespace game {
+
+void FlagArt::Register() {}
+
+}  // namespace game

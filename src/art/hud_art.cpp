@@ -1,0 +1,7 @@
+#include "art/hud_art.h"
+
+namespace game {
+
+void HudArt::Register() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "art/prop_art.h"
+
+namespace game {
+
+void PropArt::Register() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "art/sea_art.h"
+
+namespace game {
+
+void SeaArt::Register() {}
+
+}  // namespace game
