@@ -5,25 +5,25 @@
 #include "core/camera_controller.h"
 #include "core/game_constant.h"
 #include "core/gameplay_manager.h"
-#include "core/input_controller.h"
 #include "core/object_jail.h"
 #include "core/player.h"
 #include "core/pointer_manager.h"
 #include "engine/engine.h"
 #include "engine/object/prefab.h"
-#include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
-#include "engine/render/clip_animation.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/time/random.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
-#include "engine/ui/press_button.h"
-#include "engine/ui/text.h"
+#include "scenes/arena_hud.h"
 #include "scenes/arena_layers.h"
 #include "scenes/prefabs/background_decor_template.h"
 #include "scenes/prefabs/cage_template.h"
@@ -32,9 +32,6 @@
 #include "scenes/prefabs/meat_template.h"
 #include "scenes/prefabs/shuriken_template.h"
 #include "scenes/prefabs/treasure_key_template.h"
-#include "ui/match/multiple_kill_display.h"
-#include "ui/match/rank_display.h"
-#include "ui/match/rank_display_manager.h"
 
 namespace game {
 
@@ -42,34 +39,12 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 CANVAS_SIZE{1920, 1080};
+constexpr Vector2 CANVAS_SIZE = Canvas::REFERENCE_RESOLUTION;
 
 GameObject& Child(Scene& scene, const char* name, Transform& parent) {
     GameObject& go = scene.CreateGameObject(name);
     go.transform().SetParent(&parent, false);
     return go;
-}
-
-// A UI rectangle under `parent`, anchored at `anchor` (fractions of the parent) with its pivot there too.
-RectTransform& UiRect(Scene& scene, const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject& go = scene.CreateGameObject(name, GameObject::TransformKind::Rect);
-    auto& rt = static_cast<RectTransform&>(go.transform());
-    rt.SetParent(&parent, false);
-    rt.SetAnchorMin(anchor);
-    rt.SetAnchorMax(anchor);
-    rt.SetPivot(anchor);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return rt;
-}
-
-Text& UiText(Scene& scene, const char* name, Transform& parent, Vector2 anchor, Vector2 position, float size,
-             Text::Alignment alignment) {
-    RectTransform& rt = UiRect(scene, name, parent, anchor, position, {360, size * 1.4f});
-    Text& text = rt.gameObject().AddComponent<Text>();
-    text.fontSize = size;
-    text.alignment = alignment;
-    return text;
 }
 
 struct CameraRig {
@@ -114,69 +89,55 @@ Ref<Camera> BuildUiCamera(Scene& scene) {
     return camera;
 }
 
-// The UI canvas: board, banners, pointer and controls.
-struct Hud {
-    Ref<PointerManager> pointer;
-    Ref<Joystick> joystick;
-};
+constexpr int SEA_ORDER = -1000;
+constexpr int LIGHT_ORDER = -90;
+constexpr int BUBBLE_ORDER = -80;
+constexpr int LIGHT_RAYS = 8;
 
-void BuildBoard(Scene& scene, RectTransform& canvas, int fishCount, int bossPointCondition) {
-    RectTransform& board = UiRect(scene, "Ranking", canvas, {1, 1}, {-24, -24}, {380, 420});
-    RankDisplayManager& manager = board.gameObject().AddComponent<RankDisplayManager>();
-    manager.bossPointCondition = bossPointCondition;
-    int rows = std::min(5, std::max(fishCount, 1));
-    for (int i = 0; i < rows; ++i) {
-        RectTransform& row = UiRect(scene, "Row", board, {0, 1}, {0, -i * 56.0f}, {380, 52});
-        RankDisplay& display = row.gameObject().AddComponent<RankDisplay>();
-        display.nameText = UiText(scene, "Name", row, {0, 0.5f}, {16, 0}, 30, Text::Alignment::MiddleLeft);
-        display.pointText = UiText(scene, "Point", row, {1, 0.5f}, {-16, 0}, 30, Text::Alignment::MiddleRight);
-        manager.rankDisplays.push_back(display);
+// The water behind everything: the sea over the whole arena, and light shafts swaying down from the
+// surface, each on its own slow beat.
+void BuildSea(Scene& scene) {
+    GameObject& sea = scene.CreateGameObject("Sea");
+    SpriteRenderer& water = sea.AddComponent<SpriteRenderer>();
+    water.sprite = Resources::LoadSprite("sea");
+    water.sortingOrder = SEA_ORDER;
+    for (int i = 0; i < LIGHT_RAYS; ++i) {
+        GameObject& ray = scene.CreateGameObject("LightRay");
+        float x = -GameConstant::X_BORDER + (i + 0.5f) * (2 * GameConstant::X_BORDER / LIGHT_RAYS);
+        ray.transform().SetPosition({x + Random::Range(-400.0f, 400.0f), GameConstant::Y_BORDER + 300, 0});
+        float lean = Random::Range(-22.0f, -10.0f);
+        ray.transform().SetLocalRotation(lean);
+        float width = Random::Range(0.7f, 1.5f);
+        ray.transform().SetLocalScale({width, Random::Range(1.0f, 1.6f), 1});
+        SpriteRenderer& light = ray.AddComponent<SpriteRenderer>();
+        light.sprite = Resources::LoadSprite("light_ray");
+        light.color = Color{1, 1, 1, Random::Range(0.35f, 0.7f)};
+        light.sortingOrder = LIGHT_ORDER;
+        Tween::Rotate(ray.transform(), lean + Random::Range(6.0f, 10.0f), Random::Range(5.0f, 9.0f))
+            .SetEase(Ease::InOutQuad)
+            .SetLoops(-1, LoopType::Yoyo);
     }
 }
 
-void BuildKillBanners(Scene& scene, RectTransform& canvas) {
-    RectTransform& root = UiRect(scene, "MultiKill", canvas, {0.5f, 0.75f}, {0, 0}, {900, 160});
-    MultipleKillDisplay& display = root.gameObject().AddComponent<MultipleKillDisplay>();
-    for (const char* label : {"DOUBLE KILL", "TRIPLE KILL", "QUADRA KILL", "PENTA KILL", "GODLIKE"}) {
-        Text& text = UiText(scene, label, root, {0.5f, 0.5f}, {0, 0}, 86, Text::Alignment::MiddleCenter);
-        text.text = label;
-        GameObject& banner = text.gameObject();
-        ClipAnimation& pop = banner.AddComponent<ClipAnimation>();
-        pop.AddClip(AnimationClip("pop", 1.2f, AnimationClip::WrapMode::Once)
-                        .LocalScale({{0, {0.4f, 0.4f, 1}}, {0.15f, {1.15f, 1.15f, 1}}, {0.3f, {1, 1, 1}}, {1.2f, {1, 1, 1}}}));
-        banner.SetActive(false);
-        display.multiText.emplace_back(banner);
-    }
-}
-
-Hud BuildHud(Scene& scene, const ArenaValues& values) {
-    GameObject& canvasObject = scene.CreateGameObject("Canvas", GameObject::TransformKind::Rect);
-    canvasObject.AddComponent<Canvas>();
-    auto& canvas = static_cast<RectTransform&>(canvasObject.transform());
-    canvas.SetSizeDelta(CANVAS_SIZE);
-    canvas.SetAnchoredPosition(CANVAS_SIZE * 0.5f);
-    Hud hud;
-    BuildBoard(scene, canvas, values.match.fakePlayerAmount + 1, values.match.bossPointCondition);
-    BuildKillBanners(scene, canvas);
-
-    RectTransform& pointer = UiRect(scene, "Pointer", canvas, {0, 0}, {0, 0}, CANVAS_SIZE);
-    RectTransform& arrow = UiRect(scene, "arrow", pointer, {0, 0}, {0, 0}, {96, 96});
-    arrow.gameObject().SetActive(false);
-    hud.pointer = pointer.gameObject().AddComponent<PointerManager>();
-
-    RectTransform& controls = UiRect(scene, "Controls", canvas, {0, 0}, {0, 0}, CANVAS_SIZE);
-    RectTransform& left = UiRect(scene, "LeftControllerPos", controls, {0, 0}, {300, 300}, {0, 0});
-    RectTransform& right = UiRect(scene, "RightControllerPos", controls, {1, 0}, {-300, 300}, {0, 0});
-    RectTransform& stick = UiRect(scene, "Joystick", controls, {0, 0}, {0, 0}, {320, 320});
-    hud.joystick = stick.gameObject().AddComponent<Joystick>();
-    RectTransform& button = UiRect(scene, "SpeedButton", controls, {0, 0}, {0, 0}, {220, 220});
-    button.gameObject().AddComponent<PressButton>();
-    InputController& input = controls.gameObject().AddComponent<InputController>();
-    input.leftControllerPos = left;
-    input.rightControllerPos = right;
-    input.joystick = stick;
-    input.slideButton = button;
-    return hud;
+// Bubbles rising through whatever the camera sees, born around it and left behind as it moves.
+void AddAmbientBubbles(GameObject& camera) {
+    GameObject& go = camera.scene().CreateGameObject("AmbientBubbles");
+    go.transform().SetParent(&camera.transform(), false);
+    go.transform().SetLocalPosition({0, -600, 10});
+    ParticleSystem& bubbles = go.AddComponent<ParticleSystem>();
+    bubbles.rateOverTime = 7;
+    bubbles.startLifetime = 7;
+    bubbles.startSpeed = 60;
+    bubbles.startSize = 22;
+    bubbles.shapeRadius = 2600;
+    bubbles.shapeArc = 40;
+    bubbles.acceleration = {0, 40};
+    bubbles.startColor = Color{0.85f, 0.95f, 1, 0.6f};
+    bubbles.endColor = Color{1, 1, 1, 0};
+    bubbles.endSize = 1.4f;
+    bubbles.sprite = Resources::LoadSprite("bubble");
+    bubbles.sortingOrder = BUBBLE_ORDER;
+    go.transform().SetLocalRotation(90);  // births head upward
 }
 
 void BuildDecor(const ArenaValues& values) {
@@ -203,6 +164,8 @@ void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
                           values.physicsCellSize);
     GameObject& tutorialSpot = scene.CreateGameObject("TutorialSpot");
     CameraRig rig = BuildCamera(scene, values, tutorialSpot.transform());
+    AddAmbientBubbles(rig.camera->gameObject());
+    BuildSea(scene);
     BuildDecor(values);
 
     GameObject& managerObject = scene.CreateGameObject("GameplayManager");
@@ -236,7 +199,7 @@ void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
     manager.sessionTime = values.match.sessionTime;
     manager.objectJail = BuildCage(values);
 
-    Hud hud = BuildHud(scene, values);
+    ArenaHud::Parts hud = ArenaHud::Build(scene, values);
     manager.pointerManager = hud.pointer;
     hud.pointer->uiCamera = BuildUiCamera(scene);
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-#include "art/skeleton_library.h"
+#include "art/art_library.h"
 #include "core/fish.h"
 #include "core/game_controller.h"
 #include "core/input_controller.h"
@@ -37,30 +37,18 @@ void RegisterArtOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    SkeletonLibrary::RegisterAll();
+    ArtLibrary::RegisterAll();
 }
 
-// Seconds the in-match screen's boss warning lasts before the boss is let in.
-constexpr double BOSS_WARNING_SECONDS = 3;
-
-// Counts what the hubs announce during one match, and stands in for the in-match screen's boss warning
-// (which lets the announced boss in when it ends).
+// Counts what the hubs announce during one match.
 struct MatchListener {
     bool won = false;
     bool lost = false;
     int deaths = 0;
     int keys = 0;
-    double bossDueAt = -1;
     Subscriptions subscriptions;
 
-    void Tick() {
-        if (bossDueAt < 0 || Time::time() < bossDueAt) return;
-        bossDueAt = -1;
-        GameController::SpawnBoss();
-    }
-
     MatchListener() {
-        subscriptions.Add(GameController::bossComingEvent, [this] { bossDueAt = Time::time() + BOSS_WARNING_SECONDS; });
         subscriptions.Add(GameController::winEvent, [this] { won = true; });
         subscriptions.Add(GameController::playerDeadEvent, [this] { lost = true; });
         subscriptions.Add(GameController::fishDeadEvent, [this](Fish& f) { deaths += f.isPlayer ? 1 : 0; });
@@ -131,10 +119,9 @@ MatchResult MatchRunner::Run(int index) {
     const long long limit = static_cast<long long>((values.match.sessionTime + 15) / STEP);
     while (!listener.won && !listener.lost && engine.time.frameCount < limit) {
         engine.Step(STEP);
-        listener.Tick();
     }
 
-    GameController::UpdateHighestRank();  // what the end-of-match screen books
+    GameController::UpdateHighestRank();  // as the end of a match books it, also for a match cut at the limit
     Fish* player = PlayerFish();
     result.highestRank = MainModel::highestRank;
     result.won = listener.won && MainModel::highestRank == 1;

@@ -352,6 +352,12 @@ void RenderSystem::EmitImage(Image& image) {
     if (box.width == 0 || box.height == 0 || amount <= 0) return;
     Begin(DrawList::PassId::Ui, 0, canvasOrder, canvasToPass * rect->localToWorldMatrix(), uiScale);
     const Sprite* sprite = image.sprite.get();
+    if (sprite && image.type == Image::Type::Sliced) {
+        regionSprite.name = sprite->name;
+        regionSprite.size = {box.width, box.height};
+        PaintInBox(regionSprite, box, image.color);
+        return;
+    }
     if (amount >= 1) {
         if (sprite)
             PaintInBox(*sprite, box, image.color);
@@ -377,7 +383,7 @@ void RenderSystem::EmitText(Text& text) {
     if (!rect || text.text.empty() || text.color.a <= 0) return;
     Begin(DrawList::PassId::Ui, 0, canvasOrder, canvasToPass * rect->localToWorldMatrix(), uiScale);
     painter.TextBox(text.text, rect->rect(), text.fontSize, text.color, HorizontalOf(text.alignment),
-                    VerticalOf(text.alignment));
+                    VerticalOf(text.alignment), text.bold ? TextRun::FONT_BOLD : TextRun::FONT_REGULAR);
 }
 
 }  // namespace engine

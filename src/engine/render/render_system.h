@@ -63,7 +63,7 @@ private:
 
     DrawList list;
     Painter painter;
-    Sprite regionSprite;  // reused for skeleton regions so their names never allocate in a steady frame
+    Sprite regionSprite;  // reused for skeleton regions and sliced images, so no steady frame allocates
     bool worldVisible = false;
     Aabb view;
     float worldPixelsPerUnit = 1;

@@ -1,6 +1,7 @@
 #include "engine/render/sprite_art.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace engine {
@@ -13,6 +14,11 @@ std::map<std::string, SpriteArt::Drawing, std::less<>>& Drawings() {
     return drawings;
 }
 
+std::set<std::string, std::less<>>& Missing() {
+    static std::set<std::string, std::less<>> missing;
+    return missing;
+}
+
 // The outline a missing drawing leaves in debug builds: two pixels wide, just inside the box.
 void PaintPlaceholder([[maybe_unused]] Painter& painter, [[maybe_unused]] const Sprite& sprite) {
 #ifndef NDEBUG
@@ -21,6 +27,12 @@ void PaintPlaceholder([[maybe_unused]] Painter& painter, [[maybe_unused]] const 
     painter.StrokeRect({inset, inset, sprite.size.x - 2 * inset, sprite.size.y - 2 * inset}, width,
                        SpriteArt::PLACEHOLDER_COLOR);
 #endif
+}
+
+void PaintMissing(Painter& painter, const Sprite& sprite) {
+    if (Missing().insert(sprite.name).second)
+        std::fprintf(stderr, "art: no drawing for '%s'\n", sprite.name.c_str());
+    PaintPlaceholder(painter, sprite);
 }
 
 }  // namespace
@@ -43,8 +55,13 @@ std::vector<std::string> SpriteArt::Names() {
     return names;
 }
 
+const std::set<std::string, std::less<>>& SpriteArt::Unpainted() {
+    return Missing();
+}
+
 void SpriteArt::Clear() {
     Drawings().clear();
+    Missing().clear();
 }
 
 void SpriteArt::Paint(Painter& painter, const Sprite& sprite, Color tint) {
@@ -54,7 +71,7 @@ void SpriteArt::Paint(Painter& painter, const Sprite& sprite, Color tint) {
     if (found != Drawings().end())
         found->second(painter, sprite, tint);
     else
-        PaintPlaceholder(painter, sprite);
+        PaintMissing(painter, sprite);
     painter.Restore();
 }
 

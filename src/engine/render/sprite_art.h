@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,10 @@ public:
     static bool Has(std::string_view name);
     // Every registered name, in name order (galleries and checks over the whole art).
     static std::vector<std::string> Names();
-    // Forgets every drawing (tests).
+    // Names painted since start-up (or the last Clear) that had no drawing; the first time a name is
+    // missing, one line on stderr says so.
+    static const std::set<std::string, std::less<>>& Unpainted();
+    // Forgets every drawing and every missing name (tests).
     static void Clear();
 
     // Draws `sprite` with its registered drawing, tinted. An unregistered name draws a magenta outline of

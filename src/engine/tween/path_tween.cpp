@@ -21,13 +21,17 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u) {
 }  // namespace
 
 PathTween::PathTween(Transform& target, std::vector<Vector3> waypoints, float duration)
-    : target(target), points(std::move(waypoints)) {
+    : PathTween(target, std::move(waypoints), duration, [](Transform& t) { return t.position(); },
+                [](Transform& t, Vector3 p) { t.SetPosition(p); }) {}
+
+PathTween::PathTween(Transform& target, std::vector<Vector3> waypoints, float duration, Read read, Write write)
+    : target(target), read(std::move(read)), write(std::move(write)), points(std::move(waypoints)) {
     SetDuration(Seconds(duration));
 }
 
 void PathTween::Startup() {
     if (!target) return;
-    points.insert(points.begin(), target->position());
+    points.insert(points.begin(), read(*target));
     float length = 0;
     marks.assign(points.size(), 0);
     for (size_t i = 1; i < points.size(); ++i)
@@ -40,7 +44,7 @@ void PathTween::Startup() {
 
 void PathTween::Render(float eased) {
     if (!target || points.size() < 2) return;
-    target->SetPosition(PointAt(Mathf::Clamp01(eased)));
+    write(*target, PointAt(Mathf::Clamp01(eased)));
 }
 
 Vector3 PathTween::PointAt(float s) const {

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -42,6 +43,10 @@ TweenHandle RenderTweens::Fade(SpriteRenderer& target, float endAlpha, float dur
 }
 
 TweenHandle RenderTweens::Fade(TextMesh& target, float endAlpha, float duration) {
+    return FadeOf(target, endAlpha, duration);
+}
+
+TweenHandle RenderTweens::Fade(Image& target, float endAlpha, float duration) {
     return FadeOf(target, endAlpha, duration);
 }
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Image;
 class SpriteRenderer;
 class TextMesh;
 
@@ -16,6 +17,7 @@ public:
     // The colour's alpha, held in [0, 1]; red, green and blue are kept.
     static TweenHandle Fade(SpriteRenderer& target, float endAlpha, float duration);
     static TweenHandle Fade(TextMesh& target, float endAlpha, float duration);
+    static TweenHandle Fade(Image& target, float endAlpha, float duration);
     // The whole colour, alpha included.
     static TweenHandle ToColor(SpriteRenderer& target, Color endValue, float duration);
     static TweenHandle ToColor(TextMesh& target, Color endValue, float duration);

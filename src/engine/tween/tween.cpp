@@ -130,6 +130,14 @@ TweenHandle Tween::Path(Transform& target, std::vector<Vector3> points, float du
         .SetLink(target.gameObject());
 }
 
+TweenHandle Tween::AnchorPath(RectTransform& target, std::vector<Vector2> points, float duration) {
+    std::vector<Vector3> waypoints(points.begin(), points.end());
+    auto read = [](Transform& t) { return Vector3(static_cast<RectTransform&>(t).anchoredPosition()); };
+    auto write = [](Transform& t, Vector3 p) { static_cast<RectTransform&>(t).SetAnchoredPosition({p.x, p.y}); };
+    return Launch(std::make_shared<PathTween>(target, std::move(waypoints), duration, read, write))
+        .SetLink(target.gameObject());
+}
+
 Sequence Tween::NewSequence() {
     return Launch<Sequence>(std::make_shared<SequenceTween>());
 }

@@ -56,6 +56,8 @@ public:
                             float duration);
     // A Catmull-Rom curve from the current world position through every point, ending on the last one.
     static TweenHandle Path(Transform& target, std::vector<Vector3> points, float duration);
+    // The same curve through anchored positions, in the rectangle's parent's units.
+    static TweenHandle AnchorPath(RectTransform& target, std::vector<Vector2> points, float duration);
 
     // An empty sequence, to be filled in the same frame (see Sequence).
     static Sequence NewSequence();

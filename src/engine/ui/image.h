@@ -10,10 +10,11 @@ class RectTransform;
 
 // A picture of the UI canvas stretched over its object's RectTransform and multiplied by `color`; without
 // a sprite it is a plain rectangle of that colour. A Filled image shows only `fillAmount` of itself (bars,
-// countdown rings).
+// countdown rings). A Sliced image has its sprite drawn at the rectangle's own size instead of stretched,
+// so rounded corners and borders keep their shape on a rectangle of any size (panels, buttons).
 class Image : public Component {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
     // Horizontal fills from the left edge; Radial fills clockwise around the centre from the top.
     enum class FillMethod { Horizontal, Radial };
 

@@ -32,6 +32,8 @@ public:
     // Height of one line in canvas units (the 1920 x 1080 reference).
     float fontSize = 36;
     Alignment alignment = Alignment::MiddleCenter;
+    // The bold face of the UI font (headings, counters).
+    bool bold = false;
 
     // The rectangle the text is laid out in; null when the object was not made as a UI object.
     RectTransform* rectTransform() const;

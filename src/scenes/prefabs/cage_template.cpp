@@ -51,6 +51,7 @@ ParticleSystem& Bubbles(GameObject& object, int count) {
     bubbles.shapeRadius = 150;
     bubbles.shapeArc = 60;
     bubbles.acceleration = {0, 200};
+    bubbles.sprite = Resources::LoadSprite("bubble");
     object.transform().SetLocalRotation(90);  // the burst heads up
     return bubbles;
 }

@@ -68,16 +68,23 @@ TextMesh& Label(GameObject& object, float fontSize, Color color) {
     return label;
 }
 
+// Particle sizes and speeds are in the units of the object they sit on: the trail, bubbles and level-up
+// burst hang under the fish's root (one unit = the fish's size, 200 world units at base size), the hit
+// burst under the death effect (art units, 15 world units each).
+
 ParticleSystem& Trail(GameObject& object) {
     ParticleSystem& trail = object.AddComponent<ParticleSystem>();
     trail.playOnAwake = false;  // plays only while boosting
     trail.rateOverTime = 60;
     trail.startLifetime = 0.4f;
-    trail.startSpeed = 40;
-    trail.startSize = 36;
-    trail.startColor = {0.75f, 0.92f, 1.0f, 0.8f};
+    trail.startSpeed = 0.2f;
+    trail.startSize = 0.22f;
+    trail.startColor = {0.75f, 0.92f, 1.0f, 0.7f};
     trail.endSize = 0.3f;
-    trail.shapeRadius = 20;
+    trail.shapeRadius = 0.08f;
+    trail.shapeArc = 30;
+    trail.sprite = Resources::LoadSprite("trail");
+    object.transform().SetLocalRotation(180);  // streams out behind the fish
     return trail;
 }
 
@@ -85,15 +92,19 @@ ParticleSystem& Bubbles(GameObject& object) {
     ParticleSystem& bubbles = object.AddComponent<ParticleSystem>();
     bubbles.rateOverTime = 3;
     bubbles.startLifetime = 1.6f;
-    bubbles.startSpeed = 30;
-    bubbles.startSize = 14;
+    bubbles.startSpeed = 0.15f;
+    bubbles.startSize = 0.07f;
     bubbles.startColor = {0.85f, 0.95f, 1.0f, 0.7f};
-    bubbles.acceleration = {0, 90};
+    bubbles.endColor = {1, 1, 1, 0};
+    bubbles.endSize = 1.5f;
+    bubbles.acceleration = {0, 0.45f};
     bubbles.shapeArc = 60;
+    bubbles.sprite = Resources::LoadSprite("bubble");
     return bubbles;
 }
 
-ParticleSystem& Burst(GameObject& object, int count, Color color) {
+// A one-shot spray of sparks; `size` and `speed` in the units of `object`.
+ParticleSystem& Burst(GameObject& object, int count, Color color, float size, float speed) {
     ParticleSystem& burst = object.AddComponent<ParticleSystem>();
     burst.playOnAwake = false;
     burst.loop = false;
@@ -101,9 +112,11 @@ ParticleSystem& Burst(GameObject& object, int count, Color color) {
     burst.rateOverTime = 0;
     burst.burstCount = count;
     burst.startLifetime = 0.6f;
-    burst.startSpeed = 260;
-    burst.startSize = 24;
+    burst.startSpeed = speed;
+    burst.startSize = size;
     burst.startColor = color;
+    burst.endSize = 0.4f;
+    burst.sprite = Resources::LoadSprite("spark");
     return burst;
 }
 
@@ -134,7 +147,7 @@ void AddDeadEff(Scene& scene, GameObject& root, const FishTemplateValues& values
     point.SetActive(false);  // shown for a moment when the fish dies by a kill
     BoneHalf(scene, deadEff, "bone-up", values.boneUpSpriteName);
     BoneHalf(scene, deadEff, "bone-down", values.boneDownSpriteName);
-    Burst(Child(scene, deadEff, "Hit"), 24, {1, 0.95f, 0.8f, 1});
+    Burst(Child(scene, deadEff, "Hit"), 24, {1, 0.95f, 0.8f, 1}, 2.5f, 22);
     if (values.role == FishRole::Boss) AddBlood(scene, deadEff);
     deadEff.SetActive(false);
     fish.deadEff = deadEff;
@@ -181,7 +194,7 @@ void AddEffects(Scene& scene, GameObject& root, const FishTemplateValues& values
     magnet.AddComponent<Magnet>().lifeTime = values.magnetLifeTime;
     fish.magnet = magnet;
     AddDeadEff(scene, root, values, fish);
-    if (values.levelUpBurst) fish.levelUpEff = Burst(Child(scene, root, "level-up"), 30, {1, 0.9f, 0.4f, 1});
+    if (values.levelUpBurst) fish.levelUpEff = Burst(Child(scene, root, "level-up"), 30, {1, 0.9f, 0.4f, 1}, 0.18f, 1.6f);
 }
 
 void AddObserver(Scene& scene, GameObject& root, const FishTemplateValues& values) {

@@ -1,0 +1,222 @@
+#include "scenes/arena_hud.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/input_controller.h"
+#include "core/pointer_manager.h"
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene.h"
+#include "engine/render/animation_clip.h"
+#include "engine/render/clip_animation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/press_button.h"
+#include "scenes/arena_scene.h"
+#include "scenes/ui_builder.h"
+#include "ui/match/ingame_canvas.h"
+#include "ui/match/match_over_notice.h"
+#include "ui/match/multiple_kill_display.h"
+#include "ui/match/rank_display.h"
+#include "ui/match/rank_display_manager.h"
+#include "ui/match/treasure_key_display.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+using Align = Text::Alignment;
+constexpr Vector2 CANVAS_SIZE = Canvas::REFERENCE_RESOLUTION;
+constexpr Vector2 TOP_LEFT{0, 1};
+constexpr Vector2 TOP{0.5f, 1};
+constexpr Vector2 TOP_RIGHT{1, 1};
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr Vector2 LEFT{0, 0.5f};
+constexpr Vector2 RIGHT{1, 0.5f};
+constexpr float MARGIN = 24;
+constexpr Color GOLD_TEXT{1.0f, 0.86f, 0.3f, 1};
+constexpr Color SOFT_TEXT{0.8f, 0.92f, 1.0f, 1};
+constexpr int BOARD_ROWS = 5;
+constexpr float ROW_HEIGHT = 54;
+
+// A rounded panel: the sliced HUD panel sprite on a new rectangle.
+RectTransform& Panel(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
+    RectTransform& rect = UiBuilder::Rect(scene, name, parent, anchor, position, size);
+    UiBuilder::Picture(rect, "hud_panel", Image::Type::Sliced);
+    return rect;
+}
+
+// The kill counter (child 1) and the mana bar (child 0, which the tutorial shows later) in one group.
+GameObject& BuildPlayerStats(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
+    RectTransform& group = UiBuilder::Rect(scene, "PlayerStats", canvas, TOP_LEFT, {MARGIN, -MARGIN}, {440, 150});
+    RectTransform& mana = UiBuilder::Rect(scene, "ManaBar", group, TOP_LEFT, {0, -96}, {420, 40});
+    UiBuilder::Picture(mana, "hud_bar_back", Image::Type::Sliced);
+    Image& fill = UiBuilder::Picture(scene, "Fill", mana, LEFT, {0, 0}, {420, 40}, "hud_bar_fill", Image::Type::Filled);
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    hud.manaProcess = fill;
+    RectTransform& kills = Panel(scene, "KillCounter", group, TOP_LEFT, {0, 0}, {200, 80});
+    UiBuilder::Picture(scene, "Icon", kills, LEFT, {14, 0}, {56, 56}, "icon_kill");
+    hud.killCounterText = UiBuilder::Label(scene, "Kills", kills, RIGHT, {-18, 0}, {110, 60}, 46, Align::MiddleRight,
+                                           Color::white(), true);
+    hud.killCounterText->text = "0";
+    return group.gameObject();
+}
+
+GameObject& BuildTimer(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
+    RectTransform& timer = Panel(scene, "SessionTimer", canvas, TOP, {0, -MARGIN}, {240, 80});
+    UiBuilder::Picture(scene, "Icon", timer, LEFT, {14, 0}, {54, 54}, "icon_clock");
+    hud.sessionTimerText =
+        UiBuilder::Label(scene, "Time", timer, RIGHT, {-18, 0}, {150, 60}, 46, Align::MiddleRight, Color::white(), true);
+    return timer.gameObject();
+}
+
+// The start-boost countdown under the player's stats: text (child 0) and the boost's icon (child 1).
+GameObject& BuildStartBoost(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
+    RectTransform& group = Panel(scene, "StartBoostTimer", canvas, TOP_LEFT, {MARGIN, -190}, {220, 76});
+    hud.startBoostTimerText =
+        UiBuilder::Label(scene, "Time", group, RIGHT, {-16, 0}, {130, 56}, 40, Align::MiddleRight, SOFT_TEXT, true);
+    UiBuilder::Picture(scene, "Icon", group, LEFT, {12, 0}, {56, 56}, "");
+    hud.startBoostTimer = group.gameObject();
+    return group.gameObject();
+}
+
+GameObject& BuildBoard(Scene& scene, RectTransform& canvas, int fishCount, int bossPointCondition) {
+    int rows = std::min(BOARD_ROWS, std::max(fishCount, 1));
+    RectTransform& board =
+        Panel(scene, "Ranking", canvas, TOP_RIGHT, {-MARGIN, -MARGIN}, {400, 24 + rows * ROW_HEIGHT});
+    RankDisplayManager& manager = board.gameObject().AddComponent<RankDisplayManager>();
+    manager.bossPointCondition = bossPointCondition;
+    for (int i = 0; i < rows; ++i) {
+        RectTransform& row = UiBuilder::Rect(scene, "Row", board, TOP_LEFT, {0, -12 - i * ROW_HEIGHT}, {400, ROW_HEIGHT});
+        Color rankColor = i == 0 ? GOLD_TEXT : SOFT_TEXT;
+        UiBuilder::Label(scene, "Rank", row, LEFT, {14, 0}, {40, 44}, 30, Align::MiddleCenter, rankColor, true).text =
+            std::to_string(i + 1);
+        RankDisplay& display = row.gameObject().AddComponent<RankDisplay>();
+        display.nameText = UiBuilder::Label(scene, "Name", row, LEFT, {62, 0}, {240, 44}, 28, Align::MiddleLeft);
+        display.pointText =
+            UiBuilder::Label(scene, "Point", row, RIGHT, {-16, 0}, {90, 44}, 28, Align::MiddleRight, GOLD_TEXT, true);
+        manager.rankDisplays.push_back(display);
+    }
+    return board.gameObject();
+}
+
+void BuildKillBanners(Scene& scene, RectTransform& canvas) {
+    RectTransform& root = UiBuilder::Rect(scene, "MultiKill", canvas, {0.5f, 0.72f}, {0, 0}, {1000, 160});
+    MultipleKillDisplay& display = root.gameObject().AddComponent<MultipleKillDisplay>();
+    for (const char* label : {"DOUBLE KILL", "TRIPLE KILL", "QUADRA KILL", "PENTA KILL", "GODLIKE"}) {
+        Text& text = UiBuilder::Label(scene, label, root, CENTRE, {0, 0}, {1000, 140}, 96, Align::MiddleCenter,
+                                      GOLD_TEXT, true);
+        text.text = label;
+        GameObject& banner = text.gameObject();
+        ClipAnimation& pop = banner.AddComponent<ClipAnimation>();
+        // Pops in with an overshoot, holds, then shrinks away.
+        pop.AddClip(AnimationClip("pop", 1.4f, AnimationClip::WrapMode::Once)
+                        .LocalScale({{0, {0.3f, 0.3f, 1}},
+                                     {0.15f, {1.2f, 1.2f, 1}},
+                                     {0.3f, {1, 1, 1}},
+                                     {1.1f, {1, 1, 1}},
+                                     {1.4f, {0, 0, 1}}}));
+        banner.SetActive(false);
+        display.multiText.emplace_back(banner);
+    }
+}
+
+// The boss warning: a pulsing red frame round the screen and a banner; hidden until a boss is announced.
+void BuildBossWarning(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
+    RectTransform& frame = UiBuilder::Stretch(scene, "BossComingFrame", canvas);
+    hud.bossComingFrame = UiBuilder::Picture(frame, "boss_frame", Image::Type::Sliced);
+    hud.bossComingImage = UiBuilder::Picture(scene, "BossComing", canvas, {0.5f, 0.66f}, {0, 0}, {760, 120}, "boss_coming");
+}
+
+// The key row (three slots, each with its key as child 0) and the key that flies into it. The row covers
+// its holder exactly and both centre their contents, so the flight's places in the holder match the slots'.
+void BuildKeys(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
+    RectTransform& holder = UiBuilder::Rect(scene, "TreasureKeys", canvas, TOP, {0, -120}, {300, 90});
+    TreasureKeyDisplay& display = holder.gameObject().AddComponent<TreasureKeyDisplay>();
+    RectTransform& row = UiBuilder::Stretch(scene, "Keys", holder);
+    for (int i = 0; i < 3; ++i) {
+        Image& slot = UiBuilder::Picture(scene, "Slot", row, CENTRE, {(i - 1) * 90.0f, 0}, {76, 76}, "key_slot");
+        UiBuilder::Picture(scene, "Key", slot.transform(), CENTRE, {0, 0}, {60, 60}, "icon_key");
+        display.keys[static_cast<size_t>(i)] = slot;
+        hud.keys[static_cast<size_t>(i)] = slot.rectTransform();
+    }
+    display.keyContainer = row.gameObject();
+    row.gameObject().SetActive(false);
+    RectTransform& flying = UiBuilder::Rect(scene, "KeyMove", canvas, CENTRE, {0, 0}, {70, 70});
+    UiBuilder::Picture(flying, "icon_key");
+    flying.gameObject().SetActive(false);
+    hud.keyMove = flying;
+}
+
+Ref<PointerManager> BuildPointer(Scene& scene, RectTransform& canvas) {
+    RectTransform& pointer = UiBuilder::Rect(scene, "Pointer", canvas, {0, 0}, {0, 0}, CANVAS_SIZE);
+    RectTransform& arrow = UiBuilder::Rect(scene, "arrow", pointer, {0, 0}, {0, 0}, {96, 96});
+    UiBuilder::Picture(arrow, "arrow");
+    arrow.gameObject().SetActive(false);
+    return pointer.gameObject().AddComponent<PointerManager>();
+}
+
+Ref<Joystick> BuildControls(Scene& scene, RectTransform& canvas) {
+    RectTransform& controls = UiBuilder::Stretch(scene, "Controls", canvas);
+    RectTransform& left = UiBuilder::Rect(scene, "LeftControllerPos", controls, {0, 0}, {300, 300}, {0, 0});
+    RectTransform& right = UiBuilder::Rect(scene, "RightControllerPos", controls, {1, 0}, {-300, 300}, {0, 0});
+    RectTransform& stick = UiBuilder::Rect(scene, "Joystick", controls, {0, 0}, {0, 0}, {320, 320});
+    UiBuilder::Picture(stick, "stick_base");
+    Joystick& joystick = stick.gameObject().AddComponent<Joystick>();
+    joystick.handleRange = 0.7f;
+    joystick.handle = UiBuilder::Picture(scene, "Handle", stick, CENTRE, {0, 0}, {140, 140}, "stick_knob").rectTransform();
+    RectTransform& button = UiBuilder::Rect(scene, "SpeedButton", controls, {0, 0}, {0, 0}, {220, 220});
+    UiBuilder::Picture(button, "boost_button");
+    button.gameObject().AddComponent<PressButton>();
+    InputController& input = controls.gameObject().AddComponent<InputController>();
+    input.leftControllerPos = left;
+    input.rightControllerPos = right;
+    input.joystick = stick;
+    input.slideButton = button;
+    return joystick;
+}
+
+void BuildMatchOver(Scene& scene, RectTransform& canvas) {
+    RectTransform& holder = UiBuilder::Stretch(scene, "MatchOver", canvas);
+    MatchOverNotice& notice = holder.gameObject().AddComponent<MatchOverNotice>();
+    notice.restartScene = ArenaScene::BUILD_INDEX;
+    RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
+    dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
+    RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
+    UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 88, Align::MiddleCenter, GOLD_TEXT, true).text =
+        "Match over";
+    notice.resultText = UiBuilder::Label(scene, "Result", panel, {0.5f, 0}, {0, 50}, {860, 170}, 40,
+                                         Align::MiddleCenter, Color::white());
+    notice.panel = dim.gameObject();
+}
+
+}  // namespace
+
+ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
+    GameObject& canvasObject = scene.CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+    canvasObject.AddComponent<Canvas>();
+    auto& canvas = static_cast<RectTransform&>(canvasObject.transform());
+    canvas.SetSizeDelta(CANVAS_SIZE);
+    canvas.SetAnchoredPosition(CANVAS_SIZE * 0.5f);
+
+    Parts parts;
+    parts.pointer = BuildPointer(scene, canvas);
+    parts.joystick = BuildControls(scene, canvas);
+    IngameCanvas& hud = canvasObject.AddComponent<IngameCanvas>();
+    hud.topDisplayObjects.emplace_back(BuildPlayerStats(scene, canvas, hud));
+    hud.topDisplayObjects.emplace_back(BuildTimer(scene, canvas, hud));
+    hud.topDisplayObjects.emplace_back(
+        BuildBoard(scene, canvas, values.match.fakePlayerAmount + 1, values.match.bossPointCondition));
+    hud.topDisplayObjects.emplace_back(BuildStartBoost(scene, canvas, hud));
+    BuildKillBanners(scene, canvas);
+    BuildKeys(scene, canvas, hud);
+    BuildBossWarning(scene, canvas, hud);
+    BuildMatchOver(scene, canvas);
+    return parts;
+}
+
+}  // namespace game

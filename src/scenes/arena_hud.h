@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/object/ref.h"
+#include "scenes/arena_values.h"
+
+namespace engine {
+class Joystick;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class PointerManager;
+
+// The arena's UI canvas: timer, kill counter and mana bar, the live board, kill banners, boss warning, key
+// row with the flying key, the off-screen pointer, the on-screen stick and boost button, and the notice at
+// the end of a match. Laid out on the 1920 x 1080 reference canvas.
+class ArenaHud {
+public:
+    // What the rest of the arena wires to.
+    struct Parts {
+        engine::Ref<PointerManager> pointer;
+        engine::Ref<engine::Joystick> joystick;
+    };
+
+    static Parts Build(engine::Scene& scene, const ArenaValues& values);
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "scenes/ui_builder.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene.h"
+#include "engine/resources/resources.h"
+
+namespace game {
+
+using namespace engine;
+
+RectTransform& UiBuilder::Rect(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                               Vector2 position, Vector2 size) {
+    GameObject& go = scene.CreateGameObject(name, GameObject::TransformKind::Rect);
+    auto& rt = static_cast<RectTransform&>(go.transform());
+    rt.SetParent(&parent, false);
+    rt.SetAnchorMin(anchor);
+    rt.SetAnchorMax(anchor);
+    rt.SetPivot(anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform& UiBuilder::Stretch(Scene& scene, const std::string& name, Transform& parent) {
+    RectTransform& rt = Rect(scene, name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rt.SetAnchorMin({0, 0});
+    rt.SetAnchorMax({1, 1});
+    rt.SetSizeDelta({0, 0});
+    return rt;
+}
+
+Text& UiBuilder::Label(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                       Vector2 size, float fontSize, Text::Alignment alignment, Color color, bool bold) {
+    Text& text = Rect(scene, name, parent, anchor, position, size).gameObject().AddComponent<Text>();
+    text.fontSize = fontSize;
+    text.alignment = alignment;
+    text.color = color;
+    text.bold = bold;
+    return text;
+}
+
+Image& UiBuilder::Picture(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                          Vector2 position, Vector2 size, const std::string& spriteName, Image::Type type) {
+    return Picture(Rect(scene, name, parent, anchor, position, size), spriteName, type);
+}
+
+Image& UiBuilder::Picture(RectTransform& rect, const std::string& spriteName, Image::Type type) {
+    Image& image = rect.gameObject().AddComponent<Image>();
+    image.sprite = Resources::LoadSprite(spriteName);
+    image.type = type;
+    return image;
+}
+
+}  // namespace game

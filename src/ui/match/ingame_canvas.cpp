@@ -1,0 +1,195 @@
+#include "ui/match/ingame_canvas.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/game_controller.h"
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/time/random.h"
+#include "engine/tween/render_tweens.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "model/main_model.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+// Where the flying key appears on the HUD root before it sets off.
+constexpr Vector2 KEY_START{0, -250};
+constexpr float KEY_FLIGHT_SECONDS = 1;
+// One pulse of the boss warning: down to half alpha and back, half a second each way.
+constexpr float PULSE_HALF_SECONDS = 0.5f;
+constexpr int PULSES = 3;
+}  // namespace
+
+std::string IngameCanvas::FormatTime(int seconds) {
+    seconds = std::max(seconds, 0);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 100, seconds % 60);
+    return text;
+}
+
+void IngameCanvas::Awake() {
+    MainModel::reviveCounter = 0;
+    reviveTimer = 0;
+    subscriptions.Add(GameController::updateManaEvent, [this](float f) { OnManaUpdate(f); });
+    subscriptions.Add(GameController::updatePlayerKillEvent, [this](int kill) { OnUpdatePlayerKill(kill); });
+    subscriptions.Add(GameController::updateSessionTimeEvent, [this](int remain) { OnUpdateSessionTime(remain); });
+    subscriptions.Add(GameController::bossComingEvent, [this] { OnBossComing(); });
+    subscriptions.Add(GameController::displayTreasureKeyEvent, [this](bool before) { OnKeyDisplay(before); });
+    subscriptions.Add(GameController::tutorialStepCompleteEvent, [this](int step) { OnTutorialStepComplete(step); });
+}
+
+void IngameCanvas::Start() {
+    ShowHideTopDisplayObject(MainModel::tutorialDone);
+    if (bossComingImage) bossComingImage->gameObject().SetActive(false);
+    if (bossComingFrame) bossComingFrame->gameObject().SetActive(false);
+    ShowStartBoost();
+}
+
+void IngameCanvas::OnDestroy() { subscriptions.Clear(); }
+
+void IngameCanvas::ShowHideTopDisplayObject(bool toShow) {
+    for (const Ref<GameObject>& object : topDisplayObjects)
+        if (object) object->SetActive(toShow);
+}
+
+void IngameCanvas::OnManaUpdate(float fraction) {
+    if (manaProcess) manaProcess->SetFillAmount(fraction);
+}
+
+void IngameCanvas::OnUpdatePlayerKill(int kill) {
+    if (killCounterText) killCounterText->text = std::to_string(kill);
+}
+
+void IngameCanvas::OnUpdateSessionTime(int remainTime) {
+    reviveTimer = MainModel::sessionTime - remainTime;
+    if (sessionTimerText) sessionTimerText->text = FormatTime(remainTime);
+}
+
+void IngameCanvas::PulseThreeTimes(Image& image, std::function<void()> done) {
+    image.gameObject().SetActive(true);
+    Tween::NewSequence()
+        .Append(RenderTweens::Fade(image, 0.5f, PULSE_HALF_SECONDS))
+        .Append(RenderTweens::Fade(image, 1, PULSE_HALF_SECONDS))
+        .SetLoops(PULSES, LoopType::Restart)
+        .SetLink(image.gameObject())
+        .OnComplete(std::move(done));
+}
+
+// The banner and its frame pulse together; the boss comes in when the frame's pulses end, 3 s later.
+void IngameCanvas::OnBossComing() {
+    if (bossComingImage) {
+        Ref<Image> image = bossComingImage;
+        PulseThreeTimes(*bossComingImage, [image] {
+            if (image) image->gameObject().SetActive(false);
+        });
+    }
+    if (!bossComingFrame) {
+        GameController::SpawnBoss();  // no banner to wait for: the boss still comes
+        return;
+    }
+    Ref<Image> frame = bossComingFrame;
+    PulseThreeTimes(*bossComingFrame, [frame] {
+        GameController::SpawnBoss();
+        if (frame) frame->gameObject().SetActive(false);
+    });
+}
+
+void IngameCanvas::OnKeyDisplay(bool beforeAddKey) {
+    if (beforeAddKey || !keyMove) return;
+    FlyKey(*keyMove);
+}
+
+void IngameCanvas::FlyKey(RectTransform& key) {
+    int slot = std::clamp(MainModel::keyTreasure, 1, static_cast<int>(keys.size())) - 1;
+    Transform* row = keys[0] ? keys[0]->parent() : nullptr;
+    Transform* flightSpace = row ? row->parent() : nullptr;
+    if (!flightSpace || !keys[static_cast<size_t>(slot)]) return;
+    key.gameObject().SetActive(true);
+    key.SetParent(&transform(), false);
+    key.SetAnchoredPosition(KEY_START);
+    key.SetParent(flightSpace, true);
+    Vector2 from = key.anchoredPosition();
+    Vector2 to = keys[static_cast<size_t>(slot)]->anchoredPosition();
+    // A small dip backwards before the flight.
+    Vector2 dip{from.x < to.x ? from.x - 10 : from.x + 10, from.y - 10};
+    Ref<RectTransform> flying = key;
+    Tween::AnchorPath(key, {dip, to}, KEY_FLIGHT_SECONDS).SetEase(Ease::InCubic).OnComplete([flying] {
+        if (flying) flying->gameObject().SetActive(false);
+        GameController::MoveKeyComplete();
+    });
+}
+
+void IngameCanvas::OnTutorialStepComplete(int stepCompleted) {
+    GameObject* first = topDisplayObjects.empty() ? nullptr : topDisplayObjects[0].get();
+    Transform* firstChild = first && first->transform().childCount() > 0 ? &first->transform().GetChild(0) : nullptr;
+    switch (stepCompleted) {
+        case 0:
+            if (first) first->SetActive(true);
+            if (firstChild) firstChild->gameObject().SetActive(false);
+            break;
+        case 2:
+            if (firstChild) firstChild->gameObject().SetActive(true);
+            break;
+        case 6:
+            ShowHideTopDisplayObject(true);
+            if (startBoostTimer) startBoostTimer->SetActive(false);
+            break;
+        default: break;
+    }
+}
+
+void IngameCanvas::ShowStartBoost() {
+    if (!startBoostTimer) return;
+    const StartBoost* boost = nullptr;
+    if (!MainModel::gotBoost.empty()) {
+        int pick = Random::Range(0, static_cast<int>(MainModel::gotBoost.size()));
+        boost = MainModel::startBoostConfig.GetBoostByType(ToInt(MainModel::gotBoost[static_cast<size_t>(pick)]));
+    }
+    // No start boost (or no row for it): nothing counts down.
+    startBoostTimer->SetActive(boost != nullptr);
+    if (!boost) return;
+    Transform& group = startBoostTimer->transform();
+    if (group.childCount() > 1)
+        if (auto* icon = group.GetChild(1).gameObject().GetComponent<Image>()) {
+            icon->sprite = boost->icon;
+            icon->SetNativeSize();
+            icon->transform().SetLocalScale({0.6f, 0.6f, 1});
+        }
+    StartCoroutine(ShowBoostCountdown(boost->impactTime));
+}
+
+Routine IngameCanvas::ShowBoostCountdown(float remaining) {
+    while (true) {
+        if (startBoostTimerText) startBoostTimerText->text = FormatTime(static_cast<int>(remaining));
+        if (remaining <= 0) break;
+        co_await WaitForSeconds(1);
+        remaining -= 1;
+    }
+    HideBoostCountdown();
+}
+
+void IngameCanvas::HideBoostCountdown() {
+    Ref<GameObject> group = startBoostTimer;
+    auto shrink = [group] {
+        if (!group) return;
+        Tween::Scale(group->transform(), 0, 0.5f).SetDelay(0.5f).SetEase(Ease::InBack).OnComplete([group] {
+            if (group) group->SetActive(false);
+        });
+    };
+    auto* text = startBoostTimerText ? startBoostTimerText->GetComponent<RectTransform>() : nullptr;
+    if (!text) {
+        shrink();
+        return;
+    }
+    Vector2 end{-150, text->anchoredPosition().y};
+    Tween::AnchorMove(*text, end, 0.5f).SetDelay(0.5f).OnComplete(shrink);
+}
+
+}  // namespace game

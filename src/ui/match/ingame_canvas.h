@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/event.h"
+#include "engine/object/ref.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+struct StartBoost;
+
+// The match's screen: session timer, kill counter, mana bar, start-boost countdown, the boss warning (which
+// lets the boss in when it ends) and the flight of a picked-up treasure key into the key row. It talks to
+// the match only through the hub. Every reference is set in the scene and may be missing.
+class IngameCanvas : public engine::Component {
+public:
+    engine::Ref<engine::Text> sessionTimerText;
+    engine::Ref<engine::Text> killCounterText;
+    engine::Ref<engine::Text> startBoostTimerText;
+    engine::Ref<engine::Image> manaProcess;
+    // The start-boost countdown group; child 1 holds the boost's icon.
+    engine::Ref<engine::GameObject> startBoostTimer;
+    // What hides while a popup is open; element 0 is the group whose child 0 the tutorial reveals later.
+    std::vector<engine::Ref<engine::GameObject>> topDisplayObjects;
+    engine::Ref<engine::Image> bossComingImage;
+    engine::Ref<engine::Image> bossComingFrame;
+    // The key icon that flies into the key row, and the row's three slots.
+    engine::Ref<engine::RectTransform> keyMove;
+    std::array<engine::Ref<engine::RectTransform>, 3> keys;
+    // Seconds played in this match.
+    int reviveTimer = 0;
+
+    // Whole seconds as two-digit minutes, a colon and two-digit seconds ("01:30"); negatives show 00:00.
+    static std::string FormatTime(int seconds);
+    // Shows or hides every object of topDisplayObjects.
+    void ShowHideTopDisplayObject(bool toShow);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnManaUpdate(float fraction);
+    void OnUpdatePlayerKill(int kill);
+    void OnUpdateSessionTime(int remainTime);
+    void OnBossComing();
+    void OnKeyDisplay(bool beforeAddKey);
+    void OnTutorialStepComplete(int stepCompleted);
+    void ShowStartBoost();
+    engine::Routine ShowBoostCountdown(float remaining);
+    // The countdown done: its text slides out, then the group shrinks away and hides.
+    void HideBoostCountdown();
+    // Three pulses of `image` (alpha 0.5 and back, 1 s each); `done` runs after the last.
+    void PulseThreeTimes(engine::Image& image, std::function<void()> done);
+    void FlyKey(engine::RectTransform& key);
+
+    engine::Subscriptions subscriptions;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "ui/match/match_over_notice.h"
+
+#include <string>
+
+#include "core/game_constant.h"
+#include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene_manager.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "model/main_model.h"
+#include "services/sound_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+void MatchOverNotice::Awake() {
+    if (panel) panel->SetActive(false);
+    subscriptions.Add(GameController::winEvent, [this] { Show(true); });
+    subscriptions.Add(GameController::playerDeadEvent, [this] { Show(false); });
+}
+
+void MatchOverNotice::OnDestroy() { subscriptions.Clear(); }
+
+// Only first place counts as a win, and only for a fish that lived to the end of the clock.
+void MatchOverNotice::Show(bool survived) {
+    if (shown()) return;
+    shownAt = Time::realtimeSinceStartup();
+    GameController::UpdateHighestRank();
+    MainModel::isWin = survived && MainModel::highestRank == 1;
+    SoundManager::StopMusic();
+    SoundManager::PlaySound(MainModel::isWin ? GameConstant::AUDIO_MUSIC_WIN : GameConstant::AUDIO_MUSIC_LOSE);
+    if (resultText) {
+        std::string outcome = MainModel::isWin ? "You won!" : "Best rank: #" + std::to_string(MainModel::highestRank);
+        resultText->text = outcome + "\nPress any key to play again";
+    }
+    if (panel) panel->SetActive(true);
+}
+
+bool MatchOverNotice::AnyPress() {
+    return Input::anyKeyDown() || Input::GetMouseButtonDown(0) || Input::touchCount() > 0;
+}
+
+void MatchOverNotice::Update() {
+    if (!shown() || Time::realtimeSinceStartup() - shownAt < restartDelay || !AnyPress()) return;
+    shownAt = -1;
+    SceneManager::LoadScene(restartScene);
+}
+
+}  // namespace game
