@@ -20,6 +20,7 @@
 #include "scenes/arena_values.h"
 #include "scenes/gallery_scene.h"
 #include "services/sound_manager.h"
+#include "sim/autopilot_driver.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     app.add_option("--gallery", gallery,
                    "Show the art instead of the game: a skeleton's skins (fish, sword, key, cage, ...; "
                    "fish:SwimFast plays that animation) or sprites:PREFIX");
+    bool autopilot = false;
+    app.add_flag("--autopilot", autopilot, "Let the simulator's autopilot play the player's fish (demos, soak runs)");
     app.add_option("--bench-frames", options.benchFrames, "Run N frames and print frame-time statistics")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
     game::MainModel::tutorialDone = game::MainModel::firstMove = game::MainModel::firstSlide = true;
     game::MainModel::LoadFakePlayer();
     game::SoundManager::CreateIn(engine::SceneManager::persistentScene(), engine::AudioClips::All());
+    if (autopilot)
+        engine::SceneManager::persistentScene().CreateGameObject("Autopilot").AddComponent<game::AutopilotDriver>();
     game::ArenaScene::Register(game::ArenaValues::Load());
     if (!gallery.empty()) {
         game::GalleryScene::Register(gallery);

@@ -6,9 +6,11 @@
 #include "core/exp_object.h"
 #include "core/fish.h"
 #include "core/game_constant.h"
+#include "core/input_controller.h"
 #include "core/key_treasure.h"
 #include "core/mana.h"
 #include "core/object_jail.h"
+#include "core/player.h"
 #include "model/main_model.h"
 #include "engine/math/mathf.h"
 #include "engine/object/scene.h"
@@ -184,6 +186,24 @@ void Autopilot::Apply(const Decision& d) {
     if (!boostButton) return;
     if (d.boost && !boostButton->isPressed()) boostButton->Press();
     if (!d.boost && boostButton->isPressed()) boostButton->Release();
+}
+
+Fish* Autopilot::PlayerFish(Scene& scene) {
+    for (Player* p : scene.FindObjectsOfType<Player>())
+        if (Fish* f = p->GetComponent<Fish>()) return f;
+    return nullptr;
+}
+
+Autopilot* Autopilot::AttachToPlayer(Scene& scene) {
+    Fish* player = PlayerFish(scene);
+    if (!player) return nullptr;
+    Autopilot& pilot = player->gameObject().AddComponent<Autopilot>();
+    pilot.fish = *player;
+    for (InputController* input : scene.FindObjectsOfType<InputController>()) {
+        if (input->joystick) pilot.joystick = input->joystick->GetComponent<Joystick>();
+        if (input->slideButton) pilot.boostButton = input->slideButton->GetComponent<PressButton>();
+    }
+    return &pilot;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 namespace engine {
 class Joystick;
 class PressButton;
+class Scene;
 }  // namespace engine
 
 namespace game {
@@ -30,6 +31,12 @@ public:
     float decisionInterval = 0.15f;
     // Seconds between looks around the arena for what is in it (a person's attention is not instant).
     float surveyInterval = 1.0f;
+
+    // The player's fish of `scene`, or null.
+    static Fish* PlayerFish(engine::Scene& scene);
+    // Puts an autopilot on the player's fish of `scene`, wired to the scene's stick and boost button;
+    // null when the scene has no player's fish.
+    static Autopilot* AttachToPlayer(engine::Scene& scene);
 
 protected:
     void Update() override;

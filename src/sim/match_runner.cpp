@@ -6,8 +6,6 @@
 #include "art/art_library.h"
 #include "core/fish.h"
 #include "core/game_controller.h"
-#include "core/input_controller.h"
-#include "core/player.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/engine.h"
 #include "engine/object/scene.h"
@@ -18,8 +16,6 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
-#include "engine/ui/joystick.h"
-#include "engine/ui/press_button.h"
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
 #include "scenes/arena_scene.h"
@@ -56,21 +52,6 @@ struct MatchListener {
     }
 };
 
-Fish* PlayerFish() {
-    for (Player* p : SceneManager::GetActiveScene().FindObjectsOfType<Player>())
-        if (Fish* f = p->GetComponent<Fish>()) return f;
-    return nullptr;
-}
-
-// Puts the autopilot on the player's fish, driving the same stick and button a person would use.
-void AttachAutopilot(Fish& fish) {
-    Autopilot& pilot = fish.gameObject().AddComponent<Autopilot>();
-    pilot.fish = fish;
-    for (InputController* input : SceneManager::GetActiveScene().FindObjectsOfType<InputController>()) {
-        if (input->joystick) pilot.joystick = input->joystick->GetComponent<Joystick>();
-        if (input->slideButton) pilot.boostButton = input->slideButton->GetComponent<PressButton>();
-    }
-}
 }  // namespace
 
 MatchRunner::MatchRunner(SimOptions o) : options(std::move(o)), values(ArenaValues::Load()) {
@@ -113,7 +94,7 @@ MatchResult MatchRunner::Run(int index) {
     ArenaScene::Register(values);
     MatchListener listener;
     engine.sceneManager.LoadSceneNow(ArenaScene::BUILD_INDEX);
-    if (Fish* player = PlayerFish()) AttachAutopilot(*player);
+    Autopilot::AttachToPlayer(SceneManager::GetActiveScene());
 
     // The clock ends the match after sessionTime seconds; a little more covers the death slow motion.
     const long long limit = static_cast<long long>((values.match.sessionTime + 15) / STEP);
@@ -122,7 +103,7 @@ MatchResult MatchRunner::Run(int index) {
     }
 
     GameController::UpdateHighestRank();  // as the end of a match books it, also for a match cut at the limit
-    Fish* player = PlayerFish();
+    Fish* player = Autopilot::PlayerFish(SceneManager::GetActiveScene());
     result.highestRank = MainModel::highestRank;
     result.won = listener.won && MainModel::highestRank == 1;
     result.kills = MainModel::killInSession;

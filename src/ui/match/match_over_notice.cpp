@@ -17,9 +17,12 @@ namespace game {
 using namespace engine;
 
 void MatchOverNotice::Awake() {
-    if (panel) panel->SetActive(false);
     subscriptions.Add(GameController::winEvent, [this] { Show(true); });
     subscriptions.Add(GameController::playerDeadEvent, [this] { Show(false); });
+}
+
+void MatchOverNotice::Start() {
+    if (panel && !shown()) panel->SetActive(false);
 }
 
 void MatchOverNotice::OnDestroy() { subscriptions.Clear(); }

@@ -2,17 +2,10 @@
 // content and the arena scene, a few seconds of play, then the picture read back.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
 #include "art/art_library.h"
-#include "backends/sdl/sdl_platform.h"
-#include "backends/sdl/sdl_renderer.h"
-#include "backends/sdl/sdl_window.h"
 #include "engine/object/scene_manager.h"
-#include "engine/platform/platform.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_system.h"
 #include "engine/render/sprite_art.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/memory_prefs_store.h"
@@ -20,30 +13,19 @@
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/arena_values.h"
-#include "support/engine_fixture.h"
+#include "window_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class ArenaPictureTest : public test::EngineTest {
+class ArenaPictureTest : public test::WindowTest {
 protected:
+    ArenaPictureTest() : WindowTest(480, 270, SDL_Color{0, 0, 0, 255}) {}
+
     void SetUp() override {
-        backends::sdl::WindowSettings settings;
-        settings.width = 480;
-        settings.height = 270;
-        settings.vsync = false;
-        window = backends::sdl::SdlWindow::Open(settings);
-        if (!window) GTEST_SKIP() << "no display to open a window on (run under xvfb-run -a)";
-        Platform::Install(std::make_unique<backends::sdl::SdlPlatform>(*window));
-        renderer = std::make_unique<backends::sdl::SdlRenderer>(window->renderer());
-        eng->render = [this] {
-            renderer->Draw(system.Build(), window->pixelWidth(), window->pixelHeight(), SDL_Color{0, 0, 0, 255});
-        };
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         PlayerPrefs::Install(std::make_unique<MemoryPrefsStore>());
         game::MainModel::ResetForTests();
         game::ArtLibrary::RegisterAll();
@@ -54,36 +36,20 @@ protected:
         eng->sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
     }
     void TearDown() override {
-        eng->render = nullptr;
-        Platform::Install(nullptr);
-        renderer.reset();
-        window.reset();
-        SDL_Quit();
+        WindowTest::TearDown();
         game::MainModel::ResetForTests();
     }
-
-    std::vector<Rgb> Pixels() {
-        std::vector<Rgb> out;
-        for (Uint32 p : renderer->ReadPixels())
-            out.push_back({static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                           static_cast<int>(p & 0xFF)});
-        return out;
-    }
-
-    std::unique_ptr<backends::sdl::SdlWindow> window;
-    std::unique_ptr<backends::sdl::SdlRenderer> renderer;
-    RenderSystem system;
 };
 
 // Mostly water - blue or teal, brighter in blue and green than in red - with more than a handful of
 // colours on it (fish, pickups, the HUD), so neither a blank window nor a flat fill passes.
 TEST_F(ArenaPictureTest, ShowsTheSeaWithTheMatchInIt) {
     Frames(180);
-    std::vector<Rgb> pixels = Pixels();
+    std::vector<test::Rgb> pixels = Pixels();
     ASSERT_FALSE(pixels.empty());
     size_t water = 0;
     std::set<int> colours;
-    for (const Rgb& p : pixels) {
+    for (const test::Rgb& p : pixels) {
         if (p.b > p.r + 30 && p.g > p.r && p.b > 60) ++water;
         colours.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
     }

@@ -4,18 +4,14 @@
 
 #include <memory>
 
-#include "backends/sdl/sdl_platform.h"
-#include "backends/sdl/sdl_window.h"
 #include "engine/object/rect_transform.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/draw_probe.h"
-#include "support/engine_fixture.h"
+#include "window_fixture.h"
 
 using namespace engine;
 
@@ -23,47 +19,16 @@ namespace {
 
 constexpr SDL_Color SEA{0, 0, 64, 255};
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const std::vector<Uint32>& pixels, int width, int x, int y) {
-    Uint32 p =
-        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-            static_cast<int>(p & 0xFF)};
+test::Rgb At(const std::vector<test::Rgb>& pixels, int width, int x, int y) {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
-// Opens a real window (under `xvfb-run -a` in `make test`), draws a small scene through the whole path -
-// render system, draw list, SDL geometry and the glyph atlas - and reads the picture back. SDL finds the
-// display through $DISPLAY by itself; without one the test is skipped, not failed.
-class SdlRendererTest : public test::EngineTest {
+// A small window over a small scene, drawn through the whole path and read back.
+class SdlRendererTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        backends::sdl::WindowSettings settings;
-        settings.width = 320;
-        settings.height = 180;
-        settings.vsync = false;
-        window = backends::sdl::SdlWindow::Open(settings);
-        if (!window) GTEST_SKIP() << "no display to open a window on (run under xvfb-run -a)";
-        Platform::Install(std::make_unique<backends::sdl::SdlPlatform>(*window));
-        renderer = std::make_unique<backends::sdl::SdlRenderer>(window->renderer());
-        eng->render = [this] {
-            renderer->Draw(system.Build(), window->pixelWidth(), window->pixelHeight(), SEA);
-        };
-    }
-    void TearDown() override {
-        eng->render = nullptr;
-        Platform::Install(nullptr);
-        renderer.reset();
-        window.reset();
-        SDL_Quit();
-    }
+    SdlRendererTest() : WindowTest(320, 180, SEA) {}
 
     test::ScopedSpriteArt art;
-    std::unique_ptr<backends::sdl::SdlWindow> window;
-    std::unique_ptr<backends::sdl::SdlRenderer> renderer;
-    RenderSystem system;
 };
 
 TEST_F(SdlRendererTest, DrawsTheWorldAndTheCanvasIntoTheWindow) {
@@ -97,17 +62,17 @@ TEST_F(SdlRendererTest, DrawsTheWorldAndTheCanvasIntoTheWindow) {
 
     Frames(3);
     const int w = window->pixelWidth(), h = window->pixelHeight();
-    std::vector<Uint32> pixels = renderer->ReadPixels();
+    std::vector<test::Rgb> pixels = Pixels();
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
 
-    Rgb centre = At(pixels, w, w / 2, h / 2);
+    test::Rgb centre = At(pixels, w, w / 2, h / 2);
     EXPECT_GT(centre.r, 200);
     EXPECT_GT(centre.g, 200);
     EXPECT_LT(centre.b, 60) << "the sun sits in the middle of the view";
-    Rgb panel = At(pixels, w, w / 40, h - 1 - h / 40);
+    test::Rgb panel = At(pixels, w, w / 40, h - 1 - h / 40);
     EXPECT_GT(panel.r, 200);
     EXPECT_LT(panel.g, 60) << "the red panel fills the lower-left corner";
-    Rgb sea = At(pixels, w, w - 1 - w / 20, h - 1 - h / 20);
+    test::Rgb sea = At(pixels, w, w - 1 - w / 20, h - 1 - h / 20);
     EXPECT_EQ(sea.b, SEA.b) << "the background shows where nothing is drawn";
 
     if (!renderer->glyphs().hasFont()) GTEST_SKIP() << "no system font: the text was not drawn";

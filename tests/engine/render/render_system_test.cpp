@@ -329,6 +329,21 @@ TEST_F(CanvasRenderTest, AFilledSpriteImageIsCutToItsFill) {
     EXPECT_NEAR(DrawProbe::Area(ui), 400 * 200 * 0.25f, 0.5f);
 }
 
+// A sliced image's drawing gets the rectangle's own size, so what it draws at its corners is not stretched.
+TEST_F(CanvasRenderTest, ASlicedImageIsDrawnAtItsRectangleSize) {
+    Vector2 seen;
+    SpriteArt::Register("panel", [&](Painter& p, const engine::Sprite& s, Color) {
+        seen = s.size;
+        p.FillRect({0, 0, 10, 10}, Color::white());  // a corner piece of fixed size
+    });
+    image->sprite = std::make_shared<engine::Sprite>(engine::Sprite{"panel", {40, 10}});
+    image->type = Image::Type::Sliced;
+    engine::Aabb box = DrawProbe::Bounds(Ui());
+    EXPECT_EQ(seen, (Vector2{400, 200}));
+    EXPECT_EQ(box.min, (Vector2{100, 50}));
+    EXPECT_EQ(box.max, (Vector2{110, 60})) << "the corner keeps its size";
+}
+
 TEST_F(CanvasRenderTest, TextIsLaidOutInItsRectangle) {
     GameObject& go = scene().CreateGameObject("score", GameObject::TransformKind::Rect);
     go.transform().SetParent(&panel->gameObject().transform(), false);

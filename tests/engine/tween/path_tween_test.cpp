@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/tween/tween.h"
 #include "support/engine_fixture.h"
@@ -39,6 +40,23 @@ TEST_F(TweenPathTest, AnEmptyPathLeavesTheTargetWhereItIsAndStillCompletes) {
     Frames(30);
     EXPECT_EQ(go.transform().position(), (Vector3{1, 2, 0}));
     EXPECT_EQ(completes, 1);
+}
+
+// The same curve through anchored positions: the rectangle's parent may sit anywhere, only the anchored
+// position moves.
+TEST_F(TweenPathTest, AnAnchoredPathMovesTheAnchoredPosition) {
+    GameObject& holder = scene().CreateGameObject("holder", GameObject::TransformKind::Rect);
+    holder.transform().SetPosition({500, 300, 0});
+    GameObject& go = scene().CreateGameObject("key", GameObject::TransformKind::Rect);
+    auto& rect = static_cast<RectTransform&>(go.transform());
+    rect.SetParent(&holder.transform(), false);
+    rect.SetAnchoredPosition({0, -250});
+    Tween::AnchorPath(rect, {{-10, -260}, {90, 0}}, 1);
+    Frames(30);
+    EXPECT_NE(rect.anchoredPosition(), (Vector2{0, -250}));
+    Frames(31);
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{90, 0}));
+    EXPECT_EQ(holder.transform().position(), (Vector3{500, 300, 0}));
 }
 
 }  // namespace

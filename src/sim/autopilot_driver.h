@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace game {
+
+class Autopilot;
+
+// Keeps an autopilot on the player's fish of whichever match is loaded, match after match: the windowed
+// game's demo mode (`reefblade --autopilot`), for screenshots and long unattended runs. Lives in the
+// persistent scene.
+class AutopilotDriver : public engine::Component {
+protected:
+    void Update() override;
+
+private:
+    engine::Ref<Autopilot> pilot;  // gone with its match
+};
+
+}  // namespace game
