@@ -12,11 +12,16 @@ using namespace engine;
 
 namespace {
 template <class E, size_t N>
-E ReadKind(const JsonReader& row, const std::string& key, const std::array<std::pair<const char*, E>, N>& kinds) {
+E ReadKind(const JsonReader& row, const std::string& key,
+           const std::array<std::pair<const char*, E>, N>& kinds) {
     std::string text = row.String(key);
     for (const auto& [name, kind] : kinds)
         if (text == name) return kind;
     row.Fail(key, "unknown kind \"" + text + "\"");
+}
+
+bool ReadFeature(const JsonReader& row, const std::string& key) {
+    return row.Has(key) && row.Bool(key);
 }
 
 float ReadProportion(const JsonReader& row, const std::string& key) {
@@ -33,6 +38,16 @@ constexpr std::array<std::pair<const char*, FishSpecies::Body>, 7> BODIES{{
     {"round", FishSpecies::Body::Round},
     {"eel", FishSpecies::Body::Eel},
     {"spiky", FishSpecies::Body::Spiky},
+}};
+
+constexpr std::array<std::pair<const char*, FishSpecies::Pattern>, 7> PATTERNS{{
+    {"gradient", FishSpecies::Pattern::Gradient},
+    {"stripes", FishSpecies::Pattern::Stripes},
+    {"bands", FishSpecies::Pattern::Bands},
+    {"spots", FishSpecies::Pattern::Spots},
+    {"dots", FishSpecies::Pattern::Dots},
+    {"chevrons", FishSpecies::Pattern::Chevrons},
+    {"scales", FishSpecies::Pattern::Scales},
 }};
 
 constexpr std::array<std::pair<const char*, FishSpecies::Fin>, 5> FINS{{
@@ -52,9 +67,13 @@ FishSpecies FishSpecies::FromJson(const JsonReader& species) {
     s.colorTop = ArtColor::Read(species, "colorTop");
     s.colorBelly = ArtColor::Read(species, "colorBelly");
     s.colorFin = ArtColor::Read(species, "colorFin");
-    s.pattern = species.String("pattern");
+    s.pattern = ReadKind(species, "pattern", PATTERNS);
     s.patternColor = ArtColor::Read(species, "patternColor");
     s.fin = ReadKind(species, "fin", FINS);
+    s.teeth = ReadFeature(species, "teeth");
+    s.scar = ReadFeature(species, "scar");
+    s.brow = ReadFeature(species, "brow");
+    if (species.Has("eyeGlow")) s.eyeGlow = ArtColor::Read(species, "eyeGlow");
     return s;
 }
 
@@ -66,9 +85,13 @@ FishSpecies FishSpecies::ArenaBoss() {
     s.colorTop = {0.16f, 0.1f, 0.24f, 1};
     s.colorBelly = {0.55f, 0.2f, 0.25f, 1};
     s.colorFin = {0.75f, 0.12f, 0.12f, 1};
-    s.pattern = "bands";
-    s.patternColor = {0.95f, 0.35f, 0.1f, 1};
+    s.pattern = Pattern::Bands;
+    s.patternColor = {0.66f, 0.08f, 0.16f, 1};
     s.fin = Fin::Spike;
+    s.teeth = true;
+    s.scar = true;
+    s.brow = true;
+    s.eyeGlow = {1.0f, 0.5f, 0.08f, 1};
     return s;
 }
 

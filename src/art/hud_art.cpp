@@ -22,11 +22,17 @@ constexpr Color MANA_LOW{0.1f, 0.45f, 0.95f, 1};
 constexpr Color MANA_HIGH{0.45f, 0.9f, 1.0f, 1};
 constexpr Color DANGER{0.92f, 0.12f, 0.1f, 1};
 
-Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
+Rect Box(const Sprite& s) {
+    return {0, 0, s.size.x, s.size.y};
+}
 
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
+Rect Inset(const Rect& r, float by) {
+    return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
+}
 
-float Radius(const Rect& r, float fraction) { return std::min(r.width, r.height) * fraction; }
+float Radius(const Rect& r, float fraction) {
+    return std::min(r.width, r.height) * fraction;
+}
 
 // A rounded translucent panel with a sheen on its upper half and a soft drop shadow, at any size.
 void Panel(Painter& p, const Sprite& s, Color) {
@@ -34,8 +40,8 @@ void Panel(Painter& p, const Sprite& s, Color) {
     float radius = std::min(Radius(box, 0.5f), 22.0f);
     p.FillRoundedRect({box.x + 3, box.y - 5, box.width, box.height}, radius, Color{0, 0, 0, 0.25f});
     p.FillRoundedRect(box, radius, PANEL_BOTTOM, PANEL_TOP);
-    p.FillRoundedRect({box.x + 6, box.y + box.height * 0.55f, box.width - 12, box.height * 0.4f}, radius * 0.8f,
-                      Color{1, 1, 1, 0}, Color{1, 1, 1, 0.08f});
+    p.FillRoundedRect({box.x + 6, box.y + box.height * 0.55f, box.width - 12, box.height * 0.4f},
+                      radius * 0.8f, Color{1, 1, 1, 0}, Color{1, 1, 1, 0.08f});
 }
 
 // The mana bar's trough: a dark rounded groove.
@@ -43,7 +49,8 @@ void BarBack(Painter& p, const Sprite& s, Color) {
     Rect box = Box(s);
     float radius = Radius(box, 0.5f);
     p.FillRoundedRect(box, radius, Color{0.02f, 0.06f, 0.14f, 0.85f});
-    p.FillRoundedRect(Inset(box, 3), radius - 3, Color{0.05f, 0.14f, 0.26f, 0.9f}, Color{0.02f, 0.08f, 0.16f, 0.9f});
+    p.FillRoundedRect(Inset(box, 3), radius - 3, Color{0.05f, 0.14f, 0.26f, 0.9f},
+                      Color{0.02f, 0.08f, 0.16f, 0.9f});
 }
 
 // The mana itself: a bright pill with a shine along its top.
@@ -51,8 +58,9 @@ void BarFill(Painter& p, const Sprite& s, Color) {
     Rect box = Inset(Box(s), 4);
     float radius = Radius(box, 0.5f);
     p.FillRoundedRect(box, radius, MANA_LOW, MANA_HIGH);
-    p.FillRoundedRect({box.x + radius * 0.6f, box.y + box.height * 0.55f, box.width - radius * 1.2f, box.height * 0.28f},
-                      box.height * 0.14f, Color{1, 1, 1, 0.45f});
+    p.FillRoundedRect(
+        {box.x + radius * 0.6f, box.y + box.height * 0.55f, box.width - radius * 1.2f, box.height * 0.28f},
+        box.height * 0.14f, Color{1, 1, 1, 0.45f});
 }
 
 void Clock(Painter& p, const Sprite& s, Color) {
@@ -73,7 +81,8 @@ void CrossedSwords(Painter& p, const Sprite& s, Color) {
         p.Save();
         p.Translate(c);
         p.Rotate(turn);
-        std::array<Vector2, 4> blade{{{-r * 0.85f, -r * 0.1f}, {r * 0.65f, -r * 0.1f}, {r * 0.9f, 0}, {r * 0.65f, r * 0.1f}}};
+        std::array<Vector2, 4> blade{
+            {{-r * 0.85f, -r * 0.1f}, {r * 0.65f, -r * 0.1f}, {r * 0.9f, 0}, {r * 0.65f, r * 0.1f}}};
         std::array<Vector2, 5> outline{{blade[0], blade[1], blade[2], blade[3], {-r * 0.85f, r * 0.1f}}};
         p.FillPolygon(outline, Color{0.86f, 0.9f, 0.95f, 1});
         p.StrokeLine({-r * 0.8f, r * 0.02f}, {r * 0.7f, r * 0.02f}, r * 0.04f, Color{1, 1, 1, 1});
@@ -112,8 +121,12 @@ void KeySlot(Painter& p, const Sprite& s, Color) {
 void BossBanner(Painter& p, const Sprite& s, Color) {
     Rect box = Box(s);
     float h = box.height;
-    std::array<Vector2, 6> ribbon{{{0, h * 0.5f}, {h * 0.35f, 0}, {box.width - h * 0.35f, 0}, {box.width, h * 0.5f},
-                                   {box.width - h * 0.35f, h}, {h * 0.35f, h}}};
+    std::array<Vector2, 6> ribbon{{{0, h * 0.5f},
+                                   {h * 0.35f, 0},
+                                   {box.width - h * 0.35f, 0},
+                                   {box.width, h * 0.5f},
+                                   {box.width - h * 0.35f, h},
+                                   {h * 0.35f, h}}};
     std::array<Color, 6> shade{Color{0.45f, 0.02f, 0.04f, 0.95f}, Color{0.5f, 0.02f, 0.04f, 0.95f},
                                Color{0.5f, 0.02f, 0.04f, 0.95f},  Color{0.45f, 0.02f, 0.04f, 0.95f},
                                Color{0.85f, 0.1f, 0.1f, 0.95f},   Color{0.85f, 0.1f, 0.1f, 0.95f}};
@@ -145,8 +158,8 @@ void StickBase(Painter& p, const Sprite& s, Color) {
         float a = Mathf::PI / 2 * static_cast<float>(i);
         Vector2 d{std::cos(a), std::sin(a)};
         Vector2 side{-d.y, d.x};
-        p.FillTriangle(c + d * (r * 0.86f), c + d * (r * 0.72f) + side * (r * 0.09f), c + d * (r * 0.72f) - side * (r * 0.09f),
-                       Color{0.85f, 0.95f, 1, 0.6f});
+        p.FillTriangle(c + d * (r * 0.86f), c + d * (r * 0.72f) + side * (r * 0.09f),
+                       c + d * (r * 0.72f) - side * (r * 0.09f), Color{0.85f, 0.95f, 1, 0.6f});
     }
 }
 
@@ -156,7 +169,8 @@ void StickKnob(Painter& p, const Sprite& s, Color) {
     float r = std::min(c.x, c.y);
     p.FillCircle(c + Vector2{0, -r * 0.08f}, r, Color{0, 0, 0, 0.25f});
     p.FillEllipse(c, {r * 0.92f, r * 0.92f}, Color{0.75f, 0.92f, 1, 0.95f}, Color{0.2f, 0.55f, 0.85f, 0.95f});
-    p.FillEllipse(c + Vector2{-r * 0.25f, r * 0.3f}, {r * 0.35f, r * 0.22f}, Color{1, 1, 1, 0.7f}, Color{1, 1, 1, 0});
+    p.FillEllipse(c + Vector2{-r * 0.25f, r * 0.3f}, {r * 0.35f, r * 0.22f}, Color{1, 1, 1, 0.7f},
+                  Color{1, 1, 1, 0});
 }
 
 // The boost button: an amber disc with a lightning bolt.
@@ -164,9 +178,11 @@ void BoostButton(Painter& p, const Sprite& s, Color) {
     Vector2 c = s.size * 0.5f;
     float r = std::min(c.x, c.y);
     p.FillCircle(c + Vector2{0, -r * 0.06f}, r, Color{0, 0, 0, 0.3f});
-    p.FillEllipse(c, {r * 0.94f, r * 0.94f}, Color{1, 0.85f, 0.35f, 0.95f}, Color{0.95f, 0.45f, 0.05f, 0.95f});
+    p.FillEllipse(c, {r * 0.94f, r * 0.94f}, Color{1, 0.85f, 0.35f, 0.95f},
+                  Color{0.95f, 0.45f, 0.05f, 0.95f});
     p.StrokeEllipse(c, {r * 0.9f, r * 0.9f}, r * 0.06f, Color{1, 0.95f, 0.8f, 0.9f});
-    std::array<Vector2, 6> bolt{{{0.12f, 0.62f}, {-0.3f, -0.05f}, {-0.02f, -0.05f}, {-0.14f, -0.62f}, {0.3f, 0.1f}, {0.02f, 0.1f}}};
+    std::array<Vector2, 6> bolt{
+        {{0.12f, 0.62f}, {-0.3f, -0.05f}, {-0.02f, -0.05f}, {-0.14f, -0.62f}, {0.3f, 0.1f}, {0.02f, 0.1f}}};
     for (Vector2& v : bolt) v = c + v * r;
     p.FillPolygon(bolt, Color{1, 1, 1, 1});
 }
@@ -181,10 +197,12 @@ void ShieldBadge(Painter& p, const Sprite& s, Color) {
     Vector2 c = s.size * 0.5f;
     float r = std::min(c.x, c.y);
     Badge(p, c, r, Color{0.15f, 0.55f, 0.9f, 1});
-    std::array<Vector2, 6> crest{{{-0.4f, 0.45f}, {0, 0.55f}, {0.4f, 0.45f}, {0.36f, -0.05f}, {0, -0.55f}, {-0.36f, -0.05f}}};
+    std::array<Vector2, 6> crest{
+        {{-0.4f, 0.45f}, {0, 0.55f}, {0.4f, 0.45f}, {0.36f, -0.05f}, {0, -0.55f}, {-0.36f, -0.05f}}};
     for (Vector2& v : crest) v = c + v * r;
     p.FillPolygon(crest, Color{0.92f, 0.97f, 1, 1});
-    p.StrokeLine(c + Vector2{0, r * 0.45f}, c + Vector2{0, -r * 0.42f}, r * 0.1f, Color{0.15f, 0.55f, 0.9f, 1});
+    p.StrokeLine(c + Vector2{0, r * 0.45f}, c + Vector2{0, -r * 0.42f}, r * 0.1f,
+                 Color{0.15f, 0.55f, 0.9f, 1});
 }
 
 void MagnetBadge(Painter& p, const Sprite& s, Color) {

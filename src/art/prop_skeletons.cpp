@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/merfolk_look.h"
 #include "art/skeleton_parts.h"
 
 namespace game {
@@ -15,16 +16,16 @@ int AddSlot(SkeletonData& data, const std::string& name, int bone, Color color =
 }
 
 // A region named after its slot, drawn as "<skeleton>/<skin>/<slot>".
-void Part(SkeletonData& data, Skin& skin, int slot, Vector2 center, Vector2 size, Color color, float rotation = 0) {
+void Part(SkeletonData& data, Skin& skin, int slot, Vector2 center, Vector2 size, Color color,
+          float rotation = 0) {
     const std::string& name = data.slots()[static_cast<size_t>(slot)].name;
     SkeletonParts::Region(skin, slot, name, data.name() + "/" + skin.name() + "/" + name, center, size, color,
                           rotation);
 }
 
-constexpr Color GOLD{1.0f, 0.82f, 0.25f, 1};
-constexpr Color BUBBLE{0.65f, 0.9f, 1.0f, 0.45f};
-constexpr Color IRON{0.35f, 0.38f, 0.45f, 1};
-constexpr Color WOOD{0.55f, 0.33f, 0.16f, 1};
+// Every part is drawn in its own colours (PropArt), so the regions are white; slot colours and the skeleton
+// tint still fade and flash them.
+constexpr Color DRAWN = Color::white();
 }  // namespace
 
 std::shared_ptr<const SkeletonData> PropSkeletons::TreasureKey() {
@@ -38,10 +39,12 @@ std::shared_ptr<const SkeletonData> PropSkeletons::TreasureKey() {
     int leftSlot = AddSlot(*data, "shell_left", left);
     int rightSlot = AddSlot(*data, "shell_right", right);
     Skin& skin = data->AddSkin(SkeletonData::DEFAULT_SKIN);
-    Part(*data, skin, back, {0, 0}, {10, 10}, BUBBLE);
-    Part(*data, skin, key, {0, 0}, {6.5f, 3}, GOLD, 45);
-    Part(*data, skin, leftSlot, {-2.5f, 0}, {5, 10}, BUBBLE);
-    Part(*data, skin, rightSlot, {2.5f, 0}, {5, 10}, BUBBLE);
+    Part(*data, skin, back, {0, 0}, {10, 10}, DRAWN);
+    Part(*data, skin, key, {0, 0}, {6.5f, 3}, DRAWN, 45);
+    // The halves' bones sit apart; their parts lean in so the two halves close into one round bubble (each
+    // half draws the bubble's middle 0.02 inside its inner edge).
+    Part(*data, skin, leftSlot, {-2.28f, 0}, {5, 10}, DRAWN);
+    Part(*data, skin, rightSlot, {2.28f, 0}, {5, 10}, DRAWN);
 
     Animation& idle = data->AddAnimation("idle", 1.6f);
     SkeletonParts::Wiggle(idle, body, 1.6f, 8);
@@ -64,17 +67,20 @@ std::shared_ptr<const SkeletonData> PropSkeletons::Cage() {
     auto data = std::make_shared<SkeletonData>(CAGE);
     int root = data->AddBone({.name = "root"});
     int body = data->AddBone({.name = "bone", .parent = root});
-    int door = data->AddBone({.name = "door", .parent = body, .x = -9});
-    int lock = data->AddBone({.name = "lock", .parent = body, .x = 8});
+    int door = data->AddBone({.name = "door", .parent = body, .x = -10.8f});
+    int lock = data->AddBone({.name = "lock", .parent = body, .x = 9.6f});
     int bars = AddSlot(*data, "bars", body);
     int doorSlot = AddSlot(*data, "door", door);
     int lockSlot = AddSlot(*data, "lock", lock);
+    // The inner skin is the cage's far side, seen behind the captive; the outer skin its frame, the barred
+    // door across the front (hinged on the left) and the padlock on the door's latch. The frame matches the
+    // cage's touch box (CageValues::colliderSize) and holds the tallest captive.
     Skin& inner = data->AddSkin(CAGE_INNER_SKIN);
-    Part(*data, inner, bars, {0, 0}, {20, 24}, Color{0.25f, 0.28f, 0.34f, 1});
+    Part(*data, inner, bars, {0, 0}, {24, 28}, DRAWN);
     Skin& outer = data->AddSkin(CAGE_OUTER_SKIN);
-    Part(*data, outer, bars, {0, 0}, {20, 24}, IRON);
-    Part(*data, outer, doorSlot, {9, 0}, {18, 20}, IRON);
-    Part(*data, outer, lockSlot, {0, 0}, {3, 3.5f}, GOLD);
+    Part(*data, outer, bars, {0, 0}, {24, 28}, DRAWN);
+    Part(*data, outer, doorSlot, {10.8f, -1.5f}, {21.6f, 19}, DRAWN);
+    Part(*data, outer, lockSlot, {0, -1.5f}, {4, 4.8f}, DRAWN);
 
     Animation& idle = data->AddAnimation("idle", 2.0f);
     SkeletonParts::Wiggle(idle, lock, 2.0f, 5);
@@ -97,6 +103,7 @@ std::shared_ptr<const SkeletonData> PropSkeletons::CagedBoss() {
     int head = data->AddBone({.name = "head", .parent = body, .y = 4.5f});
     int armLeft = data->AddBone({.name = "arm_left", .parent = body, .x = -1.6f, .y = 2.5f});
     int armRight = data->AddBone({.name = "arm_right", .parent = body, .x = 1.6f, .y = 2.5f});
+    int hairBack = AddSlot(*data, "hair_back", head);
     int tailSlot = AddSlot(*data, "tail", tail);
     int armLeftSlot = AddSlot(*data, "arm_left", armLeft);
     int bodySlot = AddSlot(*data, "body", body);
@@ -104,30 +111,19 @@ std::shared_ptr<const SkeletonData> PropSkeletons::CagedBoss() {
     int hairSlot = AddSlot(*data, "hair", head);
     int armRightSlot = AddSlot(*data, "arm_right", armRight);
 
-    // One captive per row: tail, skin and hair colours, and how long the tail is.
-    struct Captive {
-        Color tail;
-        Color skin;
-        Color hair;
-        float tailLength;
-    };
-    const std::array<Captive, CAGED_BOSS_COUNT> captives{{
-        {{0.1f, 0.7f, 0.6f, 1}, {1.0f, 0.85f, 0.72f, 1}, {0.9f, 0.25f, 0.2f, 1}, 7},
-        {{0.55f, 0.3f, 0.8f, 1}, {0.95f, 0.78f, 0.65f, 1}, {0.98f, 0.9f, 0.5f, 1}, 8},
-        {{0.95f, 0.45f, 0.6f, 1}, {0.75f, 0.55f, 0.42f, 1}, {0.15f, 0.1f, 0.1f, 1}, 7.5f},
-        {{0.2f, 0.45f, 0.9f, 1}, {1.0f, 0.88f, 0.8f, 1}, {0.6f, 0.85f, 1.0f, 1}, 9},
-        {{0.95f, 0.65f, 0.15f, 1}, {0.6f, 0.42f, 0.3f, 1}, {0.35f, 0.2f, 0.5f, 1}, 8.5f},
-        {{0.2f, 0.2f, 0.28f, 1}, {0.85f, 0.9f, 0.95f, 1}, {0.85f, 0.85f, 0.9f, 1}, 10},
-    }};
-    for (size_t i = 0; i < captives.size(); ++i) {
-        const Captive& c = captives[i];
+    // One captive per skin; their colours and hair are drawn by PropArt, the tail's length shapes the part.
+    static_assert(MerfolkLook::CAPTIVE_COUNT == CAGED_BOSS_COUNT);
+    for (int i = 0; i < CAGED_BOSS_COUNT; ++i) {
+        const float tailLength = MerfolkLook::Captives()[static_cast<size_t>(i)].tailLength;
         Skin& skin = data->AddSkin(std::to_string(i + 1));
-        Part(*data, skin, tailSlot, {0, -c.tailLength / 2}, {4, c.tailLength}, c.tail);
-        Part(*data, skin, armLeftSlot, {-1, 0}, {2.2f, 0.9f}, c.skin);
-        Part(*data, skin, bodySlot, {0, 0.5f}, {4, 6}, c.skin);
-        Part(*data, skin, headSlot, {0, 1.2f}, {3.2f, 3.4f}, c.skin);
-        Part(*data, skin, hairSlot, {0, 1.6f}, {4, 4.2f}, c.hair);
-        Part(*data, skin, armRightSlot, {1, 0}, {2.2f, 0.9f}, c.skin);
+        Part(*data, skin, hairBack, {0, -0.1f}, {5.4f, 7.6f}, DRAWN);
+        // The tail's top slips up under the hips, so it stays joined as it swings.
+        Part(*data, skin, tailSlot, {0, 2.7f - tailLength / 2}, {4, tailLength}, DRAWN);
+        Part(*data, skin, armLeftSlot, {-1, 0}, {2.2f, 0.9f}, DRAWN);
+        Part(*data, skin, bodySlot, {0, 0.5f}, {4, 6}, DRAWN);
+        Part(*data, skin, headSlot, {0, 0.5f}, {3.2f, 3.4f}, DRAWN);
+        Part(*data, skin, hairSlot, {0, 1.0f}, {4, 4.2f}, DRAWN);
+        Part(*data, skin, armRightSlot, {1, 0}, {2.2f, 0.9f}, DRAWN);
     }
 
     Animation& help = data->AddAnimation("help", 1.2f);
@@ -154,9 +150,9 @@ std::shared_ptr<const SkeletonData> PropSkeletons::ChestBox() {
     int box = AddSlot(*data, "box", body);
     int lidSlot = AddSlot(*data, "lid", lid);
     Skin& skin = data->AddSkin(SkeletonData::DEFAULT_SKIN);
-    Part(*data, skin, glow, {0, 4}, {14, 10}, Color::white());
-    Part(*data, skin, box, {0, -1.5f}, {10, 7}, WOOD);
-    Part(*data, skin, lidSlot, {5, 1}, {10.4f, 3}, GOLD);
+    Part(*data, skin, glow, {0, 4}, {14, 10}, DRAWN);
+    Part(*data, skin, box, {0, -1.5f}, {10, 7}, DRAWN);
+    Part(*data, skin, lidSlot, {5, 1}, {10.4f, 3}, DRAWN);
 
     Animation& idle = data->AddAnimation("idle", 1.5f);
     SkeletonParts::Flap(idle, lid, 1.5f, 6);
@@ -176,9 +172,9 @@ std::shared_ptr<const SkeletonData> PropSkeletons::Loading() {
     int tailSlot = AddSlot(*data, "tail", tail);
     int body = AddSlot(*data, "body", fish);
     Skin& skin = data->AddSkin(SkeletonData::DEFAULT_SKIN);
-    Part(*data, skin, track, {0, -5}, {90, 1.2f}, Color::white());
-    Part(*data, skin, tailSlot, {-2, 0}, {4, 5}, Color{0.1f, 0.45f, 0.8f, 1});
-    Part(*data, skin, body, {0, 0}, {9, 5}, Color{0.2f, 0.65f, 0.95f, 1});
+    Part(*data, skin, track, {0, -5}, {90, 1.2f}, DRAWN);
+    Part(*data, skin, tailSlot, {-2, 0}, {4, 5}, DRAWN);
+    Part(*data, skin, body, {0, 0}, {9, 5}, DRAWN);
 
     // One swim across the track: the screen moves on when it ends.
     Animation& swim = data->AddAnimation("animation", 3.0f);
@@ -194,18 +190,26 @@ std::shared_ptr<const SkeletonData> PropSkeletons::Mermaid() {
     int tail = data->AddBone({.name = "tail", .parent = body, .y = -3.5f});
     int head = data->AddBone({.name = "head", .parent = body, .y = 4});
     int arm = data->AddBone({.name = "arm", .parent = body, .x = 1.6f, .y = 2.4f});
+    int restingArm =
+        data->AddBone({.name = "arm_back", .parent = body, .x = -1.5f, .y = 2.3f, .rotation = 70});
+    int hair = AddSlot(*data, "hair", head);
+    int armBack = AddSlot(*data, "arm_back", restingArm);
     int tailSlot = AddSlot(*data, "tail", tail);
     int bodySlot = AddSlot(*data, "body", body);
-    int hair = AddSlot(*data, "hair", head);
     int headSlot = AddSlot(*data, "head", head);
+    int fringe = AddSlot(*data, "fringe", head);
     int armSlot = AddSlot(*data, "arm", arm);
+    // Drawn by PropArt in MerfolkLook::Mermaid()'s colours: the hair falls behind her, the fringe over her
+    // head; one arm waves, the other rests at her side.
     Skin& skin = data->AddSkin(SkeletonData::DEFAULT_SKIN);
-    Color skinTone{1.0f, 0.86f, 0.74f, 1};
-    Part(*data, skin, tailSlot, {0, -3.5f}, {3.6f, 7}, Color{0.1f, 0.75f, 0.65f, 1});
-    Part(*data, skin, bodySlot, {0, 0.5f}, {3.6f, 5.5f}, skinTone);
-    Part(*data, skin, hair, {0, 1.4f}, {4.4f, 5}, Color{0.95f, 0.35f, 0.3f, 1});
-    Part(*data, skin, headSlot, {0, 1.2f}, {3, 3.2f}, skinTone);
-    Part(*data, skin, armSlot, {1.1f, 0}, {2.4f, 0.9f}, skinTone);
+    const float tailLength = MerfolkLook::Mermaid().tailLength;
+    Part(*data, skin, armBack, {-1.1f, 0}, {2.4f, 0.9f}, DRAWN);
+    Part(*data, skin, tailSlot, {0, 2.2f - tailLength / 2}, {3.6f, tailLength}, DRAWN);
+    Part(*data, skin, bodySlot, {0, 0.5f}, {3.6f, 5.5f}, DRAWN);
+    Part(*data, skin, hair, {0, 0.3f}, {5, 6.6f}, DRAWN);
+    Part(*data, skin, headSlot, {0, 0.7f}, {3, 3.2f}, DRAWN);
+    Part(*data, skin, fringe, {0, 1.1f}, {3.8f, 4}, DRAWN);
+    Part(*data, skin, armSlot, {1.1f, 0}, {2.4f, 0.9f}, DRAWN);
 
     Animation& idle = data->AddAnimation("idle", 2.0f);
     SkeletonParts::Wiggle(idle, tail, 2.0f, 8);

@@ -6,9 +6,14 @@
 
 namespace game {
 
-// Drawings of the swords at every level (placeholder until the art lands).
+// Drawings of the swords: for every skin "kiem_<type>_<level>" the parts "sword/<skin>/hilt",
+// ".../blade" and ".../edge". The blade is drawn from SwordSkeletonBuilder::Shape, the outline the hit
+// area uses; the hilt carries the look's guard. Level 2 sets a gem in blade and guard, level 3 adds gold
+// trim, a glowing edge and runes. Meshes are built here once; drawing them allocates nothing.
 class SwordArt {
 public:
+    // Registers the parts of all SwordSkeletonBuilder::SWORD_COUNT types at every level; a type missing
+    // from `looks` is drawn as SwordLook::Plain(), like its skin.
     static void Register(const std::map<int, SwordLook>& looks);
 };
 

@@ -29,14 +29,27 @@ constexpr std::array<BladeKind, 8> BLADES{{
     {"wavy", SwordLook::Blade::Wavy, 1.15f},
     {"crystal", SwordLook::Blade::Crystal, 1.3f},
 }};
+
+constexpr std::array<std::pair<const char*, SwordLook::Guard>, 5> GUARDS{{
+    {"bar", SwordLook::Guard::Bar},
+    {"disc", SwordLook::Guard::Disc},
+    {"shell", SwordLook::Guard::Shell},
+    {"fins", SwordLook::Guard::Fins},
+    {"claws", SwordLook::Guard::Claws},
+}};
 }  // namespace
 
 SwordLook SwordLook::FromJson(const JsonReader& look) {
     SwordLook s;
     std::string kind = look.String("blade");
-    auto found = std::find_if(BLADES.begin(), BLADES.end(), [&](const BladeKind& k) { return kind == k.name; });
+    auto found =
+        std::find_if(BLADES.begin(), BLADES.end(), [&](const BladeKind& k) { return kind == k.name; });
     if (found == BLADES.end()) look.Fail("blade", "unknown kind \"" + kind + "\"");
     s.blade = found->blade;
+    std::string guard = look.StringOr("guard", GUARDS.front().first);
+    auto style = std::find_if(GUARDS.begin(), GUARDS.end(), [&](const auto& g) { return guard == g.first; });
+    if (style == GUARDS.end()) look.Fail("guard", "unknown guard \"" + guard + "\"");
+    s.guard = style->second;
     s.colorBlade = ArtColor::Read(look, "colorBlade");
     s.colorEdge = ArtColor::Read(look, "colorEdge");
     s.colorHilt = ArtColor::Read(look, "colorHilt");

@@ -108,11 +108,30 @@ void MainModel::SaveAllInfor() {
     PlayerPrefs::Save();
 }
 
+namespace {
+bool NameTaken(const std::string& name) {
+    for (const FakePlayer& p : MainModel::fakePlayers)
+        if (p.fakePlayerName == name) return true;
+    return false;
+}
+}  // namespace
+
+std::string MainModel::UnusedFakeName(const FakeName& names) {
+    if (names.Name.empty()) return GeneratedName();
+    std::vector<const std::string*> free;
+    for (const auto& entry : names.Name)
+        if (!NameTaken(entry.name)) free.push_back(&entry.name);
+    if (free.empty())
+        for (const auto& entry : names.Name) free.push_back(&entry.name);
+    return *free[static_cast<size_t>(Random::Range(0, static_cast<int>(free.size())))];
+}
+
 void MainModel::LoadFakePlayer() {
     fakePlayers.clear();
+    const FakeName names = FakeName::Parse(fakeNameConfig);
     for (int i = 0; i < 9; ++i) {
         FakePlayer p;
-        p.fakePlayerName = GetRandomFakeName();
+        p.fakePlayerName = UnusedFakeName(names);
         p.fakePlayerFishType = ToInt(fishLevelConfig.GetRandomType());
         const Sword* sword = swordConfig.GetRandomSword();
         p.fakePlayerSwordType = sword ? ToInt(sword->swordType) : 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/sea_art.h"
 #include "core/camera_controller.h"
 #include "core/game_constant.h"
 #include "core/gameplay_manager.h"
@@ -61,6 +62,7 @@ CameraRig BuildCamera(Scene& scene, const ArenaValues& values, Transform& tutori
     CameraRig rig;
     rig.camera = go.AddComponent<Camera>();
     rig.camera->orthographicSize = values.view.startSize;
+    rig.camera->backgroundColor = SeaArt::EDGE_COLOR;  // the water past the arena's edges
     FollowCamera& follow = go.AddComponent<FollowCamera>();
     follow.lensOrthographicSize = values.view.startSize;
     follow.damping = values.view.damping;

@@ -18,7 +18,8 @@ namespace {
 
 std::vector<std::string> BodySkinNames() {
     std::vector<std::string> names{"default"};
-    for (int type = 1; type <= FishSkeletonBuilder::FISH_SKIN_COUNT; ++type) names.push_back(std::to_string(type));
+    for (int type = 1; type <= FishSkeletonBuilder::FISH_SKIN_COUNT; ++type)
+        names.push_back(std::to_string(type));
     return names;
 }
 
@@ -91,6 +92,47 @@ TEST(FishSkeletonBuilderTest, BodyOutlinesAreSimpleCounterClockwiseAndNotchedAtT
         });
         EXPECT_TRUE(notched) << name;
     }
+}
+
+bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        Vector2 a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// What swings under the body must stay under it, or a swimming fish shows the seams: the tail's root, the
+// dorsal fin's base, the side fin's hinge and the eye, for every body kind and fin kind at the extremes of
+// the content's proportions.
+TEST(FishSkeletonBuilderTest, HiddenRootsOfTheFinsStayUnderTheBody) {
+    const std::vector<std::pair<float, float>> proportions{{0.8f, 0.92f}, {1.65f, 0.28f}, {1.2f, 0.5f}};
+    for (int body = 0; body <= static_cast<int>(FishSpecies::Body::Spiky); ++body)
+        for (int fin = 0; fin <= static_cast<int>(FishSpecies::Fin::Spike); ++fin)
+            for (const auto& [length, height] : proportions) {
+                FishSpecies s;
+                s.body = static_cast<FishSpecies::Body>(body);
+                s.fin = static_cast<FishSpecies::Fin>(fin);
+                s.length = length;
+                s.height = height;
+                FishSkeletonBuilder::Layout layout = FishSkeletonBuilder::LayoutOf(s);
+                std::string name = "body " + std::to_string(body) + " fin " + std::to_string(fin) +
+                                   " length " + std::to_string(length);
+                const std::vector<Vector2>& tail = layout.tail;
+                EXPECT_TRUE(Inside(layout.body, tail[tail.size() - 2])) << name << ": tail root";
+                EXPECT_TRUE(Inside(layout.body, tail.back())) << name << ": tail root";
+                EXPECT_TRUE(Inside(layout.body, layout.finTop.back())) << name << ": dorsal base";
+                EXPECT_TRUE(Inside(layout.body, layout.finTop[layout.finTop.size() - 4]))
+                    << name << ": dorsal base";
+                EXPECT_TRUE(Inside(layout.body, (layout.fin.front() + layout.fin.back()) * 0.5f))
+                    << name << ": hinge";
+                Vector2 r{layout.eyeSize / 2, 0};
+                for (Vector2 edge : {layout.eye + r, layout.eye - r, layout.eye + Vector2{0, r.x},
+                                     layout.eye - Vector2{0, r.x}})
+                    EXPECT_TRUE(Inside(layout.body, edge)) << name << ": eye";
+            }
 }
 
 TEST(FishSkeletonBuilderTest, LongerSpeciesGetLongerOutlines) {

@@ -244,6 +244,19 @@ TEST_F(MainModelTest, BotsTakeNamesFromTheListAndPointsFrom50To99) {
     }
 }
 
+// With enough names in the list no two bots of a lobby share one.
+TEST_F(MainModelTest, BotsOfOneLobbyHaveDifferentNames) {
+    std::string names = R"({"Name":[)";
+    for (int i = 0; i < 12; ++i) names += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"name":"Bot)" + std::to_string(i) + R"("})";
+    MainModel::fakeNameConfig = names + "]}";
+    for (int lobby = 0; lobby < 20; ++lobby) {
+        MainModel::LoadFakePlayer();
+        std::set<std::string> seen;
+        for (const FakePlayer& p : MainModel::fakePlayers) seen.insert(p.fakePlayerName);
+        EXPECT_EQ(seen.size(), MainModel::fakePlayers.size()) << "lobby " << lobby;
+    }
+}
+
 TEST_F(MainModelTest, EmptyNameListsFallBackToGeneratedNames) {
     for (std::string text : {"{}", "not json", R"({"Name":[]})", R"({"Name":[{"id":1}]})"}) {
         MainModel::fakeNameConfig = text;

@@ -61,6 +61,7 @@ GameObject& Arrow(Scene& scene, GameObject& cage, const CageValues& values) {
     GameObject& arrow = Child(scene, cage, "arrow");
     float top = values.colliderSize.y * values.scale * 0.5f + 150;
     arrow.transform().SetLocalPosition({0, top, 0});
+    arrow.transform().SetLocalRotation(90);  // the arrow picture points along -x: a quarter turn points it down
     arrow.AddComponent<SpriteRenderer>().sprite = Resources::LoadSprite(values.arrowSpriteName);
     AnimationClip bob("bob", 1, AnimationClip::WrapMode::Loop);
     bob.LocalPosition({{0, {0, top, 0}}, {0.5f, {0, top + 60, 0}}, {1, {0, top, 0}}});

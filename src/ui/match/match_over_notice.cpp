@@ -36,7 +36,8 @@ void MatchOverNotice::Show(bool survived) {
     SoundManager::StopMusic();
     SoundManager::PlaySound(MainModel::isWin ? GameConstant::AUDIO_MUSIC_WIN : GameConstant::AUDIO_MUSIC_LOSE);
     if (resultText) {
-        std::string outcome = MainModel::isWin ? "You won!" : "Best rank: #" + std::to_string(MainModel::highestRank);
+        std::string rank = "Best rank: #" + std::to_string(MainModel::highestRank);
+        std::string outcome = MainModel::isWin ? "You won!" : (survived ? "Time's up! " : "Your fish was caught! ") + rank;
         resultText->text = outcome + "\nPress any key to play again";
     }
     if (panel) panel->SetActive(true);
