@@ -320,11 +320,18 @@ FishSkeletonBuilder::Layout FishSkeletonBuilder::LayoutOf(const FishSpecies& spe
     return layout;
 }
 
+// Every other point of the drawn arcs (the snout and both joint corners among them): the hit area runs
+// through the drawn outline's own corners and departs from its curve by well under a unit, at half the
+// points, which the physics pays for every step for every fish.
 std::vector<Vector2> FishSkeletonBuilder::BodyOutline(const FishSpecies& species) {
+    static_assert(ARC_STEPS % 2 == 0, "the joint corners must be kept");
     Measure m = MeasureOf(species);
-    std::vector<Vector2> outline = BodyShape(m);
+    std::vector<Vector2> body = BodyShape(m);
+    std::vector<Vector2> outline;
+    for (int i = 0; i <= ARC_STEPS; i += 2) outline.push_back(body[static_cast<size_t>(i)]);
     std::vector<Vector2> lobes = TailLobes(m, FinKindOf(species.fin));
-    outline.insert(outline.begin() + ARC_STEPS + 1, lobes.begin(), lobes.end());
+    outline.insert(outline.end(), lobes.begin(), lobes.end());
+    for (int i = 0; i < ARC_STEPS; i += 2) outline.push_back(body[static_cast<size_t>(ARC_STEPS + 1 + i)]);
     return outline;
 }
 

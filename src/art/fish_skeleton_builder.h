@@ -93,7 +93,8 @@ public:
     // Where `species`' parts go: the layout AddFishSkin places its regions and hit outline by.
     static Layout LayoutOf(const FishSpecies& species);
     // The body's hit outline in the body bone's space: counter-clockwise, from the snout over the back to a
-    // forked tail and along the belly back to the snout (concave at the tail).
+    // forked tail and along the belly back to the snout (concave at the tail), through every other point of
+    // the drawn body outline.
     static std::vector<engine::Vector2> BodyOutline(const FishSpecies& species);
 
 private:
