@@ -155,6 +155,12 @@ std::size_t FillPieces(const Rect& r, Image::FillMethod method, float amount, st
     return 2;
 }
 
+// The object's place and size without its turn or mirroring.
+Matrix2D Upright(const Matrix2D& m) {
+    float size = std::sqrt(std::fabs(m.determinant()));
+    return Matrix2D::TRS(m.MultiplyPoint({0, 0}), 0, {size, size});
+}
+
 }  // namespace
 
 const DrawList& RenderSystem::Build() {
@@ -266,7 +272,8 @@ void RenderSystem::EmitSprite(SpriteRenderer& renderer) {
 
 void RenderSystem::EmitTextMesh(TextMesh& mesh) {
     if (mesh.text.empty() || mesh.color.a <= 0) return;
-    const Matrix2D& toWorld = mesh.transform().localToWorldMatrix();
+    const Matrix2D toWorld = mesh.upright ? Upright(mesh.transform().localToWorldMatrix())
+                                          : mesh.transform().localToWorldMatrix();
     if (!InView(BoxOf(TextMeshBounds(mesh), toWorld))) return;
     Begin(DrawList::PassId::World, SortingLayers::IndexOf(mesh.sortingLayerName), mesh.sortingOrder, toWorld,
           worldPixelsPerUnit);

@@ -18,6 +18,9 @@ public:
     // Height of one line in the object's local units.
     float fontSize = 36;
     TextAlignment alignment = TextAlignment::Center;
+    // Drawn level and unmirrored at its object's place and size, however the object is turned or flipped,
+    // so a label on a turning fish stays readable.
+    bool upright = false;
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ TextMesh& Label(GameObject& object, float fontSize, Color color) {
     label.fontSize = fontSize;
     label.color = color;
     label.sortingOrder = LABEL_ORDER;
+    label.upright = true;  // readable however the fish turns
     return label;
 }
 

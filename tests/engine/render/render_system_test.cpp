@@ -169,6 +169,27 @@ TEST_F(RenderSystemTest, TextMeshesBecomeTextRunsAtTheirObject) {
     EXPECT_EQ(pass.commands[0].order, 4);
 }
 
+// An upright label on a turned, flipped and scaled parent keeps the parent's place and size but reads level.
+TEST_F(RenderSystemTest, UprightTextIgnoresItsObjectsTurnAndMirroring) {
+    GameObject& fish = scene().CreateGameObject("fish");
+    fish.transform().SetPosition({1, 1, 0});
+    fish.transform().SetLocalRotation(150);
+    fish.transform().SetLocalScale({2, -2, 1});
+    GameObject& go = scene().CreateGameObject("name");
+    go.transform().SetParent(&fish.transform(), false);
+    go.transform().SetLocalPosition({0, 1, 0});
+    auto& label = go.AddComponent<TextMesh>();
+    label.text = "Nemo";
+    label.upright = true;
+    const DrawPass& pass = system.Build().pass(DrawList::PassId::World);
+    ASSERT_EQ(pass.texts.size(), 1u);
+    const Matrix2D& m = pass.texts[0].transform;
+    Vector2 place = go.transform().localToWorldMatrix().MultiplyPoint({0, 0});
+    EXPECT_LT(Vector2::Distance(m.MultiplyPoint({0, 0}), place), 1e-4f);
+    EXPECT_LT(Vector2::Distance(m.MultiplyVector({1, 0}), Vector2{2, 0}), 1e-4f) << "level, unmirrored, twice the size";
+    EXPECT_LT(Vector2::Distance(m.MultiplyVector({0, 1}), Vector2{0, 2}), 1e-4f);
+}
+
 TEST_F(RenderSystemTest, ParticlesAreRoundDotsOfTheirSizeAndColour) {
     GameObject& go = scene().CreateGameObject("bubbles");
     auto& bubbles = go.AddComponent<ParticleSystem>();
