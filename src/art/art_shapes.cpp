@@ -5,11 +5,25 @@
 #include <cstdint>
 
 #include "engine/math/mathf.h"
+#include "engine/physics/aabb.h"
 #include "engine/render/triangulator.h"
 
 namespace game {
 
 using namespace engine;
+
+Vector2 ArtShapes::Direction(float degrees) {
+    return {std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad)};
+}
+
+std::vector<Vector2> ArtShapes::Ellipse(Vector2 centre, Vector2 radii, int segments) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < segments; ++i) {
+        float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+        points.push_back(centre + Vector2{radii.x * std::cos(angle), radii.y * std::sin(angle)});
+    }
+    return points;
+}
 
 std::vector<Vector2> ArtShapes::Arc(Vector2 centre, Vector2 radii, float fromDegrees, float toDegrees,
                                     int segments) {
@@ -71,6 +85,12 @@ std::vector<Vector2> ArtShapes::ConvexHull(std::vector<Vector2> points) {
     return hull;
 }
 
+Rect ArtShapes::Bounds(std::span<const Vector2> points) {
+    Aabb box;
+    for (Vector2 p : points) box.Include(p);
+    return box.ToRect();
+}
+
 void ArtShapes::Strip(Painter& painter, std::span<const Vector2> a, std::span<const Vector2> b,
                       std::span<const Color> colorsA, std::span<const Color> colorsB) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -120,14 +140,19 @@ void ArtShapes::Ribbon(Painter& painter, std::span<const Vector2> spine, std::sp
 
 void ArtShapes::GradientPolygon(Painter& painter, std::span<const Vector2> outline, Color bottom, Color top) {
     if (outline.size() < 3) return;
-    auto [low, high] =
-        std::minmax_element(outline.begin(), outline.end(), [](Vector2 p, Vector2 q) { return p.y < q.y; });
-    float span = std::max(high->y - low->y, 1e-6f);
+    const Rect box = Bounds(outline);
+    const float span = std::max(box.height, 1e-6f);
+    ShadedPolygon(painter, outline,
+                  [&](Vector2 p) { return Color::Lerp(bottom, top, (p.y - box.y) / span); });
+}
+
+void ArtShapes::ShadedPolygon(Painter& painter, std::span<const Vector2> outline,
+                              const std::function<Color(Vector2)>& colorAt) {
+    if (outline.size() < 3) return;
     std::vector<Color> colors;
-    for (Vector2 p : outline) colors.push_back(Color::Lerp(bottom, top, (p.y - low->y) / span));
+    for (Vector2 p : outline) colors.push_back(colorAt(p));
     Triangulator triangulator;
-    const std::vector<std::uint32_t>& indices = triangulator.EarClip(outline);
-    painter.FillMesh(outline, colors, indices);
+    painter.FillMesh(outline, colors, triangulator.EarClip(outline));
 }
 
 void ArtShapes::Outlined(Painter& painter, std::span<const Vector2> outline, Color bottom, Color top,

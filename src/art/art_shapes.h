@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/render/painter.h"
 
@@ -13,6 +15,10 @@ namespace game {
 // Outlines and bands the drawings build their pictures from (at registration; these allocate).
 class ArtShapes {
 public:
+    // The unit vector `degrees` counter-clockwise from +x.
+    static engine::Vector2 Direction(float degrees);
+    // `segments` points round a whole ellipse, counter-clockwise from +x, the first not repeated at the end.
+    static std::vector<engine::Vector2> Ellipse(engine::Vector2 centre, engine::Vector2 radii, int segments);
     // Points of an elliptic arc from `fromDegrees` to `toDegrees` (counter-clockwise), ends included.
     static std::vector<engine::Vector2> Arc(engine::Vector2 centre, engine::Vector2 radii, float fromDegrees,
                                             float toDegrees, int segments);
@@ -26,6 +32,8 @@ public:
 
     // The smallest convex outline around `points`, counter-clockwise.
     static std::vector<engine::Vector2> ConvexHull(std::vector<engine::Vector2> points);
+    // The box around `points`; an empty Rect at the origin for no points.
+    static engine::Rect Bounds(std::span<const engine::Vector2> points);
 
     // Quads between two polylines of the same length, shaded per point (a colour per point of each side,
     // or one colour for a side).
@@ -46,6 +54,9 @@ public:
     // into triangles once by ear clipping.
     static void GradientPolygon(engine::Painter& painter, std::span<const engine::Vector2> outline,
                                 engine::Color bottom, engine::Color top);
+    // A simple polygon cut into triangles by ear clipping, each point coloured by `colorAt`.
+    static void ShadedPolygon(engine::Painter& painter, std::span<const engine::Vector2> outline,
+                              const std::function<engine::Color(engine::Vector2)>& colorAt);
 };
 
 }  // namespace game

@@ -25,10 +25,6 @@ Color Distant(Color c) {
     return Tone::Mix(Tone::Desaturate(c, 0.3f), Tone::Alpha(HAZE, c.a), 0.26f);
 }
 
-Vector2 Direction(float degrees) {
-    return {std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad)};
-}
-
 // Records a decoration drawn in true colours, then tones it for the distance.
 PictureMesh Decor(Vector2 size, const std::function<void(Painter&)>& draw) {
     PictureMesh mesh = PictureMesh::Record(size, draw);
@@ -50,7 +46,7 @@ std::vector<Vector2> StoneOutline(Vector2 centre, Vector2 radii, int points, Art
         auto at = [&](int k) { return lumps[static_cast<std::size_t>((k + points) % points)]; };
         float lump = (at(i - 1) + 2 * at(i) + at(i + 1)) / 4;
         float angle = 360.0f * static_cast<float>(i) / static_cast<float>(points);
-        Vector2 p = centre + Vector2::Scale(Direction(angle), radii) * lump;
+        Vector2 p = centre + Vector2::Scale(ArtShapes::Direction(angle), radii) * lump;
         outline.push_back({p.x, std::max(p.y, floor)});
     }
     return outline;
@@ -78,8 +74,8 @@ struct Branch {
 void Grow(std::vector<Branch>& out, Vector2 from, float degrees, float length, float width, int depth,
           ArtRandom& random) {
     float bend = random.Range(-10, 10);
-    Vector2 middle = from + Direction(degrees) * (length / 2);
-    Vector2 end = middle + Direction(degrees + bend) * (length / 2);
+    Vector2 middle = from + ArtShapes::Direction(degrees) * (length / 2);
+    Vector2 end = middle + ArtShapes::Direction(degrees + bend) * (length / 2);
     out.push_back({{from, middle, end}, width, depth});
     if (depth == 0) return;
     float spread = random.Range(14, 22);
@@ -153,8 +149,9 @@ PictureMesh DecorArt::KelpCluster() {
                 float length = 150 * (1 - 0.35f * t);
                 std::vector<Vector2> blade;
                 for (int k = 0; k <= 4; ++k)
-                    blade.push_back(base + Direction(degrees - side * 8.0f * static_cast<float>(k)) *
-                                               (length * static_cast<float>(k) / 4));
+                    blade.push_back(base +
+                                    ArtShapes::Direction(degrees - side * 8.0f * static_cast<float>(k)) *
+                                        (length * static_cast<float>(k) / 4));
                 const std::array<float, 5> bladeWidths{5, 36, 40, 26, 4};
                 ArtShapes::Ribbon(painter, blade, bladeWidths, s.base, s.tip);
             }
@@ -190,7 +187,8 @@ void Anemone(Painter& painter, Vector2 foot, float scale, Color column, Color te
         std::vector<Vector2> spine{start};
         for (int k = 1; k <= 4; ++k)
             spine.push_back(spine.back() +
-                            Direction(degrees + curl * static_cast<float>(k * k) / 16) * (30 * scale));
+                            ArtShapes::Direction(degrees + curl * static_cast<float>(k * k) / 16) *
+                                (30 * scale));
         const std::array<float, 5> widths{24 * scale, 22 * scale, 18 * scale, 13 * scale, 8 * scale};
         ArtShapes::Ribbon(painter, spine, widths, tentacle, tip);
     }
@@ -233,8 +231,8 @@ void Scallop(Painter& painter, Vector2 hinge, float radius, float degrees) {
     for (int i = 0; i <= 2 * ribs; ++i) {
         float t = static_cast<float>(i) / (2 * ribs);
         float r = radius * (i % 2 == 0 ? 0.93f : 1.0f);
-        outline.push_back(Direction(28 + 124 * t) * r);
-        if (i % 2 == 1) ribEnds.push_back(Direction(28 + 124 * t) * (r * 0.96f));
+        outline.push_back(ArtShapes::Direction(28 + 124 * t) * r);
+        if (i % 2 == 1) ribEnds.push_back(ArtShapes::Direction(28 + 124 * t) * (r * 0.96f));
     }
     const std::vector<Vector2> ears{{-radius * 0.24f, -radius * 0.08f},
                                     {radius * 0.24f, -radius * 0.08f},
@@ -255,7 +253,7 @@ void SpiralShell(Painter& painter, Vector2 centre, float radius) {
     for (int i = 0; i <= 21; ++i) {
         float t = static_cast<float>(i) / 21;
         // Two turns out from the tip, ending at the opening on the lower right.
-        spiral.push_back(centre + Direction(-40 - 720 * (1 - t)) * (radius * 0.8f * t));
+        spiral.push_back(centre + ArtShapes::Direction(-40 - 720 * (1 - t)) * (radius * 0.8f * t));
     }
     painter.StrokePolyline(spiral, 6, Color{0.52f, 0.32f, 0.22f, 0.8f});
     painter.FillEllipse(centre + Vector2{radius * 0.62f, -radius * 0.52f}, {radius * 0.34f, radius * 0.3f},
@@ -273,12 +271,13 @@ void Starfish(Painter& painter, Vector2 centre, float outer, float degrees) {
         float angle = degrees + 360.0f * static_cast<float>(i) / points;
         float arm =
             std::pow(std::max(0.5f + 0.5f * std::cos(5 * (angle - degrees) * Mathf::Deg2Rad), 0.0f), 1.3f);
-        outline.push_back(centre + Direction(angle) * (inner + (outer - inner) * arm));
+        outline.push_back(centre + ArtShapes::Direction(angle) * (inner + (outer - inner) * arm));
     }
     Shaded(painter, outline, Color{0.88f, 0.36f, 0.2f, 1}, Color{1.0f, 0.6f, 0.32f, 1}, 4);
     for (int a = 0; a < 5; ++a)
-        painter.FillCircle(centre + Direction(degrees + 72.0f * static_cast<float>(a)) * (outer * 0.5f),
-                           outer * 0.07f, Color{1.0f, 0.84f, 0.62f, 1}, 6);
+        painter.FillCircle(
+            centre + ArtShapes::Direction(degrees + 72.0f * static_cast<float>(a)) * (outer * 0.5f),
+            outer * 0.07f, Color{1.0f, 0.84f, 0.62f, 1}, 6);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "engine/math/mathf.h"
 #include "engine/render/painter.h"
@@ -27,36 +28,26 @@ Color White(float alpha) {
     return {1, 1, 1, alpha};
 }
 
-Vector2 Polar(Vector2 centre, float radius, float degrees) {
-    float a = degrees * Mathf::Deg2Rad;
-    return centre + Vector2{std::cos(a), std::sin(a)} * radius;
-}
-
 // `count` points around `centre`, counter-clockwise from `start` degrees, at radius `radius(i)`.
 std::vector<Vector2> Ring(Vector2 centre, int count, const std::function<float(int)>& radius,
                           float start = 0) {
     std::vector<Vector2> points;
     for (int i = 0; i < count; ++i)
-        points.push_back(
-            Polar(centre, radius(i), start + 360.0f * static_cast<float>(i) / static_cast<float>(count)));
+        points.push_back(centre + ArtShapes::Direction(start + 360.0f * static_cast<float>(i) /
+                                                                   static_cast<float>(count)) *
+                                      radius(i));
     return points;
-}
-
-// A star of `arms` points, `outer` and `inner` radii.
-std::vector<Vector2> Star(Vector2 centre, int arms, float outer, float inner, float start = 90) {
-    return Ring(
-        centre, 2 * arms, [&](int i) { return i % 2 ? inner : outer; }, start);
 }
 
 // The points of an arc band between radii `inner` and `outer`, from `from` to `to` degrees.
 std::vector<Vector2> ArcBand(Vector2 centre, float inner, float outer, float from, float to, int segments) {
     std::vector<Vector2> band;
-    for (int i = 0; i <= segments; ++i)
-        band.push_back(
-            Polar(centre, outer, from + (to - from) * static_cast<float>(i) / static_cast<float>(segments)));
-    for (int i = segments; i >= 0; --i)
-        band.push_back(
-            Polar(centre, inner, from + (to - from) * static_cast<float>(i) / static_cast<float>(segments)));
+    auto at = [&](int i) {
+        return ArtShapes::Direction(from +
+                                    (to - from) * static_cast<float>(i) / static_cast<float>(segments));
+    };
+    for (int i = 0; i <= segments; ++i) band.push_back(centre + at(i) * outer);
+    for (int i = segments; i >= 0; --i) band.push_back(centre + at(i) * inner);
     return band;
 }
 
@@ -187,7 +178,7 @@ Paint Blood() {
     std::vector<Drop> drops;
     const std::array<float, 7> angles{20, 75, 130, 170, 215, 270, 320};
     for (std::size_t i = 0; i < angles.size(); ++i)
-        drops.push_back({Polar(c, 38 + 3 * static_cast<float>(i % 2), angles[i]),
+        drops.push_back({c + ArtShapes::Direction(angles[i]) * (38 + 3 * static_cast<float>(i % 2)),
                          2.5f + static_cast<float>(i % 3) * 1.3f});
     return [=](Painter& p) {
         p.FillPolygon(blob, Rgba(0.82f, 0.82f, 0.82f));
@@ -209,7 +200,7 @@ Paint ManaPoint() {
     }
     sphere.push_back(sphere[1]);
     shades.push_back(shades[1]);
-    auto sparkle = Star(c + Vector2{11, 13}, 4, 9, 1.6f, 0);
+    auto sparkle = ArtShapes::Star(c + Vector2{11, 13}, 9, 1.6f, 4, 0);
     return [=](Painter& p) {
         Glow(p, c, {40, 40}, Rgba(0.35f, 0.75f, 1, 0.5f), 12);
         p.FillConvex(sphere, shades);
@@ -298,8 +289,8 @@ Paint MeatTail() {
 // and a hole through its middle.
 Paint Shuriken() {
     const Vector2 c{50, 50};
-    auto outline = Star(c, 4, 50, 15, 10);
-    auto body = Star(c, 4, 45, 12, 10);
+    auto outline = ArtShapes::Star(c, 50, 15, 4, 10);
+    auto body = ArtShapes::Star(c, 45, 12, 4, 10);
     return [=](Painter& p) {
         p.FillPolygon(outline, Rgba(0.12f, 0.14f, 0.18f));
         for (std::size_t arm = 0; arm < 4; ++arm) {
@@ -315,7 +306,7 @@ Paint Shuriken() {
 // --- A gold coin: a dark rim, a face lit from the upper left, a raised ring and a star, and a glint.
 Paint Coin() {
     const Vector2 c{50, 50};
-    auto star = Star(c, 5, 20, 8.5f);
+    auto star = ArtShapes::Star(c, 20, 8.5f, 5);
     return [=](Painter& p) {
         p.FillCircle(c, 49, Rgba(0.55f, 0.32f, 0.04f), 11);
         p.FillEllipse(c + Vector2{-8, 8}, {42, 42}, Rgba(1, 0.9f, 0.45f), Rgba(0.93f, 0.62f, 0.1f), 11);
@@ -365,7 +356,7 @@ Paint Bubble() {
 
 Paint Spark() {
     const Vector2 c{50, 50};
-    auto rays = Ring(c, 8, [](int i) { return i % 2 ? 28.0f : 50.0f; });
+    auto rays = ArtShapes::Star(c, 50, 28, 4, 0);
     return [=](Painter& p) {
         Glow(p, c, {26, 26}, White(0.7f), 8);
         for (std::size_t i = 0; i < rays.size(); ++i) {

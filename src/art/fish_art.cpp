@@ -5,18 +5,18 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "art/fish_skeleton_builder.h"
+#include "art/picture_mesh.h"
+#include "art/tone.h"
 #include "engine/math/mathf.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_art.h"
-#include "engine/render/triangulator.h"
 
 namespace game {
 
@@ -39,73 +39,23 @@ constexpr float HEAD_MAX_HEIGHT = 7;
 constexpr float BAKE_PIXELS_PER_UNIT = 10;
 
 // ---------------------------------------------------------------------------------------------------------
-// Baking: a part is painted once into a private draw list and replayed as that mesh every frame.
+// Baking: a part is painted once and replayed as that mesh every frame.
 
-struct Baked {
-    Vector2 size;  // the box the mesh fills, from the origin
-    std::vector<Vector2> positions;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> indices;
-};
-
-// Paints `paint` through `toBox` (art space to the picture's box of `size`) and keeps the triangles, with
-// only the vertices they use.
-Baked Bake(Vector2 size, const Matrix2D& toBox, const std::function<void(Painter&)>& paint) {
-    DrawList list;
-    Painter painter(list);
-    painter.SetPixelsPerUnit(BAKE_PIXELS_PER_UNIT);
-    painter.SetMatrix(toBox);
-    paint(painter);
-    const DrawPass& pass = list.pass(DrawList::PassId::World);
-    Baked baked{size, {}, {}, {}};
-    std::vector<std::int64_t> kept(pass.vertices.size(), -1);
-    auto keep = [&](std::uint32_t i) {
-        if (kept[i] < 0) {
-            kept[i] = static_cast<std::int64_t>(baked.positions.size());
-            baked.positions.push_back(pass.vertices[i].position);
-            baked.colors.push_back(pass.vertices[i].color);
-        }
-        baked.indices.push_back(static_cast<std::uint32_t>(kept[i]));
-    };
-    for (std::size_t t = 0; t + 2 < pass.indices.size(); t += 3) {
-        // Slivers left by clipping cover nothing.
-        Vector2 a = pass.vertices[pass.indices[t]].position, b = pass.vertices[pass.indices[t + 1]].position,
-                c = pass.vertices[pass.indices[t + 2]].position;
-        if (std::fabs(Vector2::Cross(b - a, c - a)) < 1e-6f) continue;
-        for (std::size_t k = 0; k < 3; ++k) keep(pass.indices[t + k]);
-    }
-    return baked;
+// Paints `paint` through `toBox` (art space to the picture's box of `size`) into a mesh.
+PictureMesh Bake(Vector2 size, const Matrix2D& toBox, const std::function<void(Painter&)>& paint) {
+    return PictureMesh::RecordCovering(size, BAKE_PIXELS_PER_UNIT, [&](Painter& p) {
+        p.SetMatrix(toBox);
+        paint(p);
+    });
 }
 
 // A part drawn in the body bone's space and shown in its region `box`.
-Baked BakePart(const Rect& box, const std::function<void(Painter&)>& paint) {
+PictureMesh BakePart(const Rect& box, const std::function<void(Painter&)>& paint) {
     return Bake(box.size(), Matrix2D::TRS(-box.min(), 0, Vector2::one()), paint);
-}
-
-// The drawing replays the mesh stretched over whatever box the sprite is shown in.
-SpriteArt::Drawing Replay(Baked baked) {
-    auto mesh = std::make_shared<const Baked>(std::move(baked));
-    return [mesh](Painter& p, const Sprite& sprite, Color) {
-        if (mesh->size.x <= 0 || mesh->size.y <= 0) return;
-        p.Save();
-        p.Scale({sprite.size.x / mesh->size.x, sprite.size.y / mesh->size.y});
-        p.FillMesh(mesh->positions, mesh->colors, mesh->indices);
-        p.Restore();
-    };
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Colours.
-
-Color Shade(Color c, float factor) {
-    return {c.r * factor, c.g * factor, c.b * factor, c.a};
-}
-Color Alpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, alpha};
-}
-Color Lighten(Color c, float amount) {
-    return Alpha(Color::Lerp(c, Color::white(), amount), c.a);
-}
 
 constexpr Color AMBER{0.88f, 0.62f, 0.18f, 1};
 constexpr Color PUPIL{0.05f, 0.05f, 0.09f, 1};
@@ -127,47 +77,24 @@ struct Palette {
 };
 
 Palette PaletteOf(const FishSpecies& s) {
-    Color outline = Shade(Color::Lerp(s.colorTop, s.colorFin, 0.5f), 0.4f);
+    Color outline = Tone::Shade(Color::Lerp(s.colorTop, s.colorFin, 0.5f), 0.4f);
     Color iris = s.eyeGlow.a > 0 ? s.eyeGlow : Color::Lerp(s.colorFin, AMBER, 0.45f);
-    return {s.colorTop,        s.colorBelly,   s.colorFin, s.patternColor,
-            Alpha(outline, 1), Alpha(iris, 1), s.eyeGlow};
+    return {s.colorTop,           s.colorBelly, s.colorFin, s.patternColor, Tone::Alpha(outline, 1),
+            Tone::Alpha(iris, 1), s.eyeGlow};
 }
 
 // The body's shading from belly (at 0) to back (at 1): a shadowed belly, the light underside, a soft turn at
 // the flank and a darker ridge along the back.
-struct Stop {
-    float at;
-    Color color;
-};
-
-std::array<Stop, 5> BodyStops(const Palette& c) {
-    return {{{0, Shade(c.belly, 0.8f)},
+std::array<Tone::Stop, 5> BodyStops(const Palette& c) {
+    return {{{0, Tone::Shade(c.belly, 0.8f)},
              {0.24f, c.belly},
              {0.5f, Color::Lerp(c.belly, c.top, 0.6f)},
              {0.74f, c.top},
-             {1, Shade(c.top, 0.78f)}}};
-}
-
-Color ColorAt(std::span<const Stop> stops, float at) {
-    if (at <= stops.front().at) return stops.front().color;
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        if (at <= stops[i].at)
-            return Color::Lerp(stops[i - 1].color, stops[i].color,
-                               (at - stops[i - 1].at) / (stops[i].at - stops[i - 1].at));
-    return stops.back().color;
+             {1, Tone::Shade(c.top, 0.78f)}}};
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Geometry.
-
-Rect BoundsOf(std::span<const Vector2> points) {
-    Vector2 lo = points.front(), hi = points.front();
-    for (Vector2 p : points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
 
 // A counter-clockwise polygon with each edge i (from point i to i + 1) moved `distance(i)` units inwards.
 // Sharp corners are cut at four distances so thin tips stay inside.
@@ -243,25 +170,14 @@ std::vector<Vector2> ClipFrom(std::span<const Vector2> polygon, float cut) {
     return kept;
 }
 
-// N points along an elliptic arc round `centre` from angle `from` to `to` (degrees).
-template <std::size_t N>
-std::array<Vector2, N> Arc(Vector2 centre, Vector2 radii, float from, float to) {
-    std::array<Vector2, N> points;
-    for (std::size_t i = 0; i < N; ++i) {
-        float t = (from + (to - from) * static_cast<float>(i) / static_cast<float>(N - 1)) * Mathf::Deg2Rad;
-        points[i] = centre + Vector2{radii.x * std::cos(t), radii.y * std::sin(t)};
-    }
-    return points;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Painting helpers.
 
 // A convex shape shaded by `stops` from `bottom` (0) to `top` (1).
 void FillVertical(Painter& p, std::span<const Vector2> convex, float bottom, float top,
-                  std::span<const Stop> stops) {
+                  std::span<const Tone::Stop> stops) {
     if (convex.size() < 3) return;
-    Rect box = BoundsOf(convex);
+    Rect box = ArtShapes::Bounds(convex);
     p.SetConvexClip(convex);
     for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
         float y0 = Mathf::LerpUnclamped(bottom, top, stops[i].at),
@@ -274,21 +190,12 @@ void FillVertical(Painter& p, std::span<const Vector2> convex, float bottom, flo
     p.ClearConvexClip();
 }
 
-// Any simple polygon with a colour per point from `colorAt`.
-void FillShaded(Painter& p, std::span<const Vector2> polygon, const std::function<Color(Vector2)>& colorAt) {
-    if (polygon.size() < 3) return;
-    Triangulator triangulator;
-    std::vector<Color> colors;
-    for (Vector2 q : polygon) colors.push_back(colorAt(q));
-    p.FillMesh(polygon, colors, triangulator.EarClip(polygon));
-}
-
 // A dark silhouette with its inside (LINE units in) shaded by `colorAt`: an outline that never leaves the
 // silhouette.
 void FillOutlined(Painter& p, std::span<const Vector2> polygon, Color outline,
                   const std::function<Color(Vector2)>& colorAt) {
     p.FillPolygon(polygon, outline);
-    FillShaded(p, Inside(polygon, LINE), colorAt);
+    ArtShapes::ShadedPolygon(p, Inside(polygon, LINE), colorAt);
 }
 
 // A strip between two curves y = lower(x) and y = upper(x) from x `from` to `to`: `middle` along its centre
@@ -335,7 +242,7 @@ struct FishLook {
     }
     // x at a share of the body's length behind the snout (0 the snout, 1 the tail joint).
     float Along(float share) const { return nose - 2 * a * share; }
-    Color BodyColor(float y) const { return ColorAt(BodyStops(color), (y - bottom) / (top - bottom)); }
+    Color BodyColor(float y) const { return Tone::Ramp(BodyStops(color), (y - bottom) / (top - bottom)); }
 };
 
 FishLook FishLookOf(const FishSpecies& species) {
@@ -367,7 +274,7 @@ FishLook FishLookOf(const FishSpecies& species) {
 void PaintBody(Painter& p, const FishLook& f, std::span<const Vector2> silhouette,
                std::span<const Vector2> inner) {
     p.FillConvex(silhouette, f.color.outline);
-    std::array<Stop, 5> stops = BodyStops(f.color);
+    std::array<Tone::Stop, 5> stops = BodyStops(f.color);
     FillVertical(p, inner, f.bottom, f.top, stops);
 }
 
@@ -379,14 +286,14 @@ void PaintGradient(Painter& p, const FishLook& f) {
         [&](float x) {
             return Vector2{f.HeightAt(x, 0.3f), f.HeightAt(x, 0.62f)};
         },
-        Alpha(mark, 0.85f), Alpha(mark, 0));
+        Tone::Alpha(mark, 0.85f), Tone::Alpha(mark, 0));
     std::array<Vector2, 6> line;
     for (std::size_t i = 0; i < line.size(); ++i) {
         float x = Mathf::LerpUnclamped(f.Along(0.42f), f.back,
                                        static_cast<float>(i) / static_cast<float>(line.size() - 1));
         line[i] = {x, f.HeightAt(x, 0.5f)};
     }
-    p.StrokePolyline(line, 0.14f, Alpha(Lighten(mark, 0.3f), 0.7f));
+    p.StrokePolyline(line, 0.14f, Tone::Alpha(Tone::Lighten(mark, 0.3f), 0.7f));
 }
 
 // Two bold stripes from behind the snout to the tail, following the body's taper.
@@ -417,7 +324,7 @@ void PaintBands(Painter& p, const FishLook& f) {
             const std::array<Vector2, 3> edge{{{x + side * width / 2, low},
                                                {x + side * width / 2 + bulge, mid},
                                                {x + side * width / 2, high}}};
-            p.StrokePolyline(edge, 0.16f, Alpha(f.color.outline, 0.45f));
+            p.StrokePolyline(edge, 0.16f, Tone::Alpha(f.color.outline, 0.45f));
         }
     }
 }
@@ -473,12 +380,13 @@ void PaintChevrons(Painter& p, const FishLook& f) {
 void PaintScales(Painter& p, const FishLook& f) {
     const std::array<float, 3> rows{0.74f, 0.5f, 0.26f};
     float r = 0.13f * (f.top - f.bottom);
-    Color edge = Alpha(f.color.mark, 0.8f);
+    Color edge = Tone::Alpha(f.color.mark, 0.8f);
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (int column = 0; column < 4; ++column) {
             float u = 0.3f + 0.16f * static_cast<float>(column) + (row % 2 ? 0.08f : 0);
             float x = f.Along(u);
-            p.StrokePolyline(Arc<4>({x, f.HeightAt(x, rows[row])}, {r * 0.8f, r}, 110, 250), 0.14f, edge);
+            p.StrokePolyline(ArtShapes::Arc({x, f.HeightAt(x, rows[row])}, {r * 0.8f, r}, 110, 250, 3), 0.14f,
+                             edge);
         }
 }
 
@@ -508,7 +416,7 @@ void PaintGill(Painter& p, const FishLook& f) {
     const std::array<Vector2, 3> gill{{{x + 0.04f * f.a, f.HeightAt(x, 0.8f)},
                                        {x - 0.05f * f.a, f.HeightAt(x, 0.48f)},
                                        {x + 0.04f * f.a, f.HeightAt(x, 0.2f)}}};
-    p.StrokePolyline(gill, 0.18f, Alpha(f.color.outline, 0.5f));
+    p.StrokePolyline(gill, 0.18f, Tone::Alpha(f.color.outline, 0.5f));
 }
 
 // The mouth's line under the snout, with fangs hanging from it for species that bare their teeth.
@@ -523,7 +431,7 @@ void PaintMouth(Painter& p, const FishLook& f) {
                            root + Vector2{size * 0.1f, -size}, TOOTH);
         }
     }
-    p.StrokeLine(start, end, 0.16f, Alpha(f.color.outline, 0.75f));
+    p.StrokeLine(start, end, 0.16f, Tone::Alpha(f.color.outline, 0.75f));
 }
 
 // A pale, stitched scar slashed across the head.
@@ -537,7 +445,8 @@ void PaintScar(Painter& p, const FishLook& f) {
     for (std::size_t i = 0; i + 1 < scar.size(); ++i) {
         Vector2 mid = Vector2::Lerp(scar[i], scar[i + 1], 0.5f);
         Vector2 d = (scar[i + 1] - scar[i]).normalized() * 0.45f;
-        p.StrokeLine(mid + Vector2{-d.y, d.x}, mid - Vector2{-d.y, d.x}, 0.14f, Alpha(f.color.outline, 0.8f));
+        p.StrokeLine(mid + Vector2{-d.y, d.x}, mid - Vector2{-d.y, d.x}, 0.14f,
+                     Tone::Alpha(f.color.outline, 0.8f));
     }
 }
 
@@ -545,7 +454,7 @@ void PaintScar(Painter& p, const FishLook& f) {
 void PaintSheen(Painter& p, const FishLook& f) {
     float x = f.Along(0.35f);
     p.FillEllipse({x, f.HeightAt(x, 0.8f)}, {0.55f * f.a, 0.09f * (f.top - f.bottom)},
-                  Alpha(Color::white(), 0.4f), Alpha(Color::white(), 0), 14);
+                  Tone::Alpha(Color::white(), 0.4f), Tone::Alpha(Color::white(), 0), 14);
 }
 
 // Everything drawn over the body's colours, kept inside `clip` (a convex part of the body's inside).
@@ -567,7 +476,7 @@ void PaintMarkings(Painter& p, const FishLook& f, std::span<const Vector2> clip)
 void PaintRays(Painter& p, const FishLook& f, std::span<const Vector2> fin, Vector2 from,
                std::span<const Vector2> tips) {
     const int samples = 6;
-    Color ray = Alpha(Shade(f.color.fin, 0.55f), 0.7f);
+    Color ray = Tone::Alpha(Tone::Shade(f.color.fin, 0.55f), 0.7f);
     for (Vector2 tip : tips) {
         Vector2 start = Vector2::Lerp(from, tip, 0.12f), end = Vector2::Lerp(from, tip, 0.86f);
         bool inside = true;
@@ -583,7 +492,7 @@ void PaintTail(Painter& p, const FishLook& f) {
     float reach = f.back - f.layout.tailBox.x;
     FillOutlined(p, tail, f.color.outline, [&](Vector2 q) {
         float t = Mathf::Clamp01((f.back - q.x) / reach * 1.6f);
-        return Color::Lerp(f.BodyColor(q.y), Lighten(f.color.fin, 0.15f * t), t);
+        return Color::Lerp(f.BodyColor(q.y), Tone::Lighten(f.color.fin, 0.15f * t), t);
     });
     // Rays fan from the tail's narrowest part out to every lobe point behind it.
     float from = tail[1].x;  // the first lobe point, where the tail is narrowest
@@ -599,7 +508,7 @@ void PaintDorsal(Painter& p, const FishLook& f) {
     float height = f.layout.finTopBox.y + f.layout.finTopBox.height - f.Span(fin.front().x).y;
     FillOutlined(p, fin, f.color.outline, [&](Vector2 q) {
         float t = Mathf::Clamp01((q.y - f.Span(q.x).y) / std::max(height, 1e-3f));
-        return Color::Lerp(Color::Lerp(f.color.fin, f.color.top, 0.35f), Lighten(f.color.fin, 0.2f), t);
+        return Color::Lerp(Color::Lerp(f.color.fin, f.color.top, 0.35f), Tone::Lighten(f.color.fin, 0.2f), t);
     });
     std::vector<Vector2> inside = Inside(fin, LINE);
     for (Vector2 q : fin) {
@@ -619,7 +528,7 @@ void PaintSideFin(Painter& p, const FishLook& f) {
     for (Vector2 q : fin) reach = std::max(reach, Vector2::Distance(q, hinge));
     FillOutlined(p, fin, f.color.outline, [&](Vector2 q) {
         float t = Vector2::Distance(q, hinge) / reach;
-        return Color::Lerp(Lighten(f.color.fin, 0.12f), Lighten(f.color.fin, 0.5f), t);
+        return Color::Lerp(Tone::Lighten(f.color.fin, 0.12f), Tone::Lighten(f.color.fin, 0.5f), t);
     });
     std::vector<Vector2> tips(fin.begin() + 1, fin.end() - 1);
     PaintRays(p, f, Inside(fin, LINE), hinge, tips);
@@ -631,16 +540,16 @@ void PaintSideFin(Painter& p, const FishLook& f) {
 // A ring of light fading from `inner` (full `color`) out to `outer` (transparent).
 void PaintHalo(Painter& p, Vector2 centre, float inner, float outer, Color color) {
     constexpr std::uint32_t segments = 12;
+    const std::vector<Vector2> in = ArtShapes::Ellipse(centre, {inner, inner}, segments);
+    const std::vector<Vector2> out = ArtShapes::Ellipse(centre, {outer, outer}, segments);
     std::array<Vector2, 2 * segments> points;
     std::array<Color, 2 * segments> colors;
     std::array<std::uint32_t, 6 * segments> indices;
     for (std::uint32_t i = 0; i < segments; ++i) {
-        float t = 2 * Mathf::PI * static_cast<float>(i) / segments;
-        Vector2 direction{std::cos(t), std::sin(t)};
-        points[2 * i] = centre + direction * inner;
-        points[2 * i + 1] = centre + direction * outer;
-        colors[2 * i] = Alpha(Lighten(color, 0.2f), 0.95f);
-        colors[2 * i + 1] = Alpha(color, 0);
+        points[2 * i] = in[i];
+        points[2 * i + 1] = out[i];
+        colors[2 * i] = Tone::Alpha(Tone::Lighten(color, 0.2f), 0.95f);
+        colors[2 * i + 1] = Tone::Alpha(color, 0);
         std::uint32_t a = 2 * i, b = 2 * ((i + 1) % segments);
         std::array<std::uint32_t, 6> quad{a, b, b + 1, a, b + 1, a + 1};
         std::copy(quad.begin(), quad.end(), indices.begin() + 6 * i);
@@ -664,21 +573,16 @@ void PaintEye(Painter& p, const FishLook& f, Vector2 centre, float r, bool dead)
     }
     Vector2 look = centre + Vector2{r * 0.14f, 0};
     bool glowing = c.glow.a > 0;
-    p.FillEllipse(look, {r * 0.6f, r * 0.6f}, Lighten(c.iris, glowing ? 0.75f : 0.35f),
-                  Shade(c.iris, glowing ? 0.95f : 0.7f), 10);
+    p.FillEllipse(look, {r * 0.6f, r * 0.6f}, Tone::Lighten(c.iris, glowing ? 0.75f : 0.35f),
+                  Tone::Shade(c.iris, glowing ? 0.95f : 0.7f), 10);
     // A glowing eye has a slit for a pupil.
     Vector2 pupil = glowing ? Vector2{0.13f, 0.46f} * r : Vector2{0.36f, 0.36f} * r;
     p.FillEllipse(look + Vector2{r * 0.06f, 0}, pupil, PUPIL, 8);
     p.FillCircle(look + Vector2{-r * 0.14f, r * 0.22f}, r * 0.17f, Color::white(), 6);
-    p.FillCircle(look + Vector2{r * 0.24f, -r * 0.2f}, r * 0.08f, Alpha(Color::white(), 0.8f), 4);
+    p.FillCircle(look + Vector2{r * 0.24f, -r * 0.2f}, r * 0.08f, Tone::Alpha(Color::white(), 0.8f), 4);
     if (f.species.brow) {
         // A lid slanting down towards the snout, cut to the eye.
-        std::array<Vector2, 12> eye;
-        for (std::size_t i = 0; i < eye.size(); ++i) {
-            float t = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(eye.size());
-            eye[i] = centre + Vector2{std::cos(t), std::sin(t)} * r;
-        }
-        p.SetConvexClip(eye);
+        p.SetConvexClip(ArtShapes::Ellipse(centre, {r, r}, 12));
         const std::array<Vector2, 4> lid{{{centre.x - r, centre.y + 0.45f * r},
                                           {centre.x + r, centre.y - 0.1f * r},
                                           {centre.x + r, centre.y + r},
@@ -702,17 +606,18 @@ void PaintCut(Painter& p, const FishLook& f, float cut, std::span<const Vector2>
     }
     edge.push_back({cut - 1, f.top + 1});
     p.FillPolygon(edge, FLESH);
-    p.StrokePolyline(std::span<const Vector2>(edge).subspan(1, edge.size() - 2), 0.22f, Shade(FLESH, 0.65f));
+    p.StrokePolyline(std::span<const Vector2>(edge).subspan(1, edge.size() - 2), 0.22f,
+                     Tone::Shade(FLESH, 0.65f));
     p.FillEllipse({cut + 0.25f * depth, (f.bottom + f.top) / 2}, {0.6f * depth, 0.12f * (f.top - f.bottom)},
                   BONE, 10);
     p.ClearConvexClip();
 }
 
-Baked BakeHead(const FishLook& f) {
+PictureMesh BakeHead(const FishLook& f) {
     float cut = std::max(f.back, f.nose - std::max(HEAD_CUT * f.a, HEAD_CUT_HEIGHTS * (f.top - f.bottom)));
     std::vector<Vector2> silhouette = ClipFrom(f.layout.body, cut);
     std::vector<Vector2> inner = ClipFrom(f.inner, cut);
-    Rect box = BoundsOf(silhouette);
+    Rect box = ArtShapes::Bounds(silhouette);
     float scale = std::min(HEAD_WIDTH / box.width, HEAD_MAX_HEIGHT / box.height);
     Matrix2D toBox = Matrix2D::TRS({}, 0, {scale, scale}) * Matrix2D::TRS(-box.min(), 0, Vector2::one());
     return Bake(box.size() * scale, toBox, [&](Painter& p) {
@@ -779,15 +684,16 @@ void PaintCrownMetal(Painter& p, const CrownFrame& c, const CrownLook& look) {
         crown.push_back({c.TipX(i), c.tipY});
         if (i > 0) crown.push_back({(c.TipX(i) + c.TipX(i - 1)) / 2, valley});
     }
-    const std::array<Stop, 4> metal{
+    const std::array<Tone::Stop, 4> metal{
         {{0, look.dark}, {0.4f, look.metal}, {0.75f, look.light}, {1, look.metal}}};
     p.FillPolygon(crown, c.outline);
-    FillShaded(p, Inside(crown, c.line), [&](Vector2 q) { return ColorAt(metal, q.y / c.h); });
+    ArtShapes::ShadedPolygon(p, Inside(crown, c.line),
+                             [&](Vector2 q) { return Tone::Ramp(metal, q.y / c.h); });
     const std::array<Vector2, 4> strip{{{0.12f * c.w + c.line, c.line},
                                         {0.88f * c.w - c.line, c.line},
                                         {0.9f * c.w - c.line, c.band},
                                         {0.1f * c.w + c.line, c.band}}};
-    const std::array<Stop, 3> bandShade{{{0, look.dark}, {0.55f, look.metal}, {1, look.light}}};
+    const std::array<Tone::Stop, 3> bandShade{{{0, look.dark}, {0.55f, look.metal}, {1, look.light}}};
     FillVertical(p, strip, c.line, c.band, bandShade);
     p.StrokeLine({0.1f * c.w, c.band}, {0.9f * c.w, c.band}, c.line * 0.8f, c.outline);
 }
@@ -801,18 +707,19 @@ void PaintCrownJewels(Painter& p, const CrownFrame& c, const CrownLook& look) {
                                         {mid.x, mid.y + gem},
                                         {mid.x - gem * 0.8f, mid.y}}};
     p.FillConvex(stone, c.outline);
-    const std::array<Color, 4> facets{Shade(look.gem, 0.6f), look.gem, Lighten(look.gem, 0.6f), look.gem};
+    const std::array<Color, 4> facets{Tone::Shade(look.gem, 0.6f), look.gem, Tone::Lighten(look.gem, 0.6f),
+                                      look.gem};
     p.FillConvex(Inside(stone, c.line * 0.5f), facets);
     for (float side : {-1.0f, 1.0f}) {
         Vector2 at{mid.x + side * 0.25f * c.w, mid.y};
         p.FillCircle(at, gem * 0.62f, c.outline, 10);
-        p.FillEllipse(at, Vector2{gem, gem} * 0.45f, Lighten(look.gem, 0.5f), look.gem, 10);
+        p.FillEllipse(at, Vector2{gem, gem} * 0.45f, Tone::Lighten(look.gem, 0.5f), look.gem, 10);
     }
     for (int i = 0; i < c.points; ++i) {
         Vector2 at{c.TipX(i), c.tipY + 0.4f * c.pearl};
         p.FillCircle(at, c.pearl, c.outline, 10);
         p.FillEllipse(at + Vector2{-0.2f * c.pearl, 0.2f * c.pearl}, Vector2{c.pearl, c.pearl} * 0.62f,
-                      Color::white(), Lighten(look.metal, 0.4f), 10);
+                      Color::white(), Tone::Lighten(look.metal, 0.4f), 10);
     }
 }
 
@@ -822,7 +729,7 @@ void PaintCrownShine(Painter& p, const CrownFrame& c) {
                                          {0.23f * c.w, 1.5f * c.line},
                                          {0.29f * c.w, c.band - c.line},
                                          {0.23f * c.w, c.band - c.line}}};
-    p.FillConvex(streak, Alpha(Color::white(), 0.6f));
+    p.FillConvex(streak, Tone::Alpha(Color::white(), 0.6f));
     Vector2 star{c.TipX(c.points - 1) - 0.1f * c.w, 0.6f * c.h};
     float s = 0.1f * c.h, thin = 0.25f * s;
     for (Vector2 arm : {Vector2{0, s}, Vector2{s, 0}}) {
@@ -836,7 +743,7 @@ void PaintCrownShine(Painter& p, const CrownFrame& c) {
 void PaintCrown(Painter& p, Vector2 size, const CrownLook& look) {
     float pearl = 0.085f * size.x;
     CrownFrame frame{size.x,         size.y,         look.points,           pearl,
-                     0.06f * size.y, 0.36f * size.y, size.y - 1.5f * pearl, Shade(look.dark, 0.55f)};
+                     0.06f * size.y, 0.36f * size.y, size.y - 1.5f * pearl, Tone::Shade(look.dark, 0.55f)};
     PaintCrownMetal(p, frame, look);
     PaintCrownJewels(p, frame, look);
     PaintCrownShine(p, frame);
@@ -849,7 +756,7 @@ void RegisterSkin(const std::string& skin, const FishSpecies& species) {
     FishLook f = FishLookOf(species);
     const Layout& l = f.layout;
     auto add = [&](const std::string& slot, const Rect& box, const std::function<void(Painter&)>& paint) {
-        SpriteArt::Register(FishSkeletonBuilder::PartPath(skin, slot), Replay(BakePart(box, paint)));
+        SpriteArt::Register(FishSkeletonBuilder::PartPath(skin, slot), BakePart(box, paint).Drawing());
     };
     add(FishSkeletonBuilder::SLOT_TAIL, l.tailBox, [&](Painter& p) { PaintTail(p, f); });
     add(FishSkeletonBuilder::SLOT_FIN_TOP, l.finTopBox, [&](Painter& p) { PaintDorsal(p, f); });
@@ -861,16 +768,15 @@ void RegisterSkin(const std::string& skin, const FishSpecies& species) {
 }
 
 void RegisterHead(int type, const FishSpecies& species) {
-    Baked head = BakeHead(FishLookOf(species));
-    Vector2 size = head.size;
-    ArtSprite::Add("head_" + std::to_string(type), size, Replay(std::move(head)));
+    PictureMesh head = BakeHead(FishLookOf(species));
+    ArtSprite::Add("head_" + std::to_string(type), head.size(), head.Drawing());
 }
 
 void RegisterCrown(int crown) {
     Vector2 size = FishSkeletonBuilder::CrownSize(crown);
     CrownLook look = CrownLookOf(crown);
-    Baked baked = Bake(size, {}, [&](Painter& p) { PaintCrown(p, size, look); });
-    ArtSprite::Add(FishSkeletonBuilder::CrownPath(crown), size, Replay(std::move(baked)));
+    PictureMesh baked = Bake(size, {}, [&](Painter& p) { PaintCrown(p, size, look); });
+    ArtSprite::Add(FishSkeletonBuilder::CrownPath(crown), size, baked.Drawing());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/art_shapes.h"
 #include "art/skeleton_parts.h"
 #include "engine/math/mathf.h"
 
@@ -274,19 +275,10 @@ std::vector<Vector2> SideFin(const Measure& m, const FinKind& kind) {
     return fin;
 }
 
-Rect BoundsOf(const std::vector<Vector2>& points) {
-    Vector2 lo = points.front(), hi = points.front();
-    for (Vector2 p : points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 }  // namespace
 
 Vector2 FishSkeletonBuilder::Layout::SpanAt(float x) const {
-    Rect box = BoundsOf(body);
+    Rect box = ArtShapes::Bounds(body);
     x = std::clamp(x, box.x, box.x + box.width);
     float lower = box.y + box.height, upper = box.y;
     for (size_t i = 0; i < body.size(); ++i) {
@@ -311,10 +303,10 @@ FishSkeletonBuilder::Layout FishSkeletonBuilder::LayoutOf(const FishSpecies& spe
     Vector2 span = layout.SpanAt(eyeX);
     layout.eye = {eyeX, span.x + EYE_HEIGHT * (span.y - span.x)};
     layout.eyeSize = std::clamp(EYE_SHARE * (span.y - span.x), EYE_MIN, std::min(EYE_MAX, EYE_FIT * m.a));
-    layout.bodyBox = BoundsOf(layout.body);
-    layout.tailBox = BoundsOf(layout.tail);
-    layout.finTopBox = BoundsOf(layout.finTop);
-    layout.finBox = BoundsOf(layout.fin);
+    layout.bodyBox = ArtShapes::Bounds(layout.body);
+    layout.tailBox = ArtShapes::Bounds(layout.tail);
+    layout.finTopBox = ArtShapes::Bounds(layout.finTop);
+    layout.finBox = ArtShapes::Bounds(layout.fin);
     float eyeBox = layout.eyeSize * (species.eyeGlow.a > 0 ? EYE_GLOW_REACH : 1);
     layout.eyeBox = {layout.eye.x - eyeBox / 2, layout.eye.y - eyeBox / 2, eyeBox, eyeBox};
     return layout;

@@ -1,9 +1,9 @@
 #include "art/fish_species.h"
 
 #include <array>
-#include <utility>
 
 #include "art/art_color.h"
+#include "art/content_kind.h"
 #include "engine/resources/json_reader.h"
 
 namespace game {
@@ -11,15 +11,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-template <class E, size_t N>
-E ReadKind(const JsonReader& row, const std::string& key,
-           const std::array<std::pair<const char*, E>, N>& kinds) {
-    std::string text = row.String(key);
-    for (const auto& [name, kind] : kinds)
-        if (text == name) return kind;
-    row.Fail(key, "unknown kind \"" + text + "\"");
-}
-
 bool ReadFeature(const JsonReader& row, const std::string& key) {
     return row.Has(key) && row.Bool(key);
 }
@@ -30,7 +21,7 @@ float ReadProportion(const JsonReader& row, const std::string& key) {
     return v;
 }
 
-constexpr std::array<std::pair<const char*, FishSpecies::Body>, 7> BODIES{{
+constexpr std::array<ContentKind::Named<FishSpecies::Body>, 7> BODIES{{
     {"torpedo", FishSpecies::Body::Torpedo},
     {"long", FishSpecies::Body::Long},
     {"flat", FishSpecies::Body::Flat},
@@ -40,7 +31,7 @@ constexpr std::array<std::pair<const char*, FishSpecies::Body>, 7> BODIES{{
     {"spiky", FishSpecies::Body::Spiky},
 }};
 
-constexpr std::array<std::pair<const char*, FishSpecies::Pattern>, 7> PATTERNS{{
+constexpr std::array<ContentKind::Named<FishSpecies::Pattern>, 7> PATTERNS{{
     {"gradient", FishSpecies::Pattern::Gradient},
     {"stripes", FishSpecies::Pattern::Stripes},
     {"bands", FishSpecies::Pattern::Bands},
@@ -50,7 +41,7 @@ constexpr std::array<std::pair<const char*, FishSpecies::Pattern>, 7> PATTERNS{{
     {"scales", FishSpecies::Pattern::Scales},
 }};
 
-constexpr std::array<std::pair<const char*, FishSpecies::Fin>, 5> FINS{{
+constexpr std::array<ContentKind::Named<FishSpecies::Fin>, 5> FINS{{
     {"small", FishSpecies::Fin::Small},
     {"sail", FishSpecies::Fin::Sail},
     {"ribbon", FishSpecies::Fin::Ribbon},
@@ -61,15 +52,15 @@ constexpr std::array<std::pair<const char*, FishSpecies::Fin>, 5> FINS{{
 
 FishSpecies FishSpecies::FromJson(const JsonReader& species) {
     FishSpecies s;
-    s.body = ReadKind(species, "body", BODIES);
+    s.body = ContentKind::Find(species, "body", BODIES, "kind").kind;
     s.length = ReadProportion(species, "length");
     s.height = ReadProportion(species, "height");
     s.colorTop = ArtColor::Read(species, "colorTop");
     s.colorBelly = ArtColor::Read(species, "colorBelly");
     s.colorFin = ArtColor::Read(species, "colorFin");
-    s.pattern = ReadKind(species, "pattern", PATTERNS);
+    s.pattern = ContentKind::Find(species, "pattern", PATTERNS, "kind").kind;
     s.patternColor = ArtColor::Read(species, "patternColor");
-    s.fin = ReadKind(species, "fin", FINS);
+    s.fin = ContentKind::Find(species, "fin", FINS, "kind").kind;
     s.teeth = ReadFeature(species, "teeth");
     s.scar = ReadFeature(species, "scar");
     s.brow = ReadFeature(species, "brow");

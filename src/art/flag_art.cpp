@@ -213,11 +213,9 @@ void Sun(Painter& painter, Vector2 c, float size, int rays, Color color) {
         float degrees = 90 + 360.0f * static_cast<float>(i) / static_cast<float>(rays);
         float spread = 180.0f / static_cast<float>(rays) * 0.55f;
         float reach = i % 2 == 0 ? R : R * 0.82f;
-        auto d = [](float deg) {
-            return Vector2{std::cos(deg * Mathf::Deg2Rad), std::sin(deg * Mathf::Deg2Rad)};
-        };
-        painter.FillTriangle(c + d(degrees - spread) * (disc * 0.9f), c + d(degrees) * reach,
-                             c + d(degrees + spread) * (disc * 0.9f), color);
+        painter.FillTriangle(c + ArtShapes::Direction(degrees - spread) * (disc * 0.9f),
+                             c + ArtShapes::Direction(degrees) * reach,
+                             c + ArtShapes::Direction(degrees + spread) * (disc * 0.9f), color);
     }
     painter.FillCircle(c, disc, color, 24);
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 
 #include "art/art_color.h"
+#include "art/content_kind.h"
 #include "engine/resources/json_reader.h"
 
 namespace game {
@@ -36,7 +36,7 @@ constexpr std::array<LayoutKind, 10> LAYOUTS{{
     {"ensign", Layout::Ensign, 3, 6},
 }};
 
-constexpr std::array<std::pair<const char*, Shape>, 11> SHAPES{{
+constexpr std::array<ContentKind::Named<Shape>, 11> SHAPES{{
     {"star", Shape::Star},
     {"stars", Shape::Stars},
     {"constellation", Shape::Constellation},
@@ -59,14 +59,7 @@ float ReadInRange(const JsonReader& row, const std::string& key, float lo, float
 
 FlagDesign::Emblem ReadEmblem(const JsonReader& e) {
     FlagDesign::Emblem emblem;
-    std::string shape = e.String("shape");
-    bool known = false;
-    for (const auto& [name, kind] : SHAPES)
-        if (shape == name) {
-            emblem.shape = kind;
-            known = true;
-        }
-    if (!known) e.Fail("shape", "unknown shape \"" + shape + "\"");
+    emblem.shape = ContentKind::Find(e, "shape", SHAPES, "shape").kind;
     emblem.color = ArtColor::Read(e, "color");
     emblem.centre = {ReadInRange(e, "x", 0, 1, "0 .. 1"), ReadInRange(e, "y", 0, 1, "0 .. 1")};
     emblem.size = ReadInRange(e, "size", 0.01f, 1.5f, "0.01 .. 1.5");
@@ -83,17 +76,13 @@ FlagDesign FlagDesign::FromJson(const JsonReader& row) {
     FlagDesign design;
     design.region = row.String("region");
     if (design.region.empty()) row.Fail("region", "expected a region's name");
-    std::string layout = row.String("layout");
-    const LayoutKind* kind = nullptr;
-    for (const LayoutKind& k : LAYOUTS)
-        if (layout == k.name) kind = &k;
-    if (!kind) row.Fail("layout", "unknown layout \"" + layout + "\"");
-    design.layout = kind->layout;
+    const LayoutKind& kind = ContentKind::Find(row, "layout", LAYOUTS, "layout");
+    design.layout = kind.layout;
     std::vector<JsonReader> colors = row.Array("colors");
-    if (colors.size() < kind->minColors || colors.size() > kind->maxColors)
+    if (colors.size() < kind.minColors || colors.size() > kind.maxColors)
         row.Fail("colors",
-                 "the \"" + layout + "\" layout takes " + std::to_string(kind->minColors) +
-                     (kind->maxColors > kind->minColors ? " to " + std::to_string(kind->maxColors) : "") +
+                 "the \"" + std::string(kind.name) + "\" layout takes " + std::to_string(kind.minColors) +
+                     (kind.maxColors > kind.minColors ? " to " + std::to_string(kind.maxColors) : "") +
                      " colours, got " + std::to_string(colors.size()));
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const nlohmann::json& text = colors[i].json();

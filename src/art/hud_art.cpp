@@ -34,6 +34,17 @@ float Radius(const Rect& r, float fraction) {
     return std::min(r.width, r.height) * fraction;
 }
 
+// Where a round icon sits: the middle of the sprite's box and the radius of the largest circle there.
+struct Disc {
+    Vector2 c;
+    float r;
+};
+
+Disc DiscOf(const Sprite& s) {
+    Vector2 c = s.size * 0.5f;
+    return {c, std::min(c.x, c.y)};
+}
+
 // A rounded translucent panel with a sheen on its upper half and a soft drop shadow, at any size.
 void Panel(Painter& p, const Sprite& s, Color) {
     Rect box = Box(s);
@@ -64,8 +75,8 @@ void BarFill(Painter& p, const Sprite& s, Color) {
 }
 
 void Clock(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y) * 0.9f;
+    auto [c, radius] = DiscOf(s);
+    float r = radius * 0.9f;
     p.FillCircle(c, r, Color{0.95f, 0.97f, 1, 1});
     p.StrokeEllipse(c, {r, r}, r * 0.16f, Color{0.2f, 0.45f, 0.7f, 1});
     p.StrokeLine(c, c + Vector2{0, r * 0.62f}, r * 0.14f, Color{0.1f, 0.18f, 0.3f, 1});
@@ -75,8 +86,7 @@ void Clock(Painter& p, const Sprite& s, Color) {
 
 // Two crossed blades: the kill counter's badge.
 void CrossedSwords(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     for (float turn : {45.0f, -45.0f}) {
         p.Save();
         p.Translate(c);
@@ -94,8 +104,7 @@ void CrossedSwords(Painter& p, const Sprite& s, Color) {
 
 // A golden key lying diagonally: bow at the lower left, bit at the upper right.
 void Key(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     p.Save();
     p.Translate(c);
     p.Rotate(40);
@@ -111,8 +120,7 @@ void Key(Painter& p, const Sprite& s, Color) {
 
 // The slot a key sits in: a dark round socket.
 void KeySlot(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     p.FillCircle(c, r, Color{0.02f, 0.08f, 0.16f, 0.8f});
     p.StrokeEllipse(c, {r * 0.94f, r * 0.94f}, r * 0.08f, RIM);
 }
@@ -150,8 +158,7 @@ void DangerFrame(Painter& p, const Sprite& s, Color) {
 
 // The stick's base: a translucent ring with direction marks.
 void StickBase(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     p.FillEllipse(c, {r, r}, Color{0.05f, 0.2f, 0.35f, 0.2f}, Color{0.05f, 0.2f, 0.35f, 0.45f});
     p.StrokeEllipse(c, {r * 0.97f, r * 0.97f}, r * 0.05f, Color{0.8f, 0.95f, 1, 0.5f});
     for (int i = 0; i < 4; ++i) {
@@ -165,8 +172,7 @@ void StickBase(Painter& p, const Sprite& s, Color) {
 
 // The stick's knob: a glossy ball.
 void StickKnob(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     p.FillCircle(c + Vector2{0, -r * 0.08f}, r, Color{0, 0, 0, 0.25f});
     p.FillEllipse(c, {r * 0.92f, r * 0.92f}, Color{0.75f, 0.92f, 1, 0.95f}, Color{0.2f, 0.55f, 0.85f, 0.95f});
     p.FillEllipse(c + Vector2{-r * 0.25f, r * 0.3f}, {r * 0.35f, r * 0.22f}, Color{1, 1, 1, 0.7f},
@@ -175,8 +181,7 @@ void StickKnob(Painter& p, const Sprite& s, Color) {
 
 // The boost button: an amber disc with a lightning bolt.
 void BoostButton(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     p.FillCircle(c + Vector2{0, -r * 0.06f}, r, Color{0, 0, 0, 0.3f});
     p.FillEllipse(c, {r * 0.94f, r * 0.94f}, Color{1, 0.85f, 0.35f, 0.95f},
                   Color{0.95f, 0.45f, 0.05f, 0.95f});
@@ -194,8 +199,7 @@ void Badge(Painter& p, Vector2 c, float r, Color ring) {
 }
 
 void ShieldBadge(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     Badge(p, c, r, Color{0.15f, 0.55f, 0.9f, 1});
     std::array<Vector2, 6> crest{
         {{-0.4f, 0.45f}, {0, 0.55f}, {0.4f, 0.45f}, {0.36f, -0.05f}, {0, -0.55f}, {-0.36f, -0.05f}}};
@@ -206,8 +210,7 @@ void ShieldBadge(Painter& p, const Sprite& s, Color) {
 }
 
 void MagnetBadge(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     Badge(p, c, r, Color{0.85f, 0.2f, 0.25f, 1});
     // A U of thick arc with silver tips pointing up.
     constexpr int STEPS = 10;
@@ -226,8 +229,7 @@ void MagnetBadge(Painter& p, const Sprite& s, Color) {
 }
 
 void ManaBadge(Painter& p, const Sprite& s, Color) {
-    Vector2 c = s.size * 0.5f;
-    float r = std::min(c.x, c.y);
+    auto [c, r] = DiscOf(s);
     Badge(p, c, r, Color{0.1f, 0.35f, 0.85f, 1});
     // An infinity sign: two loops side by side.
     for (float side : {-1.0f, 1.0f})

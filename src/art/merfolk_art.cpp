@@ -7,7 +7,6 @@
 
 #include "art/art_shapes.h"
 #include "art/tone.h"
-#include "engine/math/mathf.h"
 
 namespace game {
 
@@ -20,13 +19,6 @@ constexpr float LINE = 0.13f;  // outline width, skeleton units
 
 Color Edge(Color c) {
     return Tone::Alpha(Tone::Shade(c, 0.42f), 1);
-}
-Color Light(Color c, float amount) {
-    return Tone::Mix(c, Color::white(), amount);
-}
-
-Vector2 Direction(float degrees) {
-    return {std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad)};
 }
 
 // An outline symmetric about x = `centre`: `halfWidths[i]` either side at height `heights[i]`, the left side
@@ -75,7 +67,7 @@ void Fluke(Painter& painter, float w, float h, float root, const MerfolkLook& lo
                                    {0.97f * w, 0.06f * h},
                                    {0.76f * w, 0.17f * h},
                                    {cx + 0.14f * w, root + 0.04f * h}};
-    ArtShapes::GradientPolygon(painter, fin, Light(look.tail, 0.5f), Light(look.tail, 0.15f));
+    ArtShapes::GradientPolygon(painter, fin, Tone::Lighten(look.tail, 0.5f), Tone::Lighten(look.tail, 0.15f));
     const Color ray = Tone::Alpha(Tone::Shade(look.tail, 0.75f), 0.6f);
     for (float x : {0.12f, 0.28f, 0.72f, 0.88f})
         painter.StrokeLine({cx + (x - 0.5f) * 0.2f * w, root},
@@ -96,9 +88,9 @@ void MerfolkArt::Tail(Painter& painter, Vector2 box, const MerfolkLook& look) {
     }
     Fluke(painter, w, h, root, look);
     std::vector<Vector2> outline = Symmetric(cx, heights, halves);
-    ArtShapes::GradientPolygon(painter, outline, Light(look.tail, 0.22f), look.tail);
+    ArtShapes::GradientPolygon(painter, outline, Tone::Lighten(look.tail, 0.22f), look.tail);
     // Rows of scales, fewer as the tail narrows.
-    const Color scale = Tone::Alpha(Light(look.tail, 0.45f), 0.7f);
+    const Color scale = Tone::Alpha(Tone::Lighten(look.tail, 0.45f), 0.7f);
     for (float t : {0.1f, 0.28f, 0.46f, 0.64f}) {
         float y = h - t * (h - root);
         float half = 0.43f * w * (1 - 0.72f * std::pow(t, 1.3f)) * 0.86f;
@@ -148,7 +140,7 @@ void MerfolkArt::Torso(Painter& painter, Vector2 box, const MerfolkLook& look) {
                                    {cx, 0.69f * h},
                                    {cx - 0.18f * w, 0.73f * h},
                                    {cx - 0.37f * w, 0.69f * h}};
-    ArtShapes::Outlined(painter, top, Tone::Shade(look.accent, 0.8f), Light(look.accent, 0.2f),
+    ArtShapes::Outlined(painter, top, Tone::Shade(look.accent, 0.8f), Tone::Lighten(look.accent, 0.2f),
                         Edge(look.accent), LINE);
     painter.FillCircle({cx, 0.64f * h}, 0.07f * w, Color{1, 0.97f, 0.92f, 1}, 8);
     // Hips in the tail's colour, their top dipping to a point in front.
@@ -156,11 +148,11 @@ void MerfolkArt::Torso(Painter& painter, Vector2 box, const MerfolkLook& look) {
         {cx - 0.43f * w, 0},        {cx + 0.43f * w, 0}, {cx + 0.41f * w, 0.21f * h},
         {cx + 0.2f * w, 0.23f * h}, {cx, 0.15f * h},     {cx - 0.2f * w, 0.23f * h},
         {cx - 0.41f * w, 0.21f * h}};
-    ArtShapes::GradientPolygon(painter, hips, Tone::Shade(look.tail, 0.95f), Light(look.tail, 0.1f));
+    ArtShapes::GradientPolygon(painter, hips, Tone::Shade(look.tail, 0.95f), Tone::Lighten(look.tail, 0.1f));
     Scallop(painter, {cx - 0.3f * w, 0.1f * h}, {cx, 0.1f * h}, 0.05f * h, LINE * 0.7f,
-            Tone::Alpha(Light(look.tail, 0.45f), 0.7f));
+            Tone::Alpha(Tone::Lighten(look.tail, 0.45f), 0.7f));
     Scallop(painter, {cx, 0.1f * h}, {cx + 0.3f * w, 0.1f * h}, 0.05f * h, LINE * 0.7f,
-            Tone::Alpha(Light(look.tail, 0.45f), 0.7f));
+            Tone::Alpha(Tone::Lighten(look.tail, 0.45f), 0.7f));
     // The outline of the hips, open at the bottom where the tail carries on.
     std::vector<Vector2> edge(hips.begin() + 1, hips.end());
     edge.push_back(hips.front());
@@ -173,16 +165,17 @@ void MerfolkArt::Head(Painter& painter, Vector2 box, const MerfolkLook& look) {
     for (float side : {-1.0f, 1.0f}) {
         const std::vector<Vector2> ear{face.At(side * 0.86f, 0.28f), face.At(side * 1.15f, 0.42f),
                                        face.At(side * 1.1f, 0.02f), face.At(side * 0.88f, -0.22f)};
-        ArtShapes::Outlined(painter, ear, look.tail, Light(look.accent, 0.3f), Edge(look.tail), LINE * 0.8f);
+        ArtShapes::Outlined(painter, ear, look.tail, Tone::Lighten(look.accent, 0.3f), Edge(look.tail),
+                            LINE * 0.8f);
     }
     std::vector<Vector2> outline;
     for (int i = 0; i < 22; ++i) {
         float degrees = 360.0f * static_cast<float>(i) / 22;
-        Vector2 d = Direction(degrees);
+        Vector2 d = ArtShapes::Direction(degrees);
         float chin = d.y < 0 ? 1 - 0.16f * std::pow(-d.y, 1.5f) : 1.0f;  // the jaw narrows to the chin
         outline.push_back(face.At(d.x * chin, d.y));
     }
-    ArtShapes::Outlined(painter, outline, Tone::Shade(look.skin, 0.93f), Light(look.skin, 0.05f),
+    ArtShapes::Outlined(painter, outline, Tone::Shade(look.skin, 0.93f), Tone::Lighten(look.skin, 0.05f),
                         Edge(look.skin), LINE);
     const float u = face.rx;  // the face's own unit
     for (float side : {-1.0f, 1.0f}) {
@@ -191,7 +184,7 @@ void MerfolkArt::Head(Painter& painter, Vector2 box, const MerfolkLook& look) {
         Vector2 eye = face.At(side * 0.42f, -0.02f);
         painter.FillEllipse(eye, {0.21f * u, 0.27f * u}, Color::white(), 12);
         painter.FillEllipse(eye - Vector2{0, 0.03f * u}, {0.16f * u, 0.21f * u}, Tone::Shade(look.eyes, 0.7f),
-                            Light(look.eyes, 0.25f), 12);
+                            Tone::Lighten(look.eyes, 0.25f), 12);
         painter.FillCircle(eye - Vector2{0, 0.04f * u}, 0.085f * u, Color{0.08f, 0.06f, 0.1f, 1}, 8);
         painter.FillCircle(eye + Vector2{0.06f * u, 0.08f * u}, 0.055f * u, Color::white(), 6);
         // Upper lid with a flick of lashes at the outer corner.
@@ -216,7 +209,7 @@ namespace {
 
 // The hair's fill: darker underneath, a touch of light on top.
 void HairFill(Painter& painter, std::span<const Vector2> outline, const MerfolkLook& look, float dark) {
-    ArtShapes::Outlined(painter, outline, Tone::Shade(look.hair, dark), Light(look.hair, 0.1f),
+    ArtShapes::Outlined(painter, outline, Tone::Shade(look.hair, dark), Tone::Lighten(look.hair, 0.1f),
                         Edge(look.hair), LINE);
 }
 
@@ -276,14 +269,14 @@ void Curls(Painter& painter, const Face& face, float bottom, const MerfolkLook& 
     for (int k = 0; k < 11; ++k) {
         float degrees =
             -35 + 250.0f * static_cast<float>(k) / 10;  // from lower right, over the top, to lower left
-        Vector2 d = Direction(degrees);
+        Vector2 d = ArtShapes::Direction(degrees);
         float drop = d.y < 0 ? (bottom - 1) * -d.y : 0;  // the lower curls hang towards `bottom`
         centres.push_back(face.At(d.x * 1.12f, d.y * (1.05f + drop)));
     }
     const float r = 0.42f * face.rx;
     for (Vector2 c : centres) painter.FillCircle(c, r + LINE, Edge(look.hair), 10);
     for (Vector2 c : centres)
-        painter.FillEllipse(c, {r, r}, Light(look.hair, 0.12f), Tone::Shade(look.hair, 0.85f), 10);
+        painter.FillEllipse(c, {r, r}, Tone::Lighten(look.hair, 0.12f), Tone::Shade(look.hair, 0.85f), 10);
 }
 
 }  // namespace
@@ -305,7 +298,7 @@ void MerfolkArt::HairBack(Painter& painter, Vector2 box, const Rect& faceBox, co
             HairFill(painter, ShortHair(face, 0.35f), look, 0.75f);
             Vector2 bun = face.At(0, 1.22f);
             painter.FillCircle(bun, 0.56f * face.rx + LINE, Edge(look.hair), 14);
-            painter.FillEllipse(bun, {0.56f * face.rx, 0.56f * face.rx}, Light(look.hair, 0.15f),
+            painter.FillEllipse(bun, {0.56f * face.rx, 0.56f * face.rx}, Tone::Lighten(look.hair, 0.15f),
                                 Tone::Shade(look.hair, 0.85f), 14);
             painter.StrokeLine(face.At(-0.32f, 0.98f), face.At(0.32f, 0.98f), 0.22f * face.rx, look.accent);
             break;
@@ -354,22 +347,23 @@ void Clip(Painter& painter, const Face& face, const MerfolkLook& look) {
     switch (look.style) {
         case Hair::Wavy: {
             std::vector<Vector2> star = ArtShapes::Star(at, r, r * 0.45f, 5, 100);
-            ArtShapes::Outlined(painter, star, Tone::Shade(look.accent, 0.85f), Light(look.accent, 0.3f),
-                                Edge(look.accent), LINE * 0.7f);
+            ArtShapes::Outlined(painter, star, Tone::Shade(look.accent, 0.85f),
+                                Tone::Lighten(look.accent, 0.3f), Edge(look.accent), LINE * 0.7f);
             break;
         }
         case Hair::Straight: {
             std::vector<Vector2> shell{at - Vector2{0, r * 0.8f}};
             for (Vector2 p : ArtShapes::Arc(at - Vector2{0, r * 0.8f}, {r * 1.6f, r * 1.6f}, 35, 145, 6))
                 shell.push_back(p);
-            ArtShapes::Outlined(painter, shell, Tone::Shade(look.accent, 0.85f), Light(look.accent, 0.2f),
-                                Edge(look.accent), LINE * 0.7f);
+            ArtShapes::Outlined(painter, shell, Tone::Shade(look.accent, 0.85f),
+                                Tone::Lighten(look.accent, 0.2f), Edge(look.accent), LINE * 0.7f);
             break;
         }
         case Hair::Curly:
             for (int k = 0; k < 5; ++k)
-                painter.FillCircle(at + Direction(90.0f + 72.0f * static_cast<float>(k)) * (r * 0.6f),
-                                   r * 0.48f, look.accent, 8);
+                painter.FillCircle(
+                    at + ArtShapes::Direction(90.0f + 72.0f * static_cast<float>(k)) * (r * 0.6f), r * 0.48f,
+                    look.accent, 8);
             painter.FillCircle(at, r * 0.4f, Color{1, 0.9f, 0.4f, 1}, 8);
             break;
         case Hair::Bob: {

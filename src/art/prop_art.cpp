@@ -207,7 +207,7 @@ void ChestGlow(Painter& painter, const Part& part) {
     for (int i = 0; i < 7; ++i) {
         float degrees = 35 + 110.0f * static_cast<float>(i) / 6;
         float reach = (i % 2 == 0 ? 0.62f : 0.5f) * s.y;
-        Vector2 d{std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad)};
+        Vector2 d = ArtShapes::Direction(degrees);
         Vector2 side{-d.y, d.x};
         const Vector2 ray[] = {c - side * (s.x * 0.03f), c + side * (s.x * 0.03f),
                                c + d * reach + side * (s.x * 0.05f), c + d * reach - side * (s.x * 0.05f)};
@@ -238,7 +238,7 @@ void LoadingTail(Painter& painter, const Part& part) {
     const float m = 2.5f * LINE;  // room for the outline's mitres at the fin's sharp tips
     const std::vector<Vector2> fin{
         {s.x - m, s.y * 0.4f}, {s.x - m, s.y * 0.6f}, {m, s.y - m}, {s.x * 0.35f, s.y * 0.5f}, {m, m}};
-    ArtShapes::Outlined(painter, fin, FISH_DEEP, Tone::Mix(FISH_BLUE, Color::white(), 0.2f), FISH_EDGE, LINE);
+    ArtShapes::Outlined(painter, fin, FISH_DEEP, Tone::Lighten(FISH_BLUE, 0.2f), FISH_EDGE, LINE);
     for (float y : {0.3f, 0.7f})
         painter.StrokeLine({s.x * 0.85f, s.y * 0.5f}, {s.x * 0.3f, s.y * y}, LINE * 0.6f,
                            Tone::Alpha(FISH_EDGE, 0.4f));
@@ -254,8 +254,7 @@ void LoadingBody(Painter& painter, const Part& part) {
     ArtShapes::Outlined(painter, dorsal, FISH_DEEP, FISH_BLUE, FISH_EDGE, LINE);
     std::vector<Vector2> body = ArtShapes::Arc(c, r, 0, 360, 24);
     body.pop_back();
-    ArtShapes::Outlined(painter, body, Tone::Mix(FISH_BLUE, Color::white(), 0.55f), FISH_BLUE, FISH_EDGE,
-                        LINE);
+    ArtShapes::Outlined(painter, body, Tone::Lighten(FISH_BLUE, 0.55f), FISH_BLUE, FISH_EDGE, LINE);
     painter.SetConvexClip(body);
     for (float x : {0.36f, 0.52f})
         painter.FillRect({s.x * x, 0, s.x * 0.06f, s.y}, Color{1.0f, 0.82f, 0.3f, 1});

@@ -32,11 +32,7 @@ constexpr float SURFACE_GLOW = ARENA_Y + 200;
 
 // The water's colour at height `y`: deep navy-teal at the floor, bright turquoise under the surface.
 Color WaterColor(float y) {
-    struct Stop {
-        float y;
-        Color color;
-    };
-    static constexpr std::array<Stop, 6> STOPS{{
+    static constexpr std::array<Tone::Stop, 6> STOPS{{
         {-ARENA_Y, {0.04f, 0.2f, 0.31f, 1}},
         {-1900, {0.05f, 0.31f, 0.45f, 1}},
         {0, {0.08f, 0.47f, 0.61f, 1}},
@@ -44,12 +40,7 @@ Color WaterColor(float y) {
         {2900, {0.27f, 0.79f, 0.84f, 1}},
         {SURFACE_GLOW, {0.46f, 0.91f, 0.92f, 1}},
     }};
-    if (y <= STOPS.front().y) return STOPS.front().color;
-    for (std::size_t i = 1; i < STOPS.size(); ++i)
-        if (y <= STOPS[i].y)
-            return Tone::Mix(STOPS[i - 1].color, STOPS[i].color,
-                             (y - STOPS[i - 1].y) / (STOPS[i].y - STOPS[i - 1].y));
-    return STOPS.back().color;
+    return Tone::Ramp(STOPS, y);
 }
 
 // How far a point beyond the arena has faded into the edge colour: 0 inside the arena, 1 on the picture's

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "art/art_shapes.h"
+#include "art/picture_mesh.h"
 #include "art/sword_skeleton_builder.h"
+#include "art/tone.h"
 #include "engine/math/mathf.h"
 #include "engine/render/sprite_art.h"
 #include "engine/render/triangulator.h"
@@ -30,19 +32,9 @@ constexpr Color GOLD_DARK{0.46f, 0.27f, 0.05f, 1};
 // Light falls from the upper left, as on the fish.
 const Vector2 LIGHT = Vector2{-0.45f, 1}.normalized();
 
-Color Lighten(Color c, float t) {
-    Color out = Color::Lerp(c, Color::white(), t);
-    out.a = c.a;
-    return out;
-}
-
+// Darker by `t` (0 keeps the colour, 1 is black).
 Color Darken(Color c, float t) {
-    return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a};
-}
-
-Color Faded(Color c, float alpha) {
-    c.a *= alpha;
-    return c;
+    return Tone::Shade(c, 1 - t);
 }
 
 // The colour's hue at full strength: gems are cut from the blade's own hue, and a pale or grey blade
@@ -59,58 +51,40 @@ Vector2 Rotated(Vector2 v, float radians) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-// Triangles with a colour per corner, built once and drawn in one call.
-class Mesh {
-public:
-    std::uint32_t Point(Vector2 p, Color c) {
-        positions.push_back(p);
-        colors.push_back(c);
-        return static_cast<std::uint32_t>(positions.size() - 1);
-    }
-    // A triangle of points already added; one with no area (where a bevel closes at a tip) is left out.
-    void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        if (std::fabs(Vector2::Cross(positions[b] - positions[a], positions[c] - positions[a])) < 1e-6f)
-            return;
-        indices.insert(indices.end(), {a, b, c});
-    }
-    void Quad(const Vector2 (&p)[4], const Color (&c)[4]) {
-        std::uint32_t first = Point(p[0], c[0]);
-        for (int i = 1; i < 4; ++i) Point(p[i], c[i]);
-        Triangle(first, first + 1, first + 2);
-        Triangle(first, first + 2, first + 3);
-    }
-    // Any simple outline, ear clipped; each corner coloured by `shade`.
-    void Polygon(std::span<const Vector2> outline, const std::function<Color(Vector2)>& shade) {
-        Triangulator triangulator;
-        const std::vector<std::uint32_t>& cut = triangulator.EarClip(outline);
-        std::uint32_t first = static_cast<std::uint32_t>(positions.size());
-        for (Vector2 p : outline) Point(p, shade(p));
-        for (std::size_t i = 0; i + 2 < cut.size(); i += 3)
-            Triangle(first + cut[i], first + cut[i + 1], first + cut[i + 2]);
-    }
-    void Polygon(std::span<const Vector2> outline, Color color) {
-        Polygon(outline, [color](Vector2) { return color; });
-    }
-    // An ellipse as a fan from `inner` at its hub (the centre moved by `hubOffset`, staying inside) to
-    // `outer` at the rim: a sphere's light spot when the hub is off centre.
-    void Ellipse(Vector2 centre, Vector2 radii, Color inner, Color outer, int segments,
-                 Vector2 hubOffset = {}) {
-        std::uint32_t hub = Point(centre + hubOffset, inner);
-        for (int i = 0; i < segments; ++i) {
-            float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-            Point(centre + Vector2{radii.x * std::cos(angle), radii.y * std::sin(angle)}, outer);
-        }
-        for (int i = 0; i < segments; ++i)
-            Triangle(hub, hub + 1 + static_cast<std::uint32_t>(i),
-                     hub + 1 + static_cast<std::uint32_t>((i + 1) % segments));
-    }
-    void Draw(Painter& painter) const { painter.FillMesh(positions, colors, indices); }
+// Shapes added to a picture built triangle by triangle, each corner with its own colour.
 
-private:
-    std::vector<Vector2> positions;
-    std::vector<Color> colors;
-    std::vector<std::uint32_t> indices;
-};
+void Quad(PictureMesh& mesh, const Vector2 (&p)[4], const Color (&c)[4]) {
+    std::uint32_t first = mesh.Point(p[0], c[0]);
+    for (int i = 1; i < 4; ++i) mesh.Point(p[i], c[i]);
+    mesh.Triangle(first, first + 1, first + 2);
+    mesh.Triangle(first, first + 2, first + 3);
+}
+
+// Any simple outline, ear clipped; each corner coloured by `shade`.
+void Polygon(PictureMesh& mesh, std::span<const Vector2> outline,
+             const std::function<Color(Vector2)>& shade) {
+    if (outline.empty()) return;
+    Triangulator triangulator;
+    const std::vector<std::uint32_t>& cut = triangulator.EarClip(outline);
+    const std::uint32_t first = mesh.Point(outline[0], shade(outline[0]));
+    for (Vector2 p : outline.subspan(1)) mesh.Point(p, shade(p));
+    for (std::size_t i = 0; i + 2 < cut.size(); i += 3)
+        mesh.Triangle(first + cut[i], first + cut[i + 1], first + cut[i + 2]);
+}
+
+void Polygon(PictureMesh& mesh, std::span<const Vector2> outline, Color color) {
+    Polygon(mesh, outline, [color](Vector2) { return color; });
+}
+
+// An ellipse as a fan from `inner` at its hub (the centre moved by `hubOffset`, staying inside) to `outer` at
+// the rim: a sphere's light spot when the hub is off centre.
+void Fan(PictureMesh& mesh, Vector2 centre, Vector2 radii, Color inner, Color outer, int segments,
+         Vector2 hubOffset = {}) {
+    std::uint32_t hub = mesh.Point(centre + hubOffset, inner);
+    for (Vector2 rim : ArtShapes::Ellipse(centre, radii, segments)) mesh.Point(rim, outer);
+    const auto n = static_cast<std::uint32_t>(segments);
+    for (std::uint32_t i = 0; i < n; ++i) mesh.Triangle(hub, hub + 1 + i, hub + 1 + (i + 1) % n);
+}
 
 // `points` pulled in by `distance` along each corner's bisector, the pull capped at sharp corners: the
 // fill inside an outline ring.
@@ -142,41 +116,42 @@ float DistanceToOutline(Vector2 p, std::span<const Vector2> outline) {
 }
 
 // A cut gem: a dark setting ring (gold from level 3), a body lit from the upper left and a glint.
-void Gem(Mesh& mesh, Vector2 centre, float radius, Color stone, bool gold) {
-    mesh.Ellipse(centre, {radius, radius}, gold ? GOLD : Darken(stone, 0.6f),
-                 gold ? GOLD_DARK : Darken(stone, 0.8f), 10);
+void Gem(PictureMesh& mesh, Vector2 centre, float radius, Color stone, bool gold) {
+    Fan(mesh, centre, {radius, radius}, gold ? GOLD : Darken(stone, 0.6f),
+        gold ? GOLD_DARK : Darken(stone, 0.8f), 10);
     float body = radius * 0.72f;
-    mesh.Ellipse(centre, {body, body}, Lighten(stone, 0.45f), Darken(stone, 0.35f), 8,
-                 Vector2{-0.3f, 0.3f} * body);
-    mesh.Ellipse(centre + Vector2{-0.3f, 0.32f} * body, {body * 0.3f, body * 0.3f},
-                 Faded(Color::white(), 0.95f), Faded(Color::white(), 0), 5);
+    Fan(mesh, centre, {body, body}, Tone::Lighten(stone, 0.45f), Darken(stone, 0.35f), 8,
+        Vector2{-0.3f, 0.3f} * body);
+    Fan(mesh, centre + Vector2{-0.3f, 0.32f} * body, {body * 0.3f, body * 0.3f},
+        Tone::Fade(Color::white(), 0.95f), Tone::Fade(Color::white(), 0), 5);
 }
 
 // A four-pointed sparkle: arms `reach` long across, `along` long to the sides.
-void Sparkle(Mesh& mesh, Vector2 centre, float reach, float along, Color color) {
+void Sparkle(PictureMesh& mesh, Vector2 centre, float reach, float along, Color color) {
     for (int arm = 0; arm < 4; ++arm) {
         Vector2 out = Rotated({arm % 2 ? reach : along, 0}, static_cast<float>(arm) * Mathf::PI / 2);
         Vector2 side = Rotated(out.normalized(), Mathf::PI / 2) * (0.16f * reach);
         std::uint32_t hub = mesh.Point(centre, color);
-        mesh.Point(centre + side, Faded(color, 0.6f));
-        mesh.Point(centre + out, Faded(color, 0));
-        mesh.Point(centre - side, Faded(color, 0.6f));
+        mesh.Point(centre + side, Tone::Fade(color, 0.6f));
+        mesh.Point(centre + out, Tone::Fade(color, 0));
+        mesh.Point(centre - side, Tone::Fade(color, 0.6f));
         mesh.Triangle(hub, hub + 1, hub + 2);
         mesh.Triangle(hub, hub + 2, hub + 3);
     }
 }
 
-// The blade's points moved into its picture box.
+// The blade's points moved into its picture box (0, 0)-(size).
 struct BladeFrame {
+    Vector2 size;
     std::vector<Vector2> outline;
     std::vector<Vector2> ridge;
     Vector2 jewel;
     std::size_t tip;  // index of the point in `outline`
 
-    BladeFrame(const Builder::BladeShape& shape, Vector2 origin)
-        : jewel(shape.jewel - origin), tip(shape.tip) {
-        for (Vector2 p : shape.outline) outline.push_back(p - origin);
-        for (Vector2 p : shape.ridge) ridge.push_back(p - origin);
+    BladeFrame(const Builder::BladeShape& shape, const Rect& box)
+        : size(box.size()), jewel(shape.jewel - box.min()), tip(shape.tip) {
+        for (Vector2 p : shape.outline) outline.push_back(p - box.min());
+        for (Vector2 p : shape.ridge) ridge.push_back(p - box.min());
     }
     // The point `units` in from outline point i up its bevel toward the ridge, at most `share` of the way.
     Vector2 Up(std::size_t i, float units, float share) const {
@@ -217,40 +192,41 @@ constexpr float RING_SHARE = 0.35f;
 
 // Drawn in the blade slot: the outline ring (gold from level 3) and the bevelled faces, each lit by the
 // way it faces, with a bright spine where the faces meet.
-Mesh BladeMesh(const BladeFrame& f, const SwordLook& look, const Trim& trim) {
-    Mesh mesh;
-    mesh.Polygon(f.outline, trim.gold ? GOLD : Darken(look.colorBlade, 0.68f));
+PictureMesh BladeMesh(const BladeFrame& f, const SwordLook& look, const Trim& trim) {
+    PictureMesh mesh(f.size);
+    Polygon(mesh, f.outline, trim.gold ? GOLD : Darken(look.colorBlade, 0.68f));
     const std::size_t n = f.outline.size();
     std::vector<Vector2> inner;
     for (std::size_t i = 0; i < n; ++i) inner.push_back(f.Up(i, trim.outline, RING_SHARE));
     // Where the bevels leave a gap (between a trident's prongs), a flat face shows.
-    if (std::fabs(Triangulator::SignedArea2(f.ridge)) > 1e-3f) mesh.Polygon(inner, look.colorBlade);
-    const Color lit = Lighten(look.colorBlade, 0.42f), shade = Darken(look.colorBlade, 0.38f);
+    if (std::fabs(Triangulator::SignedArea2(f.ridge)) > 1e-3f) Polygon(mesh, inner, look.colorBlade);
+    const Color lit = Tone::Lighten(look.colorBlade, 0.42f), shade = Darken(look.colorBlade, 0.38f);
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = (i + 1) % n;
         Color face = Color::Lerp(shade, lit, (f.Lit(i) + 1) / 2);
-        Color spine = Lighten(face, 0.3f);
-        mesh.Quad({inner[i], inner[j], f.ridge[j], f.ridge[i]}, {face, face, spine, spine});
+        Color spine = Tone::Lighten(face, 0.3f);
+        Quad(mesh, {inner[i], inner[j], f.ridge[j], f.ridge[i]}, {face, face, spine, spine});
     }
     return mesh;
 }
 
 // Drawn in the edge slot over the blade: the shine along the cutting edges (the spine of a one-edged
 // blade stays dull), then the level's gem, and from level 3 glowing runes along the spine and a sparkle.
-Mesh EdgeMesh(const BladeFrame& f, const SwordLook& look, const Trim& trim, float boxHeight) {
-    Mesh mesh;
+PictureMesh EdgeMesh(const BladeFrame& f, const SwordLook& look, const Trim& trim) {
+    PictureMesh mesh(f.size);
     const std::size_t n = f.outline.size();
     const bool oneEdged = look.blade == Kind::Curved || look.blade == Kind::Broad;
     const float glow = trim.level >= 3 ? 1.0f : trim.level == 2 ? 0.85f : 0.7f;
-    const float width = trim.edge * boxHeight / 2;
+    const float width = trim.edge * f.size.y / 2;
     for (std::size_t i = 0; i < n; ++i) {
         if (oneEdged && i >= f.tip) continue;  // the spine of a one-edged blade stays dull
         std::size_t j = (i + 1) % n;
-        Color shine = Faded(look.colorEdge, glow * (0.65f + 0.35f * std::max(f.Lit(i), 0.0f)));
-        Color clear = Faded(look.colorEdge, 0);
-        mesh.Quad({f.Up(i, trim.outline, RING_SHARE), f.Up(j, trim.outline, RING_SHARE),
-                   f.Up(j, trim.outline + width, 0.7f), f.Up(i, trim.outline + width, 0.7f)},
-                  {shine, shine, clear, clear});
+        Color shine = Tone::Fade(look.colorEdge, glow * (0.65f + 0.35f * std::max(f.Lit(i), 0.0f)));
+        Color clear = Tone::Fade(look.colorEdge, 0);
+        Quad(mesh,
+             {f.Up(i, trim.outline, RING_SHARE), f.Up(j, trim.outline, RING_SHARE),
+              f.Up(j, trim.outline + width, 0.7f), f.Up(i, trim.outline + width, 0.7f)},
+             {shine, shine, clear, clear});
     }
     if (trim.level >= 2) {
         float room = DistanceToOutline(f.jewel, f.outline) - trim.outline;
@@ -260,18 +236,18 @@ Mesh EdgeMesh(const BladeFrame& f, const SwordLook& look, const Trim& trim, floa
     if (trim.level >= 3) {
         // Runes: glowing lozenges along the spine.
         float length = f.outline[f.tip].x;
-        const Color core = Lighten(look.colorEdge, 0.7f), halo = Faded(look.colorEdge, 0);
+        const Color core = Tone::Lighten(look.colorEdge, 0.7f), halo = Tone::Fade(look.colorEdge, 0);
         for (float u : {0.34f, 0.46f, 0.58f}) {
             Vector2 rune = f.SpineAt(u * length);
             float r = 0.5f * DistanceToOutline(rune, f.outline);
-            mesh.Ellipse(rune, {r * 2.4f, r * 1.2f}, Faded(look.colorEdge, 0.8f), halo, 8);
+            Fan(mesh, rune, {r * 2.4f, r * 1.2f}, Tone::Fade(look.colorEdge, 0.8f), halo, 8);
             const Vector2 lozenge[] = {rune + Vector2{-r * 1.5f, 0}, rune + Vector2{0, -r * 0.6f},
                                        rune + Vector2{r * 1.5f, 0}, rune + Vector2{0, r * 0.6f}};
-            mesh.Polygon(lozenge, core);
+            Polygon(mesh, lozenge, core);
         }
         Vector2 star = f.SpineAt(0.74f * length);
         float reach = 0.95f * DistanceToOutline(star, f.outline);
-        Sparkle(mesh, star, reach, 2.5f * reach, Faded(Color::white(), 0.95f));
+        Sparkle(mesh, star, reach, 2.5f * reach, Tone::Fade(Color::white(), 0.95f));
     }
     return mesh;
 }
@@ -287,23 +263,13 @@ struct HiltFrame {
 };
 
 // A piece of the hilt: a dark ring and its fill shaded from `bottom` to `top`.
-void Piece(Mesh& mesh, std::span<const Vector2> outline, Color ring, Color bottom, Color top,
+void Piece(PictureMesh& mesh, std::span<const Vector2> outline, Color ring, Color bottom, Color top,
            float ringWidth) {
-    mesh.Polygon(outline, ring);
+    Polygon(mesh, outline, ring);
     std::vector<Vector2> fill = Inset(outline, ringWidth);
-    float lo = 1e9f, hi = -1e9f;
-    for (Vector2 p : fill) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
-    mesh.Polygon(fill,
-                 [&](Vector2 p) { return Color::Lerp(bottom, top, (p.y - lo) / std::max(hi - lo, 1e-4f)); });
-}
-
-std::vector<Vector2> EllipsePoints(Vector2 centre, Vector2 radii, int segments) {
-    std::vector<Vector2> points;
-    for (int i = 0; i < segments; ++i) {
-        float angle = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        points.push_back(centre + Vector2{radii.x * std::cos(angle), radii.y * std::sin(angle)});
-    }
-    return points;
+    const Rect box = ArtShapes::Bounds(fill);
+    Polygon(mesh, fill,
+            [&](Vector2 p) { return Color::Lerp(bottom, top, (p.y - box.y) / std::max(box.height, 1e-4f)); });
 }
 
 // A scallop guard's lobes and the hinge it opens from (the shell's ribs run between the lobes).
@@ -313,14 +279,14 @@ float ShellDepth(const HiltFrame& h, float at) {
     return 0.92f * (h.length - at);
 }
 
-void ShellRibs(Mesh& mesh, const HiltFrame& h, float at, Color color) {
+void ShellRibs(PictureMesh& mesh, const HiltFrame& h, float at, Color color) {
     const float reach = h.height / 2 - 0.04f, depth = ShellDepth(h, at);
     for (int k = 1; k < SHELL_LOBES; ++k) {
         float angle = -Mathf::PI / 2 + Mathf::PI * static_cast<float>(k) / SHELL_LOBES;
         Vector2 hinge{at + 0.08f, h.middle()};
         Vector2 rim = hinge + Vector2{depth * 0.8f * std::cos(angle), reach * 0.8f * std::sin(angle)};
         Vector2 side = Rotated((rim - hinge).normalized(), Mathf::PI / 2) * 0.03f;
-        mesh.Quad({hinge - side, rim - side, rim + side, hinge + side}, {color, color, color, color});
+        Quad(mesh, {hinge - side, rim - side, rim + side, hinge + side}, {color, color, color, color});
     }
 }
 
@@ -329,7 +295,7 @@ std::vector<std::vector<Vector2>> GuardPieces(Guard guard, const HiltFrame& h, f
     const float m = h.middle(), reach = h.height / 2 - 0.04f;
     switch (guard) {
         case Guard::Disc:
-            return {EllipsePoints({at + width / 2, m}, {width * 0.75f, reach}, 16)};
+            return {ArtShapes::Ellipse({at + width / 2, m}, {width * 0.75f, reach}, 16)};
         case Guard::Shell: {
             // A scallop opening toward the blade, its rim in lobes.
             std::vector<Vector2> shell{{at, m}};
@@ -387,33 +353,33 @@ std::vector<std::vector<Vector2>> GuardPieces(Guard guard, const HiltFrame& h, f
 
 // Pommel, wrapped grip, guard and the collar gripping the blade; a gem in the guard from level 2, gold
 // fittings and a jewelled pommel at level 3.
-Mesh HiltMesh(const HiltFrame& h, const SwordLook& look, const Trim& trim) {
-    Mesh mesh;
+PictureMesh HiltMesh(const HiltFrame& h, const SwordLook& look, const Trim& trim) {
+    PictureMesh mesh({h.length, h.height});
     const float m = h.middle(), ring = 0.09f;
     const Color hilt = look.colorHilt, ringColor = trim.gold ? GOLD_DARK : Darken(hilt, 0.6f);
     const Color metalLow = trim.gold ? GOLD : Darken(hilt, 0.1f),
-                metalHigh = trim.gold ? GOLD_LIGHT : Lighten(hilt, 0.45f);
+                metalHigh = trim.gold ? GOLD_LIGHT : Tone::Lighten(hilt, 0.45f);
     // Pommel.
     float pommel = std::min(0.2f * h.length, 0.17f * h.height);
     Vector2 knob{pommel + 0.02f, m};
-    mesh.Ellipse(knob, {pommel, pommel}, ringColor, ringColor, 10);
-    mesh.Ellipse(knob, {pommel - ring, pommel - ring}, metalHigh, metalLow, 10,
-                 Vector2{-0.3f, 0.3f} * pommel);
+    Fan(mesh, knob, {pommel, pommel}, ringColor, ringColor, 10);
+    Fan(mesh, knob, {pommel - ring, pommel - ring}, metalHigh, metalLow, 10, Vector2{-0.3f, 0.3f} * pommel);
     // Grip, wrapped with cord.
     float gripFrom = knob.x + pommel * 0.6f, gripTo = 0.62f * h.length, grip = 0.11f * h.height;
     const Vector2 gripOutline[] = {
         {gripFrom, m - grip}, {gripTo, m - grip * 1.15f}, {gripTo, m + grip * 1.15f}, {gripFrom, m + grip}};
-    Piece(mesh, gripOutline, ringColor, Darken(hilt, 0.35f), Lighten(hilt, 0.15f), ring * 0.8f);
+    Piece(mesh, gripOutline, ringColor, Darken(hilt, 0.35f), Tone::Lighten(hilt, 0.15f), ring * 0.8f);
     constexpr int WRAPS = 4;
     float pitch = (gripTo - gripFrom) / WRAPS;
     for (int i = 0; i < WRAPS; ++i) {
         float x = gripFrom + pitch * (static_cast<float>(i) + 0.3f);
-        Color cord = Faded(trim.gold ? GOLD_LIGHT : Lighten(hilt, 0.4f), 0.8f);
-        mesh.Quad({{x, m - grip + ring},
-                   {x + pitch * 0.28f, m - grip + ring},
-                   {x + pitch * 0.58f, m + grip - ring},
-                   {x + pitch * 0.3f, m + grip - ring}},
-                  {cord, cord, cord, cord});
+        Color cord = Tone::Fade(trim.gold ? GOLD_LIGHT : Tone::Lighten(hilt, 0.4f), 0.8f);
+        Quad(mesh,
+             {{x, m - grip + ring},
+              {x + pitch * 0.28f, m - grip + ring},
+              {x + pitch * 0.58f, m + grip - ring},
+              {x + pitch * 0.3f, m + grip - ring}},
+             {cord, cord, cord, cord});
     }
     // Collar over the blade's base, under the guard.
     float guardAt = gripTo, guardWidth = 0.18f * h.length;
@@ -424,11 +390,11 @@ Mesh HiltMesh(const HiltFrame& h, const SwordLook& look, const Trim& trim) {
                               {h.length, inside(h.baseHigh + 0.06f)},
                               {collarFrom, inside(h.baseHigh + 0.16f)}};
     Piece(mesh, collar, ringColor, trim.gold ? GOLD : Darken(hilt, 0.05f),
-          trim.gold ? GOLD_LIGHT : Lighten(hilt, 0.3f), ring * 0.8f);
+          trim.gold ? GOLD_LIGHT : Tone::Lighten(hilt, 0.3f), ring * 0.8f);
     // Guard.
     for (const auto& piece : GuardPieces(look.guard, h, guardAt, guardWidth))
         Piece(mesh, piece, ringColor, metalLow, metalHigh, ring);
-    if (look.guard == Guard::Shell) ShellRibs(mesh, h, guardAt, Faded(ringColor, 0.75f));
+    if (look.guard == Guard::Shell) ShellRibs(mesh, h, guardAt, Tone::Fade(ringColor, 0.75f));
     const Color stone = Vivid(look.colorBlade);
     if (trim.level >= 2)
         Gem(mesh, {guardAt + guardWidth * 0.5f, m}, std::min(guardWidth * 0.95f, 0.3f * h.height), stone,
@@ -437,28 +403,17 @@ Mesh HiltMesh(const HiltFrame& h, const SwordLook& look, const Trim& trim) {
     return mesh;
 }
 
-// A registered part: `mesh` made for a box `made` units big, drawn into whatever box the sprite has.
-void RegisterPart(const std::string& path, Mesh mesh, Vector2 made) {
-    auto shared = std::make_shared<const Mesh>(std::move(mesh));
-    SpriteArt::Register(path, [shared, made](Painter& painter, const Sprite& sprite, Color) {
-        painter.Save();
-        painter.Scale({sprite.size.x / made.x, sprite.size.y / made.y});
-        shared->Draw(painter);
-        painter.Restore();
-    });
-}
-
 void RegisterSkin(const SwordLook& look, int type, int level) {
     const std::string prefix = "sword/" + Builder::SkinName(type, level) + "/";
     const Trim trim = TrimOf(level);
     const Rect bladeBox = Builder::BladeBox(look, level), hiltBox = Builder::HiltBox(look, level);
     const Builder::BladeShape shape = Builder::Shape(look, level);
-    BladeFrame blade(shape, bladeBox.min());
-    RegisterPart(prefix + Builder::SLOT_BLADE, BladeMesh(blade, look, trim), bladeBox.size());
-    RegisterPart(prefix + Builder::SLOT_EDGE, EdgeMesh(blade, look, trim, bladeBox.height), bladeBox.size());
+    BladeFrame blade(shape, bladeBox);
+    SpriteArt::Register(prefix + Builder::SLOT_BLADE, BladeMesh(blade, look, trim).Drawing());
+    SpriteArt::Register(prefix + Builder::SLOT_EDGE, EdgeMesh(blade, look, trim).Drawing());
     HiltFrame hilt{hiltBox.width, hiltBox.height, shape.outline.front().y - hiltBox.y,
                    shape.outline.back().y - hiltBox.y};
-    RegisterPart(prefix + Builder::SLOT_HILT, HiltMesh(hilt, look, trim), hiltBox.size());
+    SpriteArt::Register(prefix + Builder::SLOT_HILT, HiltMesh(hilt, look, trim).Drawing());
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "art/sword_look.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 
 #include "art/art_color.h"
+#include "art/content_kind.h"
 #include "engine/resources/json_reader.h"
 
 namespace game {
@@ -30,7 +29,7 @@ constexpr std::array<BladeKind, 8> BLADES{{
     {"crystal", SwordLook::Blade::Crystal, 1.3f},
 }};
 
-constexpr std::array<std::pair<const char*, SwordLook::Guard>, 5> GUARDS{{
+constexpr std::array<ContentKind::Named<SwordLook::Guard>, 5> GUARDS{{
     {"bar", SwordLook::Guard::Bar},
     {"disc", SwordLook::Guard::Disc},
     {"shell", SwordLook::Guard::Shell},
@@ -41,15 +40,9 @@ constexpr std::array<std::pair<const char*, SwordLook::Guard>, 5> GUARDS{{
 
 SwordLook SwordLook::FromJson(const JsonReader& look) {
     SwordLook s;
-    std::string kind = look.String("blade");
-    auto found =
-        std::find_if(BLADES.begin(), BLADES.end(), [&](const BladeKind& k) { return kind == k.name; });
-    if (found == BLADES.end()) look.Fail("blade", "unknown kind \"" + kind + "\"");
-    s.blade = found->blade;
-    std::string guard = look.StringOr("guard", GUARDS.front().first);
-    auto style = std::find_if(GUARDS.begin(), GUARDS.end(), [&](const auto& g) { return guard == g.first; });
-    if (style == GUARDS.end()) look.Fail("guard", "unknown guard \"" + guard + "\"");
-    s.guard = style->second;
+    s.blade = ContentKind::Find(look, "blade", BLADES, "kind").blade;
+    s.guard =
+        look.Has("guard") ? ContentKind::Find(look, "guard", GUARDS, "guard").kind : GUARDS.front().kind;
     s.colorBlade = ArtColor::Read(look, "colorBlade");
     s.colorEdge = ArtColor::Read(look, "colorEdge");
     s.colorHilt = ArtColor::Read(look, "colorHilt");

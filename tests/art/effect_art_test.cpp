@@ -7,12 +7,12 @@
 
 #include "engine/physics/aabb.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/painter.h"
 #include "engine/render/sprite_art.h"
 #include "engine/resources/resources.h"
 #include "scenes/arena_values.h"
 #include "scenes/prefabs/coin_particle_template.h"
 #include "scenes/prefabs/dead_bone_template.h"
+#include "support/art_probe.h"
 #include "support/draw_probe.h"
 
 using namespace engine;
@@ -42,20 +42,8 @@ std::vector<std::string> EffectNames() {
     return names;
 }
 
-class EffectArtTest : public testing::Test {
-protected:
-    EffectArtTest() { EffectArt::Register(); }
-
-    // Paints `name` at its sprite size, as a SpriteRenderer or a particle would.
-    static DrawList Painted(const Sprite& sprite) {
-        DrawList list;
-        Painter painter(list);
-        SpriteArt::Paint(painter, sprite, Color::white());
-        return list;
-    }
-
-    test::ScopedSpriteArt art;
-};
+using EffectArtTest = test::RegisteredArtTest<&EffectArt::Register>;
+using test::ArtProbe;
 
 TEST_F(EffectArtTest, EveryEffectTheGameNamesHasASpriteAndADrawing) {
     for (const std::string& name : EffectNames()) {
@@ -70,14 +58,10 @@ TEST_F(EffectArtTest, EveryDrawingStaysInsideItsBoxAndBudget) {
     for (const std::string& name : EffectNames()) {
         SpriteRef sprite = Resources::LoadSprite(name);
         ASSERT_NE(sprite, nullptr) << name;
-        DrawList list = Painted(*sprite);
+        DrawList list = ArtProbe::Painted(*sprite);
         const DrawPass& pass = list.pass(DrawList::PassId::World);
         Aabb box = test::DrawProbe::Bounds(pass);
-        const float slack = 1e-3f * sprite->size.x;
-        EXPECT_GE(box.min.x, -slack) << name;
-        EXPECT_GE(box.min.y, -slack) << name;
-        EXPECT_LE(box.max.x, sprite->size.x + slack) << name;
-        EXPECT_LE(box.max.y, sprite->size.y + slack) << name;
+        EXPECT_TRUE(ArtProbe::WithinBox(box, sprite->size, 1e-3f * sprite->size.x)) << name;
         EXPECT_GT(box.max.x - box.min.x, sprite->size.x * 0.7f) << name;
         EXPECT_GT(box.max.y - box.min.y, sprite->size.y * 0.5f) << name;
         bool single = name == "shield" || name.rfind("bone_", 0) == 0 || name == "arrow" || name == "blood";
@@ -90,8 +74,8 @@ TEST_F(EffectArtTest, EveryDrawingStaysInsideItsBoxAndBudget) {
 TEST_F(EffectArtTest, PickupsAreTheSizeOfWhatTouchesThem) {
     game::ArenaValues arena = game::ArenaValues::Load();
     auto drawnSize = [](const std::string& name) {
-        Aabb box =
-            test::DrawProbe::Bounds(Painted(*Resources::LoadSprite(name)).pass(DrawList::PassId::World));
+        Aabb box = test::DrawProbe::Bounds(
+            ArtProbe::Painted(*Resources::LoadSprite(name)).pass(DrawList::PassId::World));
         return box.max - box.min;
     };
     Vector2 mana = drawnSize(arena.manaPoint.spriteName);
@@ -112,7 +96,7 @@ TEST_F(EffectArtTest, PickupsAreTheSizeOfWhatTouchesThem) {
 TEST_F(EffectArtTest, BoneHalvesMeetAtTheFishCentre) {
     auto placed = [](const std::string& name) {
         SpriteRef sprite = Resources::LoadSprite(name);
-        Aabb box = test::DrawProbe::Bounds(Painted(*sprite).pass(DrawList::PassId::World));
+        Aabb box = test::DrawProbe::Bounds(ArtProbe::Painted(*sprite).pass(DrawList::PassId::World));
         Vector2 pivot = Vector2::Scale(sprite->pivot, sprite->size);
         return Aabb{box.min - pivot, box.max - pivot};
     };

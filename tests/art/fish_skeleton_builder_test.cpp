@@ -8,6 +8,7 @@
 #include "engine/skeleton/bounding_box_attachment.h"
 #include "engine/skeleton/point_attachment.h"
 #include "engine/skeleton/skeleton.h"
+#include "support/art_probe.h"
 
 using namespace engine;
 using game::FishSkeletonBuilder;
@@ -15,6 +16,8 @@ using game::FishSpecies;
 using game::SkeletonLibrary;
 
 namespace {
+
+using test::ArtProbe;
 
 std::vector<std::string> BodySkinNames() {
     std::vector<std::string> names{"default"};
@@ -94,16 +97,6 @@ TEST(FishSkeletonBuilderTest, BodyOutlinesAreSimpleCounterClockwiseAndNotchedAtT
     }
 }
 
-bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
-    bool inside = false;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        Vector2 a = polygon[i], b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            inside = !inside;
-    }
-    return inside;
-}
-
 // What swings under the body must stay under it, or a swimming fish shows the seams: the tail's root, the
 // dorsal fin's base, the side fin's hinge and the eye, for every body kind and fin kind at the extremes of
 // the content's proportions.
@@ -121,17 +114,17 @@ TEST(FishSkeletonBuilderTest, HiddenRootsOfTheFinsStayUnderTheBody) {
                 std::string name = "body " + std::to_string(body) + " fin " + std::to_string(fin) +
                                    " length " + std::to_string(length);
                 const std::vector<Vector2>& tail = layout.tail;
-                EXPECT_TRUE(Inside(layout.body, tail[tail.size() - 2])) << name << ": tail root";
-                EXPECT_TRUE(Inside(layout.body, tail.back())) << name << ": tail root";
-                EXPECT_TRUE(Inside(layout.body, layout.finTop.back())) << name << ": dorsal base";
-                EXPECT_TRUE(Inside(layout.body, layout.finTop[layout.finTop.size() - 4]))
+                EXPECT_TRUE(ArtProbe::Inside(layout.body, tail[tail.size() - 2])) << name << ": tail root";
+                EXPECT_TRUE(ArtProbe::Inside(layout.body, tail.back())) << name << ": tail root";
+                EXPECT_TRUE(ArtProbe::Inside(layout.body, layout.finTop.back())) << name << ": dorsal base";
+                EXPECT_TRUE(ArtProbe::Inside(layout.body, layout.finTop[layout.finTop.size() - 4]))
                     << name << ": dorsal base";
-                EXPECT_TRUE(Inside(layout.body, (layout.fin.front() + layout.fin.back()) * 0.5f))
+                EXPECT_TRUE(ArtProbe::Inside(layout.body, (layout.fin.front() + layout.fin.back()) * 0.5f))
                     << name << ": hinge";
                 Vector2 r{layout.eyeSize / 2, 0};
                 for (Vector2 edge : {layout.eye + r, layout.eye - r, layout.eye + Vector2{0, r.x},
                                      layout.eye - Vector2{0, r.x}})
-                    EXPECT_TRUE(Inside(layout.body, edge)) << name << ": eye";
+                    EXPECT_TRUE(ArtProbe::Inside(layout.body, edge)) << name << ": eye";
             }
 }
 

@@ -3,23 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/physics/aabb.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/painter.h"
 #include "engine/render/sprite_art.h"
 #include "engine/resources/json_reader.h"
 #include "engine/resources/resources.h"
+#include "support/art_probe.h"
 #include "support/draw_probe.h"
+#include "support/scratch_content.h"
 
 using namespace engine;
 using game::FlagArt;
 
 namespace {
+
+using test::ArtProbe;
 
 class FlagArtTest : public testing::Test {
 protected:
@@ -28,13 +28,10 @@ protected:
 
     // What a flag sprite draws, as numbers: two flags look alike exactly when these are equal.
     static std::vector<float> Look(const std::string& name) {
-        DrawList list;
-        Painter painter(list);
-        SpriteArt::Paint(painter, Sprite{name, FlagArt::SIZE}, Color::white());
-        std::vector<float> look;
-        for (const DrawVertex& v : list.pass(DrawList::PassId::World).vertices)
-            look.insert(look.end(), {v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a});
-        return look;
+        return ArtProbe::Look(Painted(name).pass(DrawList::PassId::World));
+    }
+    static DrawList Painted(const std::string& name) {
+        return ArtProbe::Painted(Sprite{name, FlagArt::SIZE});
     }
 
     static std::vector<std::string> FolderNames() {
@@ -60,52 +57,26 @@ TEST_F(FlagArtTest, EveryRegionWithNamesHasItsOwnFlag) {
         std::string region = row.String("region");
         ASSERT_EQ(std::count(folder.begin(), folder.end(), region), 1) << region;
         EXPECT_EQ(Resources::LoadSprite(region)->size, FlagArt::SIZE) << region;
-        std::vector<float> look = Look(region);
+        DrawList list = Painted(region);
+        const DrawPass& pass = list.pass(DrawList::PassId::World);
+        std::vector<float> look = ArtProbe::Look(pass);
         for (const auto& other : seen) EXPECT_NE(look, other) << region << " is not told apart";
         seen.push_back(look);
-
-        DrawList list;
-        Painter painter(list);
-        SpriteArt::Paint(painter, Sprite{region, FlagArt::SIZE}, Color::white());
-        Aabb box = test::DrawProbe::Bounds(list.pass(DrawList::PassId::World));
-        EXPECT_GE(box.min.x, -0.01f) << region;
-        EXPECT_GE(box.min.y, -0.01f) << region;
-        EXPECT_LE(box.max.x, FlagArt::SIZE.x + 0.01f) << region;
-        EXPECT_LE(box.max.y, FlagArt::SIZE.y + 0.01f) << region;
+        EXPECT_TRUE(ArtProbe::WithinBox(test::DrawProbe::Bounds(pass), FlagArt::SIZE, 0.01f)) << region;
     }
 }
-
-// Content written to a scratch directory for one test, the real content restored after it.
-class ScratchContent {
-public:
-    explicit ScratchContent(const std::string& flagJson)
-        : previous(Resources::ContentDirectory()),
-          dir(std::filesystem::temp_directory_path() / "reefblade-flag-art-test") {
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "Flag.json") << flagJson;
-        Resources::SetContentDirectory(dir);
-    }
-    ~ScratchContent() {
-        Resources::SetContentDirectory(previous);
-        std::filesystem::remove_all(dir);
-    }
-
-private:
-    std::filesystem::path previous;
-    std::filesystem::path dir;
-};
 
 // Each damaged design costs one line on stderr naming its field and region; that region shows the default
 // flag, the others are untouched, and nothing is lost.
 TEST_F(FlagArtTest, DamagedDesignFallsBackToTheDefaultFlagWithOneLine) {
-    ScratchContent content(R"({"flags": [
+    test::ScratchContent content({{"Flag.json", R"({"flags": [
         {"region": "Good", "layout": "vertical", "colors": ["#0055A4", "#FFFFFF", "#EF4135"], "emblem": null},
         {"region": "BadLayout", "layout": "zigzag", "colors": ["#0055A4"], "emblem": null},
         {"region": "BadColour", "layout": "horizontal", "colors": ["#0055A4", "blue"], "emblem": null},
         {"region": "BadEmblem", "layout": "plain", "colors": ["#DA251D"],
          "emblem": {"shape": "dragon", "color": "#FFFF00", "x": 0.5, "y": 0.5, "size": 0.5}},
         {"region": "DefaultFlag", "layout": "plain", "colors": ["#777777"], "emblem": null}
-    ]})");
+    ]})"}});
     testing::internal::CaptureStderr();
     FlagArt::Register();
     std::string err = testing::internal::GetCapturedStderr();
@@ -122,7 +93,7 @@ TEST_F(FlagArtTest, DamagedDesignFallsBackToTheDefaultFlagWithOneLine) {
 
 // Without a readable file every region falls back: only the (built-in) default flag exists.
 TEST_F(FlagArtTest, UnreadableFileLeavesOnlyTheDefaultFlag) {
-    ScratchContent content(R"({"flags": [ {"region": "Vietnam", )");
+    test::ScratchContent content({{"Flag.json", R"({"flags": [ {"region": "Vietnam", )"}});
     testing::internal::CaptureStderr();
     FlagArt::Register();
     std::string err = testing::internal::GetCapturedStderr();

@@ -8,9 +8,8 @@
 
 #include "engine/physics/aabb.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/painter.h"
-#include "engine/render/sprite_art.h"
 #include "engine/resources/resources.h"
+#include "support/art_probe.h"
 #include "support/draw_probe.h"
 
 using namespace engine;
@@ -18,19 +17,8 @@ using game::SeaArt;
 
 namespace {
 
-class SeaArtTest : public testing::Test {
-protected:
-    SeaArtTest() { SeaArt::Register(); }
-
-    static DrawList Painted(const Sprite& sprite) {
-        DrawList list;
-        Painter painter(list);
-        SpriteArt::Paint(painter, sprite, Color::white());
-        return list;
-    }
-
-    test::ScopedSpriteArt art;
-};
+using SeaArtTest = test::RegisteredArtTest<&SeaArt::Register>;
+using test::ArtProbe;
 
 std::vector<std::string> SeaNames() {
     std::vector<std::string> names{SeaArt::SEA, SeaArt::LIGHT_RAY};
@@ -67,14 +55,10 @@ TEST_F(SeaArtTest, EveryDrawingFillsItsBoxAndStaysInside) {
     for (const std::string& name : SeaNames()) {
         SpriteRef sprite = Resources::LoadSprite(name);
         ASSERT_NE(sprite, nullptr) << name;
-        DrawList list = Painted(*sprite);
+        DrawList list = ArtProbe::Painted(*sprite);
         const DrawPass& pass = list.pass(DrawList::PassId::World);
         Aabb box = test::DrawProbe::Bounds(pass);
-        const float slack = 1e-3f * sprite->size.x;
-        EXPECT_GE(box.min.x, -slack) << name;
-        EXPECT_GE(box.min.y, -slack) << name;
-        EXPECT_LE(box.max.x, sprite->size.x + slack) << name;
-        EXPECT_LE(box.max.y, sprite->size.y + slack) << name;
+        EXPECT_TRUE(ArtProbe::WithinBox(box, sprite->size, 1e-3f * sprite->size.x)) << name;
         EXPECT_GT(test::DrawProbe::Area(pass), 0.1f * sprite->size.x * sprite->size.y) << name;
     }
 }
@@ -84,7 +68,7 @@ TEST_F(SeaArtTest, EveryDrawingFillsItsBoxAndStaysInside) {
 TEST_F(SeaArtTest, BackgroundIsCheapAndMeetsTheEdgeColourAllRound) {
     SpriteRef sea = Resources::LoadSprite(SeaArt::SEA);
     ASSERT_NE(sea, nullptr);
-    DrawList list = Painted(*sea);
+    DrawList list = ArtProbe::Painted(*sea);
     const DrawPass& pass = list.pass(DrawList::PassId::World);
     EXPECT_LT(pass.triangleCount(), 400u);
     Aabb box = test::DrawProbe::Bounds(pass);

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
+#include <string>
 
 #include "art/fish_skeleton_builder.h"
 #include "art/prop_skeletons.h"
 #include "art/sword_skeleton_builder.h"
-#include "engine/resources/resources.h"
 #include "engine/skeleton/region_attachment.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data_registry.h"
+#include "support/scratch_content.h"
 
 using namespace engine;
 using game::FishSkeletonBuilder;
@@ -51,7 +51,8 @@ TEST(SkeletonLibraryTest, EverySkinTheGameNamesExists) {
     for (const auto& [skeleton, skins] : table) {
         auto data = SkeletonLibrary::Get(skeleton);
         ASSERT_NE(data, nullptr) << skeleton;
-        for (const std::string& skin : skins) EXPECT_NE(data->FindSkin(skin), nullptr) << skeleton << " " << skin;
+        for (const std::string& skin : skins)
+            EXPECT_NE(data->FindSkin(skin), nullptr) << skeleton << " " << skin;
     }
     EXPECT_EQ(SkeletonLibrary::Fish()->FindSkin("24"), nullptr);
     EXPECT_EQ(SkeletonLibrary::Sword()->FindSkin("kiem_7_4"), nullptr);
@@ -113,23 +114,21 @@ TEST(SkeletonLibraryTest, CrownMixedOverAFishShowsBothAndSetSkinWithoutCrownDrop
 
 // Content that cannot be read still yields every skin, drawn plain, with the problem named once.
 TEST(SkeletonLibraryTest, DamagedContentStillNamesEverySkin) {
-    std::filesystem::path previous = Resources::ContentDirectory();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "reefblade-skeleton-library-test";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Fish_Level_Config.json") << "{ \"configs\": [ {\"fishType\": 1, \"species\": ";
-    std::ofstream(dir / "Sword_Config.json")
-        << R"({"swords": [{"swordType": 2, "look": {"blade": "laser", "colorBlade": "#FFFFFF",
-              "colorEdge": "#FFFFFF", "colorHilt": "#FFFFFF", "length": 1}}]})";
-    Resources::SetContentDirectory(dir);
-    SkeletonLibrary::RegisterAll();  // drops the data built from the good content
-
-    testing::internal::CaptureStderr();
-    auto fish = SkeletonLibrary::Fish();
-    auto sword = SkeletonLibrary::Sword();
-    std::string err = testing::internal::GetCapturedStderr();
-    Resources::SetContentDirectory(previous);
+    std::shared_ptr<const SkeletonData> fish, sword;
+    std::string err;
+    {
+        test::ScratchContent content(
+            {{"Fish_Level_Config.json", "{ \"configs\": [ {\"fishType\": 1, \"species\": "},
+             {"Sword_Config.json",
+              R"({"swords": [{"swordType": 2, "look": {"blade": "laser", "colorBlade": "#FFFFFF",
+              "colorEdge": "#FFFFFF", "colorHilt": "#FFFFFF", "length": 1}}]})"}});
+        SkeletonLibrary::RegisterAll();  // drops the data built from the good content
+        testing::internal::CaptureStderr();
+        fish = SkeletonLibrary::Fish();
+        sword = SkeletonLibrary::Sword();
+        err = testing::internal::GetCapturedStderr();
+    }
     SkeletonLibrary::RegisterAll();
-    std::filesystem::remove_all(dir);
 
     ASSERT_NE(fish, nullptr);
     ASSERT_NE(sword, nullptr);
