@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-struct StartBoost;
 
 // The match's screen: session timer, kill counter, mana bar, start-boost countdown, the boss warning (which
 // lets the boss in when it ends) and the flight of a picked-up treasure key into the key row. It talks to
