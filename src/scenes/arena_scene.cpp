@@ -31,6 +31,7 @@
 #include "scenes/prefabs/fish_template.h"
 #include "scenes/prefabs/mana_point_template.h"
 #include "scenes/prefabs/meat_template.h"
+#include "scenes/prefabs/prefab_parts.h"
 #include "scenes/prefabs/shuriken_template.h"
 #include "scenes/prefabs/treasure_key_template.h"
 
@@ -41,12 +42,6 @@ using namespace engine;
 namespace {
 
 constexpr Vector2 CANVAS_SIZE = Canvas::REFERENCE_RESOLUTION;
-
-GameObject& Child(Scene& scene, const char* name, Transform& parent) {
-    GameObject& go = scene.CreateGameObject(name);
-    go.transform().SetParent(&parent, false);
-    return go;
-}
 
 struct CameraRig {
     Ref<Camera> camera;
@@ -162,8 +157,8 @@ void ArenaScene::Register(ArenaValues values) {
 void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
     PhysicsWorld& physics = Engine::Current().physics;
     ArenaLayers::Configure(physics);
-    physics.ConfigureGrid({-GameConstant::X_BORDER, -GameConstant::Y_BORDER}, {GameConstant::X_BORDER, GameConstant::Y_BORDER},
-                          values.physicsCellSize);
+    physics.ConfigureGrid({-GameConstant::X_BORDER, -GameConstant::Y_BORDER},
+                          {GameConstant::X_BORDER, GameConstant::Y_BORDER}, values.physicsCellSize);
     GameObject& tutorialSpot = scene.CreateGameObject("TutorialSpot");
     CameraRig rig = BuildCamera(scene, values, tutorialSpot.transform());
     AddAmbientBubbles(rig.camera->gameObject());
@@ -173,7 +168,7 @@ void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
     GameObject& managerObject = scene.CreateGameObject("GameplayManager");
     GameplayManager& manager = managerObject.AddComponent<GameplayManager>();
     GameObject& fishes = scene.CreateGameObject("Fishes");
-    GameObject& fishLayer = Child(scene, "FishLayer", fishes.transform());
+    GameObject& fishLayer = PrefabParts::Child(scene, fishes, "FishLayer");
     GameObject& keyStart = scene.CreateGameObject("TreasureKeyStart");
     keyStart.transform().SetPosition({0, values.match.treasureKeyStartY, 0});
 
@@ -205,7 +200,8 @@ void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
     manager.pointerManager = hud.pointer;
     hud.pointer->uiCamera = BuildUiCamera(scene);
 
-    GameObject& playerFish = Instantiate(FishTemplate(playerValues), Vector3{0, 0, 0}, 0, &fishes.transform());
+    GameObject& playerFish =
+        Instantiate(FishTemplate(playerValues), Vector3{0, 0, 0}, 0, &fishes.transform());
     Player* player = playerFish.GetComponent<Player>();
     player->joystick = hud.joystick;
     manager.player = player;

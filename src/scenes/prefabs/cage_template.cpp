@@ -1,8 +1,8 @@
 #include "scenes/prefabs/cage_template.h"
 
-#include "core/game_constant.h"
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
+#include "core/game_constant.h"
 #include "core/object_jail.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"
@@ -12,18 +12,13 @@
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "scenes/prefabs/prefab_layer.h"
+#include "scenes/prefabs/prefab_parts.h"
 
 using namespace engine;
 
 namespace game {
 
 namespace {
-
-GameObject& Child(Scene& scene, GameObject& parent, std::string name) {
-    GameObject& child = scene.CreateGameObject(std::move(name));
-    child.transform().SetParent(&parent.transform(), false);
-    return child;
-}
 
 SkeletonAnimation& Skeleton(GameObject& object, const std::string& data, const std::string& skin,
                             const std::string& animation, float scale) {
@@ -38,30 +33,23 @@ SkeletonAnimation& Skeleton(GameObject& object, const std::string& data, const s
 
 // Bubbles rising from the empty cage.
 ParticleSystem& Bubbles(GameObject& object, int count) {
-    ParticleSystem& bubbles = object.AddComponent<ParticleSystem>();
-    bubbles.playOnAwake = false;
-    bubbles.loop = false;
+    ParticleSystem& bubbles =
+        PrefabParts::Burst(object, count, 30, 120, 2, Color{0.75f, 0.92f, 1, 0.8f}, "bubble");
     bubbles.duration = 1;
-    bubbles.rateOverTime = 0;
-    bubbles.burstCount = count;
-    bubbles.startLifetime = 2;
-    bubbles.startSpeed = 120;
-    bubbles.startSize = 30;
-    bubbles.startColor = Color{0.75f, 0.92f, 1, 0.8f};
     bubbles.shapeRadius = 150;
     bubbles.shapeArc = 60;
     bubbles.acceleration = {0, 200};
-    bubbles.sprite = Resources::LoadSprite("bubble");
     object.transform().SetLocalRotation(90);  // the burst heads up
     return bubbles;
 }
 
 // A pointer bobbing over the cage, pointing down at it.
 GameObject& Arrow(Scene& scene, GameObject& cage, const CageValues& values) {
-    GameObject& arrow = Child(scene, cage, "arrow");
+    GameObject& arrow = PrefabParts::Child(scene, cage, "arrow");
     float top = values.colliderSize.y * values.scale * 0.5f + 150;
     arrow.transform().SetLocalPosition({0, top, 0});
-    arrow.transform().SetLocalRotation(90);  // the arrow picture points along -x: a quarter turn points it down
+    arrow.transform().SetLocalRotation(
+        90);  // the arrow picture points along -x: a quarter turn points it down
     arrow.AddComponent<SpriteRenderer>().sprite = Resources::LoadSprite(values.arrowSpriteName);
     AnimationClip bob("bob", 1, AnimationClip::WrapMode::Loop);
     bob.LocalPosition({{0, {0, top, 0}}, {0.5f, {0, top + 60, 0}}, {1, {0, top, 0}}});
@@ -78,13 +66,13 @@ Prefab CageTemplate(const CageValues& values) {
         cage.AddComponent<BoxCollider2D>().size = values.colliderSize * values.scale;
         ObjectJail& jail = cage.AddComponent<ObjectJail>();
         const std::string& data = PropSkeletons::CAGE;
-        jail.innerCage =
-            Skeleton(Child(scene, cage, "inner"), data, PropSkeletons::CAGE_INNER_SKIN, "idle", values.scale);
-        jail.skeleton = Skeleton(Child(scene, cage, "boss"), PropSkeletons::CAGED_BOSS, "1",
+        jail.innerCage = Skeleton(PrefabParts::Child(scene, cage, "inner"), data,
+                                  PropSkeletons::CAGE_INNER_SKIN, "idle", values.scale);
+        jail.skeleton = Skeleton(PrefabParts::Child(scene, cage, "boss"), PropSkeletons::CAGED_BOSS, "1",
                                  ObjectJail::ANIM_HELP, values.scale);
-        jail.outterCage =
-            Skeleton(Child(scene, cage, "outer"), data, PropSkeletons::CAGE_OUTER_SKIN, "idle", values.scale);
-        jail.bubble = Bubbles(Child(scene, cage, "bubble"), values.bubbleCount);
+        jail.outterCage = Skeleton(PrefabParts::Child(scene, cage, "outer"), data,
+                                   PropSkeletons::CAGE_OUTER_SKIN, "idle", values.scale);
+        jail.bubble = Bubbles(PrefabParts::Child(scene, cage, "bubble"), values.bubbleCount);
         if (values.withArrow) jail.arrow = Arrow(scene, cage, values);
         return cage;
     };

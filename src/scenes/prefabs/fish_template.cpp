@@ -22,6 +22,7 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "scenes/prefabs/prefab_layer.h"
+#include "scenes/prefabs/prefab_parts.h"
 
 using namespace engine;
 
@@ -34,15 +35,6 @@ constexpr int SHIELD_ORDER = 4;
 constexpr int LABEL_ORDER = 5;
 constexpr float BLOOD_SECONDS = 0.6f;
 const std::string BONE = "bone";
-
-GameObject& Child(Scene& scene, GameObject& parent, std::string name, Vector2 position = {},
-                  float scale = 1) {
-    GameObject& child = scene.CreateGameObject(std::move(name));
-    child.transform().SetParent(&parent.transform(), false);
-    child.transform().SetLocalPosition(position);
-    child.transform().SetLocalScale({scale, scale, 1});
-    return child;
-}
 
 // A trigger that follows `bone` of the skeleton above it, with the bone's scale.
 void FollowBone(GameObject& object) {
@@ -105,24 +97,15 @@ ParticleSystem& Bubbles(GameObject& object) {
 }
 
 // A one-shot spray of sparks; `size` and `speed` in the units of `object`.
-ParticleSystem& Burst(GameObject& object, int count, Color color, float size, float speed) {
-    ParticleSystem& burst = object.AddComponent<ParticleSystem>();
-    burst.playOnAwake = false;
-    burst.loop = false;
+ParticleSystem& Sparks(GameObject& object, int count, Color color, float size, float speed) {
+    ParticleSystem& burst = PrefabParts::Burst(object, count, size, speed, 0.6f, color, "spark");
     burst.duration = 0.3f;
-    burst.rateOverTime = 0;
-    burst.burstCount = count;
-    burst.startLifetime = 0.6f;
-    burst.startSpeed = speed;
-    burst.startSize = size;
-    burst.startColor = color;
     burst.endSize = 0.4f;
-    burst.sprite = Resources::LoadSprite("spark");
     return burst;
 }
 
 SpriteRenderer& BoneHalf(Scene& scene, GameObject& deadEff, std::string name, const std::string& spriteName) {
-    SpriteRenderer& bone = Child(scene, deadEff, std::move(name)).AddComponent<SpriteRenderer>();
+    SpriteRenderer& bone = PrefabParts::Child(scene, deadEff, std::move(name)).AddComponent<SpriteRenderer>();
     bone.sprite = Resources::LoadSprite(spriteName);
     bone.color = Color{1, 1, 1, 0};  // the death effect fades it in
     return bone;
@@ -130,7 +113,7 @@ SpriteRenderer& BoneHalf(Scene& scene, GameObject& deadEff, std::string name, co
 
 // A red splash that swells and fades.
 void AddBlood(Scene& scene, GameObject& deadEff) {
-    GameObject& blood = Child(scene, deadEff, "blood");
+    GameObject& blood = PrefabParts::Child(scene, deadEff, "blood");
     blood.SetActive(false);
     blood.AddComponent<SpriteRenderer>().sprite = Resources::LoadSprite("blood");
     ClipAnimation& splash = blood.AddComponent<ClipAnimation>();
@@ -142,22 +125,22 @@ void AddBlood(Scene& scene, GameObject& deadEff) {
 }
 
 void AddDeadEff(Scene& scene, GameObject& root, const FishTemplateValues& values, Fish& fish) {
-    GameObject& deadEff = Child(scene, root, "dead-eff", {}, values.artScale);
-    GameObject& point = Child(scene, deadEff, "point-text");
+    GameObject& deadEff = PrefabParts::Child(scene, root, "dead-eff", {}, values.artScale);
+    GameObject& point = PrefabParts::Child(scene, deadEff, "point-text");
     Label(point, values.pointFontSize, values.pointColor);
     point.SetActive(false);  // shown for a moment when the fish dies by a kill
     BoneHalf(scene, deadEff, "bone-up", values.boneUpSpriteName);
     BoneHalf(scene, deadEff, "bone-down", values.boneDownSpriteName);
-    Burst(Child(scene, deadEff, "Hit"), 24, {1, 0.95f, 0.8f, 1}, 2.5f, 22);
+    Sparks(PrefabParts::Child(scene, deadEff, "Hit"), 24, {1, 0.95f, 0.8f, 1}, 2.5f, 22);
     if (values.role == FishRole::Boss) AddBlood(scene, deadEff);
     deadEff.SetActive(false);
     fish.deadEff = deadEff;
 }
 
 void AddBody(Scene& scene, GameObject& root, const FishTemplateValues& values, Fish& fish) {
-    GameObject& body = Child(scene, root, "body", {}, values.artScale);
+    GameObject& body = PrefabParts::Child(scene, root, "body", {}, values.artScale);
     fish.myBodySkeleton = Skeletal(body, SkeletonLibrary::Fish(), "Swim");
-    GameObject& hitArea = Child(scene, body, "body-collider");
+    GameObject& hitArea = PrefabParts::Child(scene, body, "body-collider");
     hitArea.SetLayer(PrefabLayer::Named(GameConstant::LAYER_FISH));
     BodyBoundingBox& box = hitArea.AddComponent<BodyBoundingBox>();
     box.myFish = fish;
@@ -166,12 +149,12 @@ void AddBody(Scene& scene, GameObject& root, const FishTemplateValues& values, F
 }
 
 void AddSword(Scene& scene, GameObject& root, const FishTemplateValues& values, Fish& fish) {
-    GameObject& mount = Child(scene, root, "weapon-mount", {}, values.artScale);
-    GameObject& sword = Child(scene, mount, "weapon");
+    GameObject& mount = PrefabParts::Child(scene, root, "weapon-mount", {}, values.artScale);
+    GameObject& sword = PrefabParts::Child(scene, mount, "weapon");
     Weapon& weapon = sword.AddComponent<Weapon>();
     weapon.mySkeleton = Skeletal(sword, SkeletonLibrary::Sword(), "");
     weapon.enemyHead = HeadTemplate(values.head);
-    GameObject& hitArea = Child(scene, sword, "weapon-collider");
+    GameObject& hitArea = PrefabParts::Child(scene, sword, "weapon-collider");
     hitArea.SetLayer(PrefabLayer::Named(GameConstant::LAYER_WEAPON));
     fish.myWeaponBoundingBox = hitArea.AddComponent<TestBoundingBox>();
     FollowBone(hitArea);
@@ -179,27 +162,29 @@ void AddSword(Scene& scene, GameObject& root, const FishTemplateValues& values, 
 }
 
 void AddEffects(Scene& scene, GameObject& root, const FishTemplateValues& values, Fish& fish) {
-    GameObject& shield = Child(scene, root, "shield", {}, values.artScale);
+    GameObject& shield = PrefabParts::Child(scene, root, "shield", {}, values.artScale);
     SpriteRenderer& bubbleShield = shield.AddComponent<SpriteRenderer>();
     bubbleShield.sprite = Resources::LoadSprite(values.shieldSpriteName);
     bubbleShield.sortingOrder = SHIELD_ORDER;
     bubbleShield.SetEnabled(false);  // shown while immortal
     fish.myShield = bubbleShield;
-    fish.myNameText =
-        Label(Child(scene, root, "name", values.namePosition), values.nameFontSize, values.nameColor);
-    fish.mySpeedUpEff = Trail(Child(scene, root, "speed-up", values.trailPosition));
-    fish.myBubbleEff = Bubbles(Child(scene, root, "bubble", values.bubblePosition));
-    GameObject& magnet = Child(scene, root, "magnet");
+    fish.myNameText = Label(PrefabParts::Child(scene, root, "name", values.namePosition), values.nameFontSize,
+                            values.nameColor);
+    fish.mySpeedUpEff = Trail(PrefabParts::Child(scene, root, "speed-up", values.trailPosition));
+    fish.myBubbleEff = Bubbles(PrefabParts::Child(scene, root, "bubble", values.bubblePosition));
+    GameObject& magnet = PrefabParts::Child(scene, root, "magnet");
     magnet.SetLayer(PrefabLayer::Named(GameConstant::LAYER_MAGNET));
     magnet.AddComponent<CircleCollider2D>().radius = Magnet::BASE_RADIUS;
     magnet.AddComponent<Magnet>().lifeTime = values.magnetLifeTime;
     fish.magnet = magnet;
     AddDeadEff(scene, root, values, fish);
-    if (values.levelUpBurst) fish.levelUpEff = Burst(Child(scene, root, "level-up"), 30, {1, 0.9f, 0.4f, 1}, 0.18f, 1.6f);
+    if (values.levelUpBurst)
+        fish.levelUpEff =
+            Sparks(PrefabParts::Child(scene, root, "level-up"), 30, {1, 0.9f, 0.4f, 1}, 0.18f, 1.6f);
 }
 
 void AddObserver(Scene& scene, GameObject& root, const FishTemplateValues& values) {
-    GameObject& observer = Child(scene, root, "observer");
+    GameObject& observer = PrefabParts::Child(scene, root, "observer");
     observer.SetLayer(PrefabLayer::Named(GameConstant::LAYER_OBSERVER));
     observer.AddComponent<CircleCollider2D>().radius = values.observerRadius;
     observer.AddComponent<Observer>().radius = values.observerRadius;
