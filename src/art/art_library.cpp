@@ -13,9 +13,12 @@
 namespace game {
 
 void ArtLibrary::RegisterAll() {
-    SkeletonLibrary::RegisterAll();
-    FishArt::Register(LookTables::Fish(), FishSpecies::ArenaBoss());
-    SwordArt::Register(LookTables::Swords());
+    // The look tables are read once: a damaged row is reported once, and skeletons and drawings agree.
+    std::map<int, FishSpecies> species = LookTables::Fish();
+    std::map<int, SwordLook> looks = LookTables::Swords();
+    FishArt::Register(species, FishSpecies::ArenaBoss());
+    SwordArt::Register(looks);
+    SkeletonLibrary::RegisterAll(std::move(species), std::move(looks));
     EffectArt::Register();
     SeaArt::Register();
     PropArt::Register();

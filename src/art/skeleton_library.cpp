@@ -11,18 +11,10 @@ namespace game {
 using namespace engine;
 
 namespace {
-std::shared_ptr<const SkeletonData> BuildFish() {
-    return FishSkeletonBuilder::Build(LookTables::Fish(), FishSpecies::ArenaBoss());
-}
-
-std::shared_ptr<const SkeletonData> BuildSword() {
-    return SwordSkeletonBuilder::Build(LookTables::Swords());
-}
-}  // namespace
-
-void SkeletonLibrary::RegisterAll() {
-    SkeletonDataRegistry::Register(FishSkeletonBuilder::SKELETON_NAME, BuildFish);
-    SkeletonDataRegistry::Register(SwordSkeletonBuilder::SKELETON_NAME, BuildSword);
+// The fish and sword skeletons from these factories, and every prop skeleton.
+void RegisterFactories(SkeletonDataRegistry::Factory fish, SkeletonDataRegistry::Factory sword) {
+    SkeletonDataRegistry::Register(FishSkeletonBuilder::SKELETON_NAME, std::move(fish));
+    SkeletonDataRegistry::Register(SwordSkeletonBuilder::SKELETON_NAME, std::move(sword));
     SkeletonDataRegistry::Register(PropSkeletons::KEY, PropSkeletons::TreasureKey);
     SkeletonDataRegistry::Register(PropSkeletons::CAGE, PropSkeletons::Cage);
     SkeletonDataRegistry::Register(PropSkeletons::CAGED_BOSS, PropSkeletons::CagedBoss);
@@ -30,14 +22,32 @@ void SkeletonLibrary::RegisterAll() {
     SkeletonDataRegistry::Register(PropSkeletons::LOADING, PropSkeletons::Loading);
     SkeletonDataRegistry::Register(PropSkeletons::MERMAID, PropSkeletons::Mermaid);
 }
+}  // namespace
+
+void SkeletonLibrary::RegisterAll() {
+    RegisterFactories([] { return FishSkeletonBuilder::Build(LookTables::Fish(), FishSpecies::ArenaBoss()); },
+                      [] { return SwordSkeletonBuilder::Build(LookTables::Swords()); });
+}
+
+void SkeletonLibrary::RegisterAll(std::map<int, FishSpecies> species, std::map<int, SwordLook> looks) {
+    RegisterFactories(
+        [species = std::move(species)] {
+            return FishSkeletonBuilder::Build(species, FishSpecies::ArenaBoss());
+        },
+        [looks = std::move(looks)] { return SwordSkeletonBuilder::Build(looks); });
+}
 
 std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(const std::string& name) {
     if (!SkeletonDataRegistry::Has(FishSkeletonBuilder::SKELETON_NAME)) RegisterAll();
     return SkeletonDataRegistry::Get(name);
 }
 
-std::shared_ptr<const SkeletonData> SkeletonLibrary::Fish() { return Get(FishSkeletonBuilder::SKELETON_NAME); }
+std::shared_ptr<const SkeletonData> SkeletonLibrary::Fish() {
+    return Get(FishSkeletonBuilder::SKELETON_NAME);
+}
 
-std::shared_ptr<const SkeletonData> SkeletonLibrary::Sword() { return Get(SwordSkeletonBuilder::SKELETON_NAME); }
+std::shared_ptr<const SkeletonData> SkeletonLibrary::Sword() {
+    return Get(SwordSkeletonBuilder::SKELETON_NAME);
+}
 
 }  // namespace game

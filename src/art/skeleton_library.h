@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "art/fish_species.h"
+#include "art/sword_look.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace game {
@@ -12,8 +15,11 @@ namespace game {
 // "look" objects), and the props "key", "cage", "caged_boss", "chest_box", "loading", "mermaid".
 class SkeletonLibrary {
 public:
-    // Registers every factory (again after the registry was cleared); the data is built on first use.
+    // Registers every factory (again after the registry was cleared); the data is built on first use, from
+    // the looks in the content tables as they are then.
     static void RegisterAll();
+    // The same with looks already read (the art library reads the tables once for skeletons and drawings).
+    static void RegisterAll(std::map<int, FishSpecies> species, std::map<int, SwordLook> looks);
 
     // The data by name, registering first when needed; null (one stderr line) for an unknown name.
     static std::shared_ptr<const engine::SkeletonData> Get(const std::string& name);
