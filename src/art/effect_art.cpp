@@ -194,7 +194,7 @@ Paint ManaPoint() {
     const Vector2 spot = c + Vector2{-8, 8};
     std::vector<Vector2> sphere{spot};
     std::vector<Color> shades{Rgba(0.72f, 0.96f, 1)};
-    for (Vector2 q : Ring(c, 14, [](int) { return 25.0f; })) {
+    for (Vector2 q : Ring(c, 20, [](int) { return 25.0f; })) {
         sphere.push_back(q);
         shades.push_back(Rgba(0.06f, 0.32f, 0.86f));
     }
@@ -384,7 +384,7 @@ void EffectArt::Register() {
     Add("bone_up", BONE_SIZE, BONE_SIZE, BoneHead(), {1 / BONE_SIZE.x, 0.5f});
     Add("bone_down", BONE_SIZE, BONE_SIZE, BoneTail(), {1 - 1 / BONE_SIZE.x, 0.5f});
     Add("blood", BLOOD_SIZE, box, Blood());
-    Add("mana_point", MANA_POINT_SIZE, MANA_POINT_SIZE, ManaPoint());
+    Add("mana_point", MANA_POINT_SIZE, {80, 80}, ManaPoint());
     const std::array<Paint, 4> meats{MeatSteak(), MeatFillet(), MeatChunk(), MeatTail()};
     for (std::size_t i = 0; i < meats.size(); ++i)
         Add("meat_" + std::to_string(i + 1), MEAT_SIZE, box, meats[i]);

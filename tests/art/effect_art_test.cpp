@@ -78,9 +78,16 @@ TEST_F(EffectArtTest, PickupsAreTheSizeOfWhatTouchesThem) {
             ArtProbe::Painted(*Resources::LoadSprite(name)).pass(DrawList::PassId::World));
         return box.max - box.min;
     };
-    Vector2 mana = drawnSize(arena.manaPoint.spriteName);
-    EXPECT_NEAR(mana.x, 2 * arena.manaPoint.radius, 0.05f * arena.manaPoint.radius);
-    EXPECT_NEAR(mana.y, 2 * arena.manaPoint.radius, 0.05f * arena.manaPoint.radius);
+    // The opaque pearl fills the touch circle; only its soft halo reaches beyond.
+    DrawList pearl = ArtProbe::Painted(*Resources::LoadSprite(arena.manaPoint.spriteName));
+    const DrawPass& pass = pearl.pass(DrawList::PassId::World);
+    Aabb opaque;
+    for (std::uint32_t i : pass.indices)
+        if (pass.vertices[i].color.a > 0.99f) opaque.Include(pass.vertices[i].position);
+    for (float side : {opaque.max.x - opaque.min.x, opaque.max.y - opaque.min.y})
+        EXPECT_NEAR(side, 2 * arena.manaPoint.radius, 0.05f * arena.manaPoint.radius);
+    Vector2 halo = drawnSize(arena.manaPoint.spriteName);
+    EXPECT_LE(std::max(halo.x, halo.y), 4 * arena.manaPoint.radius);
     Vector2 star = drawnSize(arena.shuriken.spriteName);
     EXPECT_GE(std::min(star.x, star.y), 1.8f * arena.shuriken.radius);
     EXPECT_LE(std::max(star.x, star.y), 2.3f * arena.shuriken.radius);

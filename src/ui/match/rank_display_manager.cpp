@@ -29,7 +29,8 @@ void RankDisplayManager::Start() {
     playerHighestRank = LAST_PLACE;
     std::vector<Player*> players = gameObject().scene().FindObjectsOfType<Player>();
     player = players.empty() ? nullptr : players.front();
-    subscriptions.Add(GameController::tutorialStepCompleteEvent, [this](int s) { OnTutorialStepComplete(s); });
+    subscriptions.Add(GameController::tutorialStepCompleteEvent,
+                      [this](int s) { OnTutorialStepComplete(s); });
     subscriptions.Add(GameController::updateHighestRankEvent, [this] { OnUpdateHighestRank(); });
     // During the tutorial the board keeps its designed look and is never reordered.
     if (!MainModel::tutorialDone) return;
@@ -42,19 +43,27 @@ void RankDisplayManager::OnDestroy() {
     pointUpdates.Disconnect();
 }
 
+// The lobby's line-up, best points first so that the row numbers agree with the points shown (the lobby
+// itself is in no order); equal points keep their lobby order.
 void RankDisplayManager::FillFromFakePlayers() {
-    size_t rows = std::min(rankDisplays.size(), MainModel::fakePlayers.size());
-    for (size_t i = 0; i < rows; ++i) {
-        const FakePlayer& bot = MainModel::fakePlayers[i];
-        if (rankDisplays[i]) rankDisplays[i]->UpdateContent(bot.fakePlayerName, bot.fakePlayerPoint);
-    }
+    std::vector<const FakePlayer*> lineUp;
+    for (const FakePlayer& bot : MainModel::fakePlayers) lineUp.push_back(&bot);
+    std::stable_sort(lineUp.begin(), lineUp.end(), [](const FakePlayer* a, const FakePlayer* b) {
+        return a->fakePlayerPoint > b->fakePlayerPoint;
+    });
+    size_t rows = std::min(rankDisplays.size(), lineUp.size());
+    for (size_t i = 0; i < rows; ++i)
+        if (rankDisplays[i])
+            rankDisplays[i]->UpdateContent(lineUp[i]->fakePlayerName, lineUp[i]->fakePlayerPoint);
 }
 
 void RankDisplayManager::OnTutorialStepComplete(int stepCompleted) {
     if (stepCompleted == 6) FillFromFakePlayers();
 }
 
-void RankDisplayManager::OnUpdateHighestRank() { MainModel::highestRank = playerHighestRank; }
+void RankDisplayManager::OnUpdateHighestRank() {
+    MainModel::highestRank = playerHighestRank;
+}
 
 void RankDisplayManager::OnSpawnEnemiesComplete() {
     myFishes.clear();
@@ -63,7 +72,9 @@ void RankDisplayManager::OnSpawnEnemiesComplete() {
         [this](const std::string& fishName, int point) { OnPointUpdate(fishName, point); });
 }
 
-void RankDisplayManager::OnPointUpdate(const std::string& /*fishName*/, int /*point*/) { UpdateBoard(); }
+void RankDisplayManager::OnPointUpdate(const std::string& /*fishName*/, int /*point*/) {
+    UpdateBoard();
+}
 
 void RankDisplayManager::UpdateBoard() {
     // Equal points end up in no defined order between themselves.
@@ -86,7 +97,8 @@ void RankDisplayManager::UpdateRows() {
 void RankDisplayManager::UpdatePlayerRanks() {
     int count = static_cast<int>(myFishes.size());
     for (int p = 0; p < count; ++p)
-        if (Fish* fish = myFishes[static_cast<size_t>(p)].get()) GameController::UpdatePlayerRank(*fish, count - p);
+        if (Fish* fish = myFishes[static_cast<size_t>(p)].get())
+            GameController::UpdatePlayerRank(*fish, count - p);
 }
 
 // A player without points holds no rank yet, however the ties fall.
@@ -103,7 +115,8 @@ void RankDisplayManager::UpdatePlayerHighestRank() {
 void RankDisplayManager::CheckPlayerOnTop() {
     if (myFishes.empty()) return;
     Fish* leader = myFishes.back().get();
-    if (leader && IsPlayerFish(*leader) && leader->myPoint >= bossPointCondition) GameController::PlayerOnTop();
+    if (leader && IsPlayerFish(*leader) && leader->myPoint >= bossPointCondition)
+        GameController::PlayerOnTop();
 }
 
 bool RankDisplayManager::IsPlayerFish(const Fish& fish) const {

@@ -41,7 +41,8 @@ protected:
         PlayerProfile(1, 1, "hero");
         playerFish = &Spawn(Values(game::FishRole::Player));
         for (int i = 0; i < BOTS; ++i)
-            bots.push_back(&Spawn(Values(game::FishRole::Bot), {-6000.0f + 1500.0f * static_cast<float>(i), 2500, 0}));
+            bots.push_back(
+                &Spawn(Values(game::FishRole::Bot), {-6000.0f + 1500.0f * static_cast<float>(i), 2500, 0}));
 
         ranks = GameController::updatePlayerRankEvent.Add(
             [this](Fish& fish, int rank) { ranksGiven[&fish].push_back(rank); });
@@ -102,18 +103,31 @@ const std::vector<int> SPREAD = {90, 80, 70, 60, 50, 40, 30, 20, 10};
 
 TEST_F(RankDisplayManagerTest, StartsWithTheLobbyLineUpAndWaitsForEveryFish) {
     Frames(1);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"lobby-0:100", "lobby-1:90", "lobby-2:80", "lobby-3:70", "lobby-4:60"}));
-    EXPECT_EQ(board->player.get(), playerFish->GetComponent<game::Player>()) << "the player is found in the scene";
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"lobby-0:100", "lobby-1:90", "lobby-2:80", "lobby-3:70",
+                                                "lobby-4:60"}));
+    EXPECT_EQ(board->player.get(), playerFish->GetComponent<game::Player>())
+        << "the player is found in the scene";
 
     PlayerScores(500, SPREAD);
     EXPECT_TRUE(ranksGiven.empty()) << "no update before every fish has spawned";
     EXPECT_EQ(Rows()[0], "lobby-0:100");
 }
 
+TEST_F(RankDisplayManagerTest, TheLobbyLineUpIsShownBestPointsFirst) {
+    // Lobby entries 0..8 with points 100..20; entries 2 and 6 change places and entry 7 ties with entry 1.
+    std::swap(lobby[2], lobby[6]);
+    lobby[7].fakePlayerPoint = 90;
+    MainModel::fakePlayers = lobby;
+    Frames(1);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"lobby-0:100", "lobby-1:90", "lobby-7:90", "lobby-2:80",
+                                                "lobby-3:70"}));
+}
+
 TEST_F(RankDisplayManagerTest, APointGainReordersTheRowsAndRanksEveryFish) {
     StartMatch();
     PlayerScores(65, SPREAD);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"lobby-0:90", "lobby-1:80", "lobby-2:70", "hero:65", "lobby-3:60"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"lobby-0:90", "lobby-1:80", "lobby-2:70", "hero:65", "lobby-3:60"}));
     ASSERT_EQ(ranksGiven.size(), 10u);
     EXPECT_EQ(ranksGiven[playerFish], std::vector<int>{4});
     for (int i = 0; i < BOTS; ++i)
@@ -160,7 +174,8 @@ struct TopCase {
     int expectedOnTop;
 };
 
-class RankDisplayPlayerOnTopTest : public RankDisplayManagerTest, public testing::WithParamInterface<TopCase> {};
+class RankDisplayPlayerOnTopTest : public RankDisplayManagerTest,
+                                   public testing::WithParamInterface<TopCase> {};
 
 TEST_P(RankDisplayPlayerOnTopTest, TheLeaderCallsTheBossFromEnoughPoints) {
     const TopCase& c = GetParam();
@@ -170,8 +185,8 @@ TEST_P(RankDisplayPlayerOnTopTest, TheLeaderCallsTheBossFromEnoughPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, RankDisplayPlayerOnTopTest,
-                         testing::Values(TopCase{799, 500, 1, 0}, TopCase{800, 500, 1, 1}, TopCase{800, 500, 3, 3},
-                                         TopCase{1500, 1600, 1, 0}));
+                         testing::Values(TopCase{799, 500, 1, 0}, TopCase{800, 500, 1, 1},
+                                         TopCase{800, 500, 3, 3}, TopCase{1500, 1600, 1, 0}));
 
 TEST_F(RankDisplayManagerTest, DuringTheTutorialTheBoardIsOnlyFilledAtItsLastStep) {
     MainModel::tutorialDone = false;
