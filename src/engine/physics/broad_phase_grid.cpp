@@ -10,7 +10,8 @@ namespace engine {
 
 namespace {
 constexpr double MAX_CELLS = 100'000;
-}
+constexpr size_t COMPARISON_SORT_LIMIT = 512;
+}  // namespace
 
 bool BroadPhaseGrid::Configure(Vector2 min, Vector2 max, float cellSize) {
     bool finite = std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(max.x) &&
@@ -29,6 +30,7 @@ bool BroadPhaseGrid::Configure(Vector2 min, Vector2 max, float cellSize) {
     rowCount = static_cast<int>(r);
     bucketStart.assign(static_cast<size_t>(cols * rowCount) * LAYERS + 1, 0);
     bucketMask.assign(bucketStart.size() - 1, 0);
+    cellLayers.assign(static_cast<size_t>(cols * rowCount), 0);
     entries.clear();
     return true;
 }
@@ -37,11 +39,13 @@ void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
     size_t buckets = bucketMask.size();
     cursor.assign(buckets + 1, 0);
     std::fill(bucketMask.begin(), bucketMask.end(), 0u);
+    std::fill(cellLayers.begin(), cellLayers.end(), 0u);
     for (const GridItem& item : items)
         ForCells(item.box, [&](int c) {
             size_t b = static_cast<size_t>(c) * LAYERS + item.layer;
             ++cursor[b + 1];
             bucketMask[b] |= item.mask;
+            cellLayers[static_cast<size_t>(c)] |= 1u << item.layer;
         });
     for (size_t b = 0; b < buckets; ++b) cursor[b + 1] += cursor[b];
     bucketStart.assign(cursor.begin(), cursor.end());
@@ -58,8 +62,9 @@ void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
     }
 }
 
-// A stable radix sort on the float's bits, mapped so that unsigned order is numeric order: four passes
-// of one byte each over the edge, the item index riding in the low half as the tie-break.
+// Sorts keys of the float's bits, mapped so that unsigned order is numeric order, with the item index in
+// the low half as the tie-break, so every key is distinct and the order is fixed by the items alone. A few
+// hundred keys sort faster by comparison; more take a radix sort of four passes of one byte each.
 void BroadPhaseGrid::SortByLeftEdge(const std::vector<GridItem>& items) {
     keys.resize(items.size());
     keysSwap.resize(items.size());
@@ -69,7 +74,8 @@ void BroadPhaseGrid::SortByLeftEdge(const std::vector<GridItem>& items) {
         bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
         keys[i] = (std::uint64_t{bits} << 32) | i;
     }
-    for (int shift = 32; shift < 64; shift += 8) {
+    if (keys.size() <= COMPARISON_SORT_LIMIT) std::sort(keys.begin(), keys.end());
+    for (int shift = 32; shift < 64 && keys.size() > COMPARISON_SORT_LIMIT; shift += 8) {
         std::array<std::uint32_t, 257> count{};
         for (std::uint64_t k : keys) ++count[((k >> shift) & 0xFFu) + 1];
         for (size_t d = 0; d < 256; ++d) count[d + 1] += count[d];

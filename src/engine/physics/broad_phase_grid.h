@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -98,6 +99,7 @@ private:
     // Bucket b = cell * LAYERS + layer holds entries [bucketStart[b], bucketStart[b + 1]).
     std::vector<std::uint32_t> bucketStart;
     std::vector<std::uint32_t> bucketMask;  // union of the masks in each bucket
+    std::vector<std::uint32_t> cellLayers;  // per cell, a bit for each layer whose bucket holds anything
     std::vector<std::uint32_t> cursor;
     void SortByLeftEdge(const std::vector<GridItem>& items);
 
@@ -150,12 +152,11 @@ std::int64_t BroadPhaseGrid::PairsInCell(int cell, F& onPair) const {
     const size_t first = static_cast<size_t>(cell) * LAYERS;
     std::array<std::uint32_t, LAYERS> layer, begin, end, mask;
     size_t count = 0;
-    for (std::uint32_t l = 0; l < LAYERS; ++l) {
-        std::uint32_t b = bucketStart[first + l], e = bucketStart[first + l + 1];
-        if (e == b) continue;
+    for (std::uint32_t held = cellLayers[static_cast<size_t>(cell)]; held != 0; held &= held - 1) {
+        auto l = static_cast<std::uint32_t>(std::countr_zero(held));
         layer[count] = l;
-        begin[count] = b;
-        end[count] = e;
+        begin[count] = bucketStart[first + l];
+        end[count] = bucketStart[first + l + 1];
         mask[count++] = bucketMask[first + l];
     }
     std::int64_t compared = 0;
@@ -172,8 +173,7 @@ template <class F>
 std::int64_t BroadPhaseGrid::ForEachPair(F&& onPair) const {
     std::int64_t compared = 0;
     for (int c = 0, n = cols * rowCount; c < n; ++c)
-        if (bucketStart[static_cast<size_t>(c + 1) * LAYERS] > bucketStart[static_cast<size_t>(c) * LAYERS])
-            compared += PairsInCell(c, onPair);
+        if (cellLayers[static_cast<size_t>(c)] != 0) compared += PairsInCell(c, onPair);
     return compared;
 }
 

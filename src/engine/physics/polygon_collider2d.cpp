@@ -31,16 +31,25 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> value) {
     RebuildParts();
 }
 
+std::vector<std::vector<Vector2>> PolygonCollider2D::convexParts() const {
+    std::vector<std::vector<Vector2>> pieces;
+    for (const ConvexSet::Piece& piece : parts.pieces) {
+        std::vector<Vector2>& points = pieces.emplace_back();
+        for (std::uint32_t k = 0; k < piece.count; ++k)
+            points.push_back(parts.corners[parts.indices[piece.first + k]]);
+    }
+    return pieces;
+}
+
 void PolygonCollider2D::RebuildParts() {
-    parts.clear();
+    parts.Clear();
     for (const auto& path : paths)
-        for (auto& piece : ConvexDecomposition::Split(path)) parts.push_back(std::move(piece));
+        for (const auto& piece : ConvexDecomposition::Split(path)) parts.Add(piece);
 }
 
 WorldShape PolygonCollider2D::BuildWorldShape(const Matrix2D& m, ShapeBuffer& buffer) const {
     WorldShape shape = buffer.BeginPolygon();
-    for (const auto& part : parts)
-        buffer.AddPart(shape, part.data(), static_cast<std::uint32_t>(part.size()), offset, m);
+    buffer.AddSet(shape, parts, offset, m);
     return shape;
 }
 

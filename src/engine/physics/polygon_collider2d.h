@@ -4,6 +4,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/shape_buffer.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ public:
     void SetPoints(std::vector<Vector2> value);
 
     // The convex pieces of all outlines, counter-clockwise, in local units before `offset`.
-    const std::vector<std::vector<Vector2>>& convexParts() const { return parts; }
+    std::vector<std::vector<Vector2>> convexParts() const;
 
 protected:
     WorldShape BuildWorldShape(const Matrix2D& localToWorld, ShapeBuffer& buffer) const override;
@@ -35,7 +36,7 @@ private:
     void RebuildParts();
 
     std::vector<std::vector<Vector2>> paths;
-    std::vector<std::vector<Vector2>> parts;
+    ConvexSet parts;
 };
 
 }  // namespace engine

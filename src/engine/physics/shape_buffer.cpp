@@ -32,30 +32,69 @@ WorldShape ShapeBuffer::BeginPolygon() const {
 void ShapeBuffer::AddPart(WorldShape& shape, const Vector2* points, std::uint32_t count, Vector2 offset,
                           const Matrix2D& m) {
     if (count < 3) return;
-    ConvexPart part;
-    part.first = static_cast<std::uint32_t>(vertices.size());
-    part.count = count;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
     float twiceArea = 0;
-    Vector2 first = m.MultiplyPoint(points[0] + offset);
-    Vector2 prev = first;
-    vertices.push_back(first);
-    part.box.Include(first);
-    for (std::uint32_t i = 1; i < count; ++i) {
-        Vector2 v = m.MultiplyPoint(points[i] + offset);
-        twiceArea += Vector2::Cross(prev - first, v - first);
-        vertices.push_back(v);
-        part.box.Include(v);
-        prev = v;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        vertices.push_back(m.MultiplyPoint(points[i] + offset));
+        if (i >= 2)
+            twiceArea +=
+                Vector2::Cross(vertices[base + i - 1] - vertices[base], vertices[base + i] - vertices[base]);
     }
-    if (!(std::fabs(twiceArea) > 2 * MIN_PART_AREA) || !part.box.valid()) {
-        vertices.resize(part.first);
+    if (!(std::fabs(twiceArea) > 2 * MIN_PART_AREA)) {
+        vertices.resize(base);
         return;
     }
-    if (twiceArea < 0) std::reverse(vertices.begin() + part.first, vertices.end());
+    AddCorners(shape, base, nullptr, count, twiceArea < 0);
+}
+
+// An affine map scales every area by its determinant, and a negative one (a mirror) reverses the winding.
+void ShapeBuffer::AddSet(WorldShape& shape, const ConvexSet& set, Vector2 offset, const Matrix2D& m) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (Vector2 corner : set.corners) vertices.push_back(m.MultiplyPoint(corner + offset));
+    const float det = m.determinant();
+    for (const ConvexSet::Piece& piece : set.pieces)
+        if (piece.count >= 3 && std::fabs(det * piece.twiceArea) > 2 * MIN_PART_AREA)
+            AddCorners(shape, base, set.indices.data() + piece.first, piece.count, det < 0);
+}
+
+void ShapeBuffer::AddCorners(WorldShape& shape, std::uint32_t base, const std::uint32_t* order,
+                             std::uint32_t count, bool reversed) {
+    ConvexPart part;
+    part.first = static_cast<std::uint32_t>(corners.size());
+    part.count = count;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        std::uint32_t at = reversed ? count - 1 - k : k;
+        std::uint32_t corner = base + (order ? order[at] : at);
+        corners.push_back(corner);
+        part.box.Include(vertices[corner]);
+    }
+    if (!part.box.valid()) {
+        corners.resize(part.first);
+        return;
+    }
     parts.push_back(part);
     ++shape.partCount;
     shape.box.Include(part.box);
     shape.solid = true;
+}
+
+void ConvexSet::Add(const std::vector<Vector2>& piece) {
+    Piece added;
+    added.first = static_cast<std::uint32_t>(indices.size());
+    added.count = static_cast<std::uint32_t>(piece.size());
+    for (size_t i = 0; i < piece.size(); ++i) {
+        auto known = std::find(corners.begin(), corners.end(), piece[i]);
+        indices.push_back(static_cast<std::uint32_t>(known - corners.begin()));
+        if (known == corners.end()) corners.push_back(piece[i]);
+        if (i >= 2) added.twiceArea += Vector2::Cross(piece[i - 1] - piece[0], piece[i] - piece[0]);
+    }
+    pieces.push_back(added);
+}
+
+void ConvexSet::Clear() {
+    corners.clear();
+    indices.clear();
+    pieces.clear();
 }
 
 }  // namespace engine

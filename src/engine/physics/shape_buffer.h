@@ -9,12 +9,22 @@
 
 namespace engine {
 
-// One convex piece of a world-space shape: `count` vertices from `first` in the buffer's vertex list,
-// always counter-clockwise (a mirroring transform's reversal is undone when the part is added).
+// One convex piece of a world-space shape: `count` corners named from `first` in the buffer's corner
+// list, always counter-clockwise (a mirroring transform's reversal is undone when the part is added).
+// Pieces of one shape share their corners.
 struct ConvexPart {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     Aabb box;
+};
+
+// A convex polygon read through a list of corner numbers: corner k is points[corner[k]].
+struct ConvexView {
+    const Vector2* points = nullptr;
+    const std::uint32_t* corner = nullptr;
+    std::uint32_t count = 0;
+
+    Vector2 operator[](std::uint32_t k) const { return points[corner[k]]; }
 };
 
 // A collider's shape in world space: a circle, or a set of convex parts held by a ShapeBuffer.
@@ -32,12 +42,30 @@ struct WorldShape {
     bool empty() const { return !solid; }
 };
 
+// A solid made of convex pieces that share corners, in local units, so that a step maps each corner once
+// however many pieces meet there (a concave outline split into convex parts shares most of its corners).
+struct ConvexSet {
+    struct Piece {
+        std::uint32_t first = 0;  // into `indices`
+        std::uint32_t count = 0;
+        float twiceArea = 0;  // in local units, positive
+    };
+    std::vector<Vector2> corners;
+    std::vector<std::uint32_t> indices;  // the pieces' corners, piece after piece, counter-clockwise
+    std::vector<Piece> pieces;
+
+    // Appends a convex counter-clockwise piece, reusing the corners already held.
+    void Add(const std::vector<Vector2>& piece);
+    void Clear();
+};
+
 // World-space vertices and convex parts of many shapes, rebuilt every physics step into the same
 // storage so that a steady world allocates nothing.
 class ShapeBuffer {
 public:
     void Clear() {
         vertices.clear();
+        corners.clear();
         parts.clear();
     }
 
@@ -50,12 +78,22 @@ public:
     // is (near) zero, as under a zero scale, is left out: a flat shape touches nothing.
     void AddPart(WorldShape& shape, const Vector2* points, std::uint32_t count, Vector2 offset,
                  const Matrix2D& m);
+    // Appends every piece of `set` (+ `offset`) mapped through `m`, as AddPart would one by one.
+    void AddSet(WorldShape& shape, const ConvexSet& set, Vector2 offset, const Matrix2D& m);
 
-    const Vector2* PartVertices(const ConvexPart& p) const { return vertices.data() + p.first; }
+    ConvexView PartView(const ConvexPart& p) const {
+        return {vertices.data(), corners.data() + p.first, p.count};
+    }
     const ConvexPart& Part(std::uint32_t index) const { return parts[index]; }
 
 private:
+    // Names `count` vertices as a new part: vertex base + order[k] for each k (base + k without `order`),
+    // in reverse when `reversed`. The part is kept unless its box is not finite.
+    void AddCorners(WorldShape& shape, std::uint32_t base, const std::uint32_t* order, std::uint32_t count,
+                    bool reversed);
+
     std::vector<Vector2> vertices;
+    std::vector<std::uint32_t> corners;  // the parts' corners, as numbers in `vertices`
     std::vector<ConvexPart> parts;
 };
 

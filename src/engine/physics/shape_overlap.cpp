@@ -7,14 +7,13 @@ namespace engine::ShapeOverlap {
 namespace {
 
 // True when every vertex of `other` lies strictly outside one edge of `poly`.
-bool HasSeparatingEdge(const Vector2* poly, std::uint32_t count, const Vector2* other,
-                       std::uint32_t otherCount) {
-    for (std::uint32_t i = 0; i < count; ++i) {
+bool HasSeparatingEdge(ConvexView poly, ConvexView other) {
+    for (std::uint32_t i = 0; i < poly.count; ++i) {
         Vector2 a = poly[i];
-        Vector2 edge = poly[i + 1 < count ? i + 1 : 0] - a;
+        Vector2 edge = poly[i + 1 < poly.count ? i + 1 : 0] - a;
         std::uint32_t j = 0;
-        while (j < otherCount && Vector2::Cross(edge, other[j] - a) < 0) ++j;
-        if (j == otherCount) return true;
+        while (j < other.count && Vector2::Cross(edge, other[j] - a) < 0) ++j;
+        if (j == other.count) return true;
     }
     return false;
 }
@@ -39,8 +38,7 @@ bool CircleShape(Vector2 center, float radius, const WorldShape& poly, const Sha
     if (FarthestSquared(center, poly.box) <= reach2) return true;  // the whole shape lies inside the circle
     for (std::uint32_t i = 0; i < poly.partCount; ++i) {
         const ConvexPart& p = shapes.Part(poly.firstPart + i);
-        if (DistanceSquared(center, p.box) <= reach2 &&
-            CircleConvex(center, radius, shapes.PartVertices(p), p.count))
+        if (DistanceSquared(center, p.box) <= reach2 && CircleConvex(center, radius, shapes.PartView(p)))
             return true;
     }
     return false;
@@ -52,9 +50,7 @@ bool PolygonShapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& 
         if (!pa.box.Overlaps(b.box)) continue;
         for (std::uint32_t j = 0; j < b.partCount; ++j) {
             const ConvexPart& pb = shapes.Part(b.firstPart + j);
-            if (pa.box.Overlaps(pb.box) &&
-                Convexes(shapes.PartVertices(pa), pa.count, shapes.PartVertices(pb), pb.count))
-                return true;
+            if (pa.box.Overlaps(pb.box) && Convexes(shapes.PartView(pa), shapes.PartView(pb))) return true;
         }
     }
     return false;
@@ -67,13 +63,14 @@ bool Circles(Vector2 centerA, float radiusA, Vector2 centerB, float radiusB) {
     return (centerA - centerB).sqrMagnitude() <= reach * reach;
 }
 
-bool CircleConvex(Vector2 center, float radius, const Vector2* vertices, std::uint32_t count) {
+bool CircleConvex(Vector2 center, float radius, ConvexView polygon) {
+    const std::uint32_t count = polygon.count;
     // Outside the polygon, the nearest point lies on an edge that has the centre on its outer side.
     float reach2 = radius * radius;
     bool inside = true;
     for (std::uint32_t i = 0; i < count; ++i) {
-        Vector2 a = vertices[i];
-        Vector2 edge = vertices[i + 1 < count ? i + 1 : 0] - a;
+        Vector2 a = polygon[i];
+        Vector2 edge = polygon[i + 1 < count ? i + 1 : 0] - a;
         Vector2 toCenter = center - a;
         if (Vector2::Cross(edge, toCenter) >= 0) continue;
         inside = false;
@@ -84,8 +81,8 @@ bool CircleConvex(Vector2 center, float radius, const Vector2* vertices, std::ui
     return inside;
 }
 
-bool Convexes(const Vector2* a, std::uint32_t countA, const Vector2* b, std::uint32_t countB) {
-    return !HasSeparatingEdge(a, countA, b, countB) && !HasSeparatingEdge(b, countB, a, countA);
+bool Convexes(ConvexView a, ConvexView b) {
+    return !HasSeparatingEdge(a, b) && !HasSeparatingEdge(b, a);
 }
 
 bool Shapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes) {

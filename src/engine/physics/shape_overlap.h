@@ -12,10 +12,10 @@ namespace engine::ShapeOverlap {
 
 bool Circles(Vector2 centerA, float radiusA, Vector2 centerB, float radiusB);
 // A circle against a convex polygon: the centre lies inside, or the nearest edge point is within reach.
-bool CircleConvex(Vector2 center, float radius, const Vector2* vertices, std::uint32_t count);
+bool CircleConvex(Vector2 center, float radius, ConvexView polygon);
 // Separating-axis test of two convex polygons: they are apart exactly when one of them has an edge with
 // every vertex of the other strictly outside it.
-bool Convexes(const Vector2* a, std::uint32_t countA, const Vector2* b, std::uint32_t countB);
+bool Convexes(ConvexView a, ConvexView b);
 // Any two shapes whose parts live in `shapes`; empty shapes overlap nothing.
 bool Shapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes);
 

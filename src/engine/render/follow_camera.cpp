@@ -26,7 +26,9 @@ float ClosedFraction(float damping, float deltaTime) {
 
 }  // namespace
 
-void FollowCamera::OnEnable() { snapToTarget = true; }
+void FollowCamera::OnEnable() {
+    snapToTarget = true;
+}
 
 void FollowCamera::LateUpdate() {
     float deltaTime = Time::deltaTime();
@@ -35,7 +37,8 @@ void FollowCamera::LateUpdate() {
         state.rawPosition = FollowPosition(*target, state.rawPosition, deltaTime);
         snapToTarget = false;
     }
-    for (Stage stage : STAGES) RunExtensions(stage, state, deltaTime);
+    std::vector<CameraExtension*> extensions = gameObject().GetComponents<CameraExtension>();
+    for (Stage stage : STAGES) RunExtensions(extensions, stage, state, deltaTime);
     transform().SetPosition(state.rawPosition);
     if (Camera* camera = GetComponent<Camera>()) camera->orthographicSize = state.lensOrthographicSize;
 }
@@ -48,8 +51,10 @@ Vector3 FollowCamera::FollowPosition(const Transform& target, Vector3 from, floa
     return {from.x + (goal.x - from.x) * tx, from.y + (goal.y - from.y) * ty, goal.z};
 }
 
-void FollowCamera::RunExtensions(Stage stage, CameraState& state, float deltaTime) {
-    for (CameraExtension* extension : gameObject().GetComponents<CameraExtension>())
+// An extension switched off by an earlier stage's callback is skipped in the later stages.
+void FollowCamera::RunExtensions(const std::vector<CameraExtension*>& extensions, Stage stage,
+                                 CameraState& state, float deltaTime) {
+    for (CameraExtension* extension : extensions)
         if (extension->isActiveAndEnabled())
             extension->PostPipelineStageCallback(*this, stage, state, deltaTime);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -7,6 +9,8 @@
 #include "engine/render/camera_state.h"
 
 namespace engine {
+
+class CameraExtension;
 
 // A camera rig: put it on the object of the Camera it drives. Each LateUpdate (after everything has moved)
 // it runs a pipeline of stages on a CameraState that starts at the object's current position:
@@ -37,7 +41,8 @@ protected:
 private:
     // The Body stage: the damped step from `from` toward the target.
     Vector3 FollowPosition(const Transform& target, Vector3 from, float deltaTime);
-    void RunExtensions(Stage stage, CameraState& state, float deltaTime);
+    void RunExtensions(const std::vector<CameraExtension*>& extensions, Stage stage, CameraState& state,
+                       float deltaTime);
 
     // A freshly enabled rig jumps onto its target instead of sliding there from wherever it was placed.
     bool snapToTarget = true;

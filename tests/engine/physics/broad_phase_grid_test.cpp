@@ -51,17 +51,20 @@ std::vector<GridItem> RandomItems(int count) {
     return items;
 }
 
+// A crowd sorted by radix and a small world sorted by comparison, in cells of several sizes.
 TEST(PhysicsBroadPhaseGridTest, ReportsEveryOverlappingPairExactlyOnce) {
     Random::InitState(5);
-    std::vector<GridItem> items = RandomItems(1500);
-    for (float cell : {64.0f, 512.0f, 5000.0f}) {
-        BroadPhaseGrid grid;
-        ASSERT_TRUE(grid.Configure({-6800, -3400}, {6800, 3400}, cell));
-        grid.Build(items);
-        std::vector<Pair> found;
-        grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { found.push_back(Ordered(a, b)); });
-        std::sort(found.begin(), found.end());
-        EXPECT_EQ(found, BruteForce(items)) << "cell " << cell;
+    for (int count : {1500, 200}) {
+        std::vector<GridItem> items = RandomItems(count);
+        for (float cell : {64.0f, 512.0f, 5000.0f}) {
+            BroadPhaseGrid grid;
+            ASSERT_TRUE(grid.Configure({-6800, -3400}, {6800, 3400}, cell));
+            grid.Build(items);
+            std::vector<Pair> found;
+            grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { found.push_back(Ordered(a, b)); });
+            std::sort(found.begin(), found.end());
+            EXPECT_EQ(found, BruteForce(items)) << count << " items, cell " << cell;
+        }
     }
 }
 
