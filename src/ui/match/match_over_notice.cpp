@@ -25,19 +25,24 @@ void MatchOverNotice::Start() {
     if (panel && !shown()) panel->SetActive(false);
 }
 
-void MatchOverNotice::OnDestroy() { subscriptions.Clear(); }
+void MatchOverNotice::OnDestroy() {
+    subscriptions.Clear();
+}
 
 // Only first place counts as a win, and only for a fish that lived to the end of the clock.
 void MatchOverNotice::Show(bool survived) {
     if (shown()) return;
     shownAt = Time::realtimeSinceStartup();
+    Time::SetTimeScale(0);  // the match stands still behind the notice: its last frame, not a running clock
     GameController::UpdateHighestRank();
     MainModel::isWin = survived && MainModel::highestRank == 1;
     SoundManager::StopMusic();
-    SoundManager::PlaySound(MainModel::isWin ? GameConstant::AUDIO_MUSIC_WIN : GameConstant::AUDIO_MUSIC_LOSE);
+    SoundManager::PlaySound(MainModel::isWin ? GameConstant::AUDIO_MUSIC_WIN
+                                             : GameConstant::AUDIO_MUSIC_LOSE);
     if (resultText) {
         std::string rank = "Best rank: #" + std::to_string(MainModel::highestRank);
-        std::string outcome = MainModel::isWin ? "You won!" : (survived ? "Time's up! " : "Your fish was caught! ") + rank;
+        std::string outcome =
+            MainModel::isWin ? "You won!" : (survived ? "Time's up! " : "Your fish was caught! ") + rank;
         resultText->text = outcome + "\nPress any key to play again";
     }
     if (panel) panel->SetActive(true);
@@ -50,6 +55,7 @@ bool MatchOverNotice::AnyPress() {
 void MatchOverNotice::Update() {
     if (!shown() || Time::realtimeSinceStartup() - shownAt < restartDelay || !AnyPress()) return;
     shownAt = -1;
+    Time::SetTimeScale(1);
     SceneManager::LoadScene(restartScene);
 }
 

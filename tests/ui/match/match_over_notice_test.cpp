@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
+#include "engine/time/time.h"
 #include "engine/ui/text.h"
 #include "model/main_model.h"
 #include "support/model_fixture.h"
@@ -61,14 +62,16 @@ TEST_F(MatchOverNoticeTest, NamesTheOutcome) {
         int bestRank;
         bool win;
         const char* says;
-    } cases[] = {{true, 1, true, "You won!"}, {true, 3, false, "Best rank: #3"}, {false, 1, false, "Best rank: #1"}};
+    } cases[] = {
+        {true, 1, true, "You won!"}, {true, 3, false, "Best rank: #3"}, {false, 1, false, "Best rank: #1"}};
     for (const auto& c : cases) {
         // A fresh notice per case; the earlier ones have shown already and ignore later ends.
         GameObject& holder = scene().CreateGameObject("MatchOver");
         auto& fresh = holder.AddComponent<game::MatchOverNotice>();
         fresh.resultText = holder.AddComponent<Text>();
         Frames(1);
-        Connection board = GameController::updateHighestRankEvent.Add([&] { MainModel::highestRank = c.bestRank; });
+        Connection board =
+            GameController::updateHighestRankEvent.Add([&] { MainModel::highestRank = c.bestRank; });
         if (c.survived)
             GameController::Win();
         else
@@ -83,9 +86,11 @@ TEST_F(MatchOverNoticeTest, AKeyStartsTheNextMatchOnlyAfterAMoment) {
     GameController::PlayerDead();
     Press();
     EXPECT_FALSE(Restarted()) << "a key held from play must not restart at once";
+    EXPECT_EQ(Time::timeScale(), 0) << "the ended match stands still";
     Frames(60);
     Press();
     EXPECT_TRUE(Restarted());
+    EXPECT_EQ(Time::timeScale(), 1) << "the next match runs at full speed";
 }
 
 }  // namespace
