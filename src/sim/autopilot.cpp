@@ -11,28 +11,35 @@
 #include "core/mana.h"
 #include "core/object_jail.h"
 #include "core/player.h"
-#include "model/main_model.h"
+#include "core/test_bounding_box.h"
 #include "engine/math/mathf.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
+#include "engine/physics/polygon_collider2d.h"
 #include "engine/time/time.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
+#include "model/main_model.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-constexpr float HUNT_RANGE = 2600;       // prey farther than this is not worth the chase
-constexpr float BOOST_RANGE = 1100;      // close enough to sprint in for the kill
-constexpr float DANGER_RANGE = 900;      // a bigger sword this near is a threat
+constexpr float HUNT_RANGE = 2600;   // prey farther than this is not worth the chase
+constexpr float BOOST_RANGE = 1100;  // close enough to sprint in for the kill
+constexpr float DANGER_RANGE = 900;  // a bigger sword this near is a threat
 constexpr float BOSS_DANGER_RANGE = 1600;
 constexpr float WALL_MARGIN = 500;
+constexpr double SHIELD_ENDING = 0.75;  // seconds before immortality ends that count as unshielded
 
-Vector2 PositionOf(const Component& c) { return c.transform().position().xy(); }
+Vector2 PositionOf(const Component& c) {
+    return c.transform().position().xy();
+}
 
-bool Alive(const Fish& f) { return f.gameObject().activeInHierarchy() && !f.isDead; }
+bool Alive(const Fish& f) {
+    return f.gameObject().activeInHierarchy() && !f.isDead;
+}
 }  // namespace
 
 namespace {
@@ -59,6 +66,7 @@ void Autopilot::Update() {
         untilSurvey = surveyInterval;
         Survey();
     }
+    safe = SafeForNow(*fish);
     untilDecision -= Time::deltaTime();
     if (untilDecision > 0) return;
     untilDecision = decisionInterval;
@@ -69,12 +77,20 @@ void Autopilot::Update() {
     Apply(Decide(*fish));
 }
 
+// A person counts the seconds of the start and respawn shields: the last moments are spent as if unshielded.
+bool Autopilot::SafeForNow(const Fish& me) {
+    bool immortal = me.IsImmortal();
+    if (immortal && !wasImmortal) immortalSince = Time::time();
+    wasImmortal = immortal;
+    return immortal && Time::time() - immortalSince < me.immortalTime - SHIELD_ENDING;
+}
+
 Autopilot::Decision Autopilot::Decide(const Fish& me) const {
     Vector2 at = PositionOf(me);
     Vector2 walls = AwayFromWalls(at);
     float mana = me.myMana ? me.myMana->GetFraction() : 0;
 
-    Vector2 threat = me.IsImmortal() ? Vector2{} : Threat(me, at);
+    Vector2 threat = safe ? Vector2{} : Threat(me, at);
     if (threat.sqrMagnitude() > 0) return {(threat.normalized() + walls).normalized(), mana > 0.15f};
 
     float preyDistance = 0;
@@ -96,14 +112,30 @@ Vector2 Heading(const Fish& f) {
 
 // How far ahead of a fish's centre its sword reaches, in world units (the body and blade grow with the
 // fish's scale and the sword's level).
-float Reach(const Fish& f) { return std::fabs(f.transform().localScale().x) * (2.0f + 0.45f * f.level); }
+float Reach(const Fish& f) {
+    return std::fabs(f.transform().localScale().x) * (2.0f + 0.45f * f.level);
+}
+
+// How far from a fish's centre its blade's hit area reaches (its far corner), in world units; the estimate
+// above while the blade is being built.
+float BladeReach(const Fish& f) {
+    if (const TestBoundingBox* hitArea = f.myWeaponBoundingBox.get())
+        if (const auto* blade = hitArea->GetComponent<PolygonCollider2D>();
+            blade && blade->isActiveAndEnabled()) {
+            Rect box = blade->bounds();
+            Vector2 near = PositionOf(f) - box.center();
+            Vector2 far{std::fabs(near.x) + box.width / 2, std::fabs(near.y) + box.height / 2};
+            if (box.width > 0 && box.height > 0) return far.magnitude();
+        }
+    return Reach(f);
+}
 
 // True when `f`'s sword points at `at` and could get there soon.
 bool Menaces(const Fish& f, Vector2 at) {
     Vector2 to = at - PositionOf(f);
     float d = to.magnitude();
     float facing = d > 1 ? Vector2::Dot(Heading(f), to / d) : 1;
-    float reach = Reach(f);
+    float reach = BladeReach(f);
     return facing > 0.35f && d < reach + 600 * facing;
 }
 }  // namespace
@@ -116,7 +148,8 @@ Vector2 Autopilot::Threat(const Fish& me, Vector2 at) const {
         Vector2 away = at - PositionOf(*other);
         float d = away.magnitude();
         bool boss = other->IsBoss() && d < BOSS_DANGER_RANGE;
-        bool bigger = (other->level > me.level || Reach(*other) > Reach(me) * 1.15f) && d < Reach(*other) + DANGER_RANGE;
+        bool bigger = (other->level > me.level || Reach(*other) > Reach(me) * 1.15f) &&
+                      d < Reach(*other) + DANGER_RANGE;
         if (!boss && !bigger && !Menaces(*other, at)) continue;
         // Step out of the line of its sword, and away.
         Vector2 heading = Heading(*other);

@@ -47,6 +47,8 @@ private:
         bool boost = false;
     };
     Decision Decide(const Fish& me) const;
+    // Keeps the time the fish last became immortal; true while its immortality has some time left.
+    bool SafeForNow(const Fish& me);
     // Sum of push-aways from fish that could kill this one soon; zero when none is near.
     engine::Vector2 Threat(const Fish& me, engine::Vector2 at) const;
     const engine::Component* BestPrey(const Fish& me, engine::Vector2 at, float& distance) const;
@@ -57,6 +59,9 @@ private:
 
     float untilDecision = 0;
     float untilSurvey = 0;
+    bool wasImmortal = false;
+    double immortalSince = 0;
+    bool safe = false;  // immortal, and not about to lose it
     std::vector<engine::Ref<Fish>> fishes;
     std::vector<engine::Ref<ExpObject>> pickups;
     std::vector<engine::Ref<KeyTreasure>> keys;
