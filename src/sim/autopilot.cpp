@@ -15,6 +15,7 @@
 #include "engine/math/mathf.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/time/time.h"
 #include "engine/ui/joystick.h"
@@ -44,19 +45,31 @@ bool Alive(const Fish& f) {
 
 namespace {
 template <class T>
-std::vector<Ref<T>> AllOf(Scene& scene) {
-    std::vector<Ref<T>> out;
-    for (T* c : scene.FindObjectsOfType<T>()) out.emplace_back(c);
-    return out;
+void Collect(GameObject& object, std::vector<Ref<T>>& into) {
+    if (T* c = object.GetComponent<T>()) into.emplace_back(c);
 }
 }  // namespace
 
+// One walk over the arena: only the objects whose tag or layer can hold what a person looks for are asked
+// for their components (asking every object for four kinds of component cost more than the whole step).
 void Autopilot::Survey() {
-    Scene& scene = SceneManager::GetActiveScene();
-    fishes = AllOf<Fish>(scene);
-    pickups = AllOf<ExpObject>(scene);
-    keys = AllOf<KeyTreasure>(scene);
-    cages = AllOf<ObjectJail>(scene);
+    fishes.clear();
+    pickups.clear();
+    keys.clear();
+    cages.clear();
+    const int pickup = LayerMask::NameToLayer(GameConstant::LAYER_PICKUP);
+    const int key = LayerMask::NameToLayer(GameConstant::LAYER_KEY);
+    const int cage = LayerMask::NameToLayer(GameConstant::LAYER_CAGE);
+    SceneManager::GetActiveScene().ForEachObject([&](GameObject& o) {
+        if (o.CompareTag(GameConstant::TAG_PLAYER) || o.CompareTag(GameConstant::TAG_ENEMY))
+            Collect(o, fishes);
+        else if (o.layer() == pickup)
+            Collect(o, pickups);
+        else if (o.layer() == key)
+            Collect(o, keys);
+        else if (o.layer() == cage)
+            Collect(o, cages);
+    });
 }
 
 void Autopilot::Update() {

@@ -37,6 +37,14 @@ public:
             if (GameObject* o = objects[i].get(); !o->destroyed && !o->transform().parent()) f(*o);
     }
     // First active object with this name, or null.
+    // Calls f(GameObject&) for every object, roots and children, active or not, under the same rules as
+    // ForEachRoot: a cheap walk for callers that pick objects by tag or layer before asking for components.
+    template <class F>
+    void ForEachObject(F&& f) const {
+        const size_t n = objects.size();
+        for (size_t i = 0; i < n && i < objects.size(); ++i)
+            if (GameObject* o = objects[i].get(); !o->destroyed) f(*o);
+    }
     GameObject* Find(const std::string& objectName) const;
     // Every live object carrying a component of type T (inactive ones too).
     template <class T>
