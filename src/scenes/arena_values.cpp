@@ -1,10 +1,14 @@
 #include "scenes/arena_values.h"
 
 #include <cstdio>
+#include <exception>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/resources/content_error.h"
 #include "engine/resources/json_reader.h"
 #include "engine/resources/resources.h"
+#include "scenes/built_in_arena.h"
 
 namespace game {
 
@@ -118,7 +122,19 @@ ArenaValues ArenaValues::Load() {
     try {
         return FromJson(JsonReader("scenes/arena.json", Resources::LoadJson("scenes/arena")));
     } catch (const ContentError& e) {
-        std::fprintf(stderr, "content: %s (the arena uses its built-in values)\n", e.what());
+        std::fprintf(stderr, "content: %s (the arena plays with the values it shipped with)\n", e.what());
+        return BuiltIn();
+    }
+}
+
+// The shipped file is tested to load, so its built-in copy does too; the plain defaults stand behind it
+// all the same.
+ArenaValues ArenaValues::BuiltIn() {
+    try {
+        return FromJson(JsonReader("built-in arena values", nlohmann::json::parse(BUILT_IN_ARENA_JSON)));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "content: built-in arena values: %s (the arena uses plain defaults)\n",
+                     e.what());
         return ArenaValues();
     }
 }

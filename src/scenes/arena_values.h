@@ -17,7 +17,8 @@ class JsonReader;
 namespace game {
 
 // Every scene value of the arena, read from content/scenes/arena.json so the match can be tuned without a
-// rebuild. Each struct's own defaults apply where the file leaves a value out.
+// rebuild. Each struct's own defaults (the components' plain defaults) apply where the file leaves a value
+// out.
 struct ArenaValues {
     ArenaValues();
 
@@ -45,8 +46,11 @@ struct ArenaValues {
     int decorCount = 14;
     float physicsCellSize = 1024;  // broad-phase cell, world units
 
-    // Reads the file; a missing or malformed file is reported on stderr once and the defaults are used.
+    // Reads the file; a missing or malformed file is reported on stderr once and the values the game
+    // shipped with (built in from that file) are used.
     static ArenaValues Load();
+    // The shipped values, as built into the game.
+    static ArenaValues BuiltIn();
     // Reads from a parsed document (throws engine::ContentError naming the field).
     static ArenaValues FromJson(const engine::JsonReader& root);
 };

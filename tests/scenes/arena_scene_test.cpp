@@ -15,6 +15,7 @@
 #include "model/player_pref_controller.h"
 #include "scenes/arena_values.h"
 #include "support/model_fixture.h"
+#include "support/scratch_content.h"
 
 using namespace game;
 
@@ -38,6 +39,29 @@ TEST_F(ArenaSceneTest, ShippedValuesLoadWithoutComplaint) {
     EXPECT_EQ(v.match.fakePlayerAmount, 9);
     EXPECT_EQ(v.player.role, FishRole::Player);
     EXPECT_FALSE(v.bossTypes.empty());
+}
+
+// A damaged or missing file plays the arena as it shipped, not the components' plain defaults (a fish
+// turning three degrees a second), and says so once.
+TEST_F(ArenaSceneTest, WithoutItsFileTheArenaPlaysAsShipped) {
+    const ArenaValues shipped = ArenaValues::Load();
+    const test::ScratchContent::File cases[] = {{"scenes/arena.json", "{\"match\": {\"sessionTime\": "},
+                                                {"scenes/arena.json", "{\"match\": {\"sessionTime\": 0}}"},
+                                                {"scenes/arena.json", ""},
+                                                {"scenes/elsewhere.json", "{}"}};
+    for (const auto& file : cases) {
+        test::ScratchContent content({file});
+        testing::internal::CaptureStderr();
+        ArenaValues v = ArenaValues::Load();
+        EXPECT_NE(testing::internal::GetCapturedStderr(), "") << file.text;
+        EXPECT_EQ(v.match.sessionTime, shipped.match.sessionTime);
+        EXPECT_EQ(v.player.rotationSpeed, shipped.player.rotationSpeed) << file.name << ": " << file.text;
+        EXPECT_EQ(v.player.artScale, shipped.player.artScale);
+        EXPECT_EQ(v.bot.baseMovementSpeed, shipped.bot.baseMovementSpeed);
+        EXPECT_EQ(v.boss.baseScale, shipped.boss.baseScale);
+        EXPECT_EQ(v.bossTypes, shipped.bossTypes);
+        EXPECT_EQ(v.physicsCellSize, shipped.physicsCellSize);
+    }
 }
 
 TEST_F(ArenaSceneTest, MalformedValueNamesItsField) {

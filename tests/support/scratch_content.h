@@ -15,7 +15,7 @@ namespace test {
 // test; its own content is back, and the directory gone, afterwards.
 class ScratchContent {
 public:
-    // A file of the scratch content: its name ("Flag.json") and what it holds.
+    // A file of the scratch content: its name ("Flag.json", "scenes/arena.json") and what it holds.
     struct File {
         std::string name;
         std::string text;
@@ -27,7 +27,10 @@ public:
               ("reefblade-scratch-content-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        for (const File& file : files) std::ofstream(dir / file.name) << file.text;
+        for (const File& file : files) {
+            std::filesystem::create_directories((dir / file.name).parent_path());
+            std::ofstream(dir / file.name) << file.text;
+        }
         engine::Resources::SetContentDirectory(dir);
     }
     ~ScratchContent() {
