@@ -128,9 +128,7 @@ void CageArt::Door(Painter& painter, Vector2 box) {
 
 void CageArt::Padlock(Painter& painter, Vector2 box) {
     const float w = box.x, h = box.y;
-    constexpr Color GOLD_DARK{0.78f, 0.52f, 0.08f, 1};
-    constexpr Color GOLD_LIGHT{1.0f, 0.9f, 0.45f, 1};
-    constexpr Color GOLD_EDGE{0.42f, 0.25f, 0.04f, 1};
+    constexpr Color GOLD_DARK = Tone::GOLD_DARK, GOLD_LIGHT = Tone::GOLD_LIGHT, GOLD_EDGE = Tone::GOLD_EDGE;
     const float thick = w * 0.13f;
     const float bodyTop = h * 0.58f;
     const float reach = h - bodyTop - (thick / 2 + LINE) * 1.2f;  // the shackle's top stays in the box

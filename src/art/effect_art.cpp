@@ -9,6 +9,7 @@
 
 #include "art/art_shapes.h"
 #include "art/art_sprite.h"
+#include "art/picture_mesh.h"
 #include "engine/math/mathf.h"
 #include "engine/render/painter.h"
 
@@ -85,17 +86,11 @@ std::vector<Vector2> Shrunk(const std::vector<Vector2>& outline, Vector2 centre,
     return inner;
 }
 
-// Registers `name`, `size` units big, drawn by `paint` in a design box `design` units big.
-void Add(const std::string& name, Vector2 size, Vector2 design, Paint paint, Vector2 pivot = {0.5f, 0.5f}) {
-    ArtSprite::Add(
-        name, size,
-        [design, paint = std::move(paint)](Painter& p, const Sprite& sprite, Color) {
-            p.Save();
-            p.Scale({sprite.size.x / design.x, sprite.size.y / design.y});
-            paint(p);
-            p.Restore();
-        },
-        pivot);
+// Registers `name`, `size` units big, drawn by `paint` in a design box `design` units big. The picture is
+// recorded once: particles and pickups show it many times a frame.
+void Add(const std::string& name, Vector2 size, Vector2 design, const Paint& paint,
+         Vector2 pivot = {0.5f, 0.5f}) {
+    ArtSprite::Add(name, size, PictureMesh::Record(design, paint).Drawing(), pivot);
 }
 
 // --- The bubble shield: nearly clear in the middle, bluer toward the rim, a bright rim line, a rim

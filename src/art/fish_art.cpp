@@ -784,8 +784,7 @@ void RegisterCrown(int crown) {
 void FishArt::Register(const std::map<int, FishSpecies>& species, const FishSpecies& boss) {
     RegisterSkin(SkeletonData::DEFAULT_SKIN, boss);
     for (int type = 1; type <= FishSkeletonBuilder::FISH_SKIN_COUNT; ++type) {
-        auto row = species.find(type);
-        const FishSpecies& look = row != species.end() ? row->second : FishSpecies::Plain();
+        const FishSpecies look = FishSkeletonBuilder::SpeciesOf(species, type);
         RegisterSkin(std::to_string(type), look);
         RegisterHead(type, look);
     }

@@ -407,15 +407,18 @@ void FishSkeletonBuilder::AddAnimations(SkeletonData& data) {
     }
 }
 
+FishSpecies FishSkeletonBuilder::SpeciesOf(const std::map<int, FishSpecies>& species, int type) {
+    auto row = species.find(type);
+    return row != species.end() ? row->second : FishSpecies::Plain();
+}
+
 std::shared_ptr<const SkeletonData> FishSkeletonBuilder::Build(const std::map<int, FishSpecies>& species,
                                                                const FishSpecies& boss) {
     auto data = std::make_shared<SkeletonData>(SKELETON_NAME);
     AddBonesAndSlots(*data);
     AddFishSkin(*data, SkeletonData::DEFAULT_SKIN, boss);
-    for (int type = 1; type <= FISH_SKIN_COUNT; ++type) {
-        auto row = species.find(type);
-        AddFishSkin(*data, std::to_string(type), row != species.end() ? row->second : FishSpecies::Plain());
-    }
+    for (int type = 1; type <= FISH_SKIN_COUNT; ++type)
+        AddFishSkin(*data, std::to_string(type), SpeciesOf(species, type));
     for (int crown = 1; crown <= CROWN_COUNT; ++crown) AddCrownSkin(*data, crown);
     AddAnimations(*data);
     return data;

@@ -88,6 +88,8 @@ public:
         return "fish/" + skin + "/" + slot;
     }
     static std::string CrownPath(int crown) { return "crown/" + CrownSkinName(crown); }
+    // The species of fish type `type`, or FishSpecies::Plain() for a type missing from `species`.
+    static FishSpecies SpeciesOf(const std::map<int, FishSpecies>& species, int type);
     // The crown's region size in skeleton units: the better the crown, the bigger.
     static engine::Vector2 CrownSize(int crown);
     // Where `species`' parts go: the layout AddFishSkin places its regions and hit outline by.

@@ -80,11 +80,13 @@ void Fluke(Painter& painter, float w, float h, float root, const MerfolkLook& lo
 void MerfolkArt::Tail(Painter& painter, Vector2 box, const MerfolkLook& look) {
     const float w = box.x, h = box.y, cx = w / 2;
     const float root = 0.24f * h;  // where the fluke spreads
+    // The tail's half width at `t` of the way from its top (0) to the fluke (1).
+    auto halfAt = [w](float t) { return 0.43f * w * (1 - 0.72f * std::pow(t, 1.3f)); };
     std::array<float, 9> heights{}, halves{};
     for (std::size_t i = 0; i < heights.size(); ++i) {
         float t = static_cast<float>(i) / (heights.size() - 1);
         heights[i] = h - LINE / 2 - t * (h - LINE / 2 - root);
-        halves[i] = 0.43f * w * (1 - 0.72f * std::pow(t, 1.3f));
+        halves[i] = halfAt(t);
     }
     Fluke(painter, w, h, root, look);
     std::vector<Vector2> outline = Symmetric(cx, heights, halves);
@@ -93,7 +95,7 @@ void MerfolkArt::Tail(Painter& painter, Vector2 box, const MerfolkLook& look) {
     const Color scale = Tone::Alpha(Tone::Lighten(look.tail, 0.45f), 0.7f);
     for (float t : {0.1f, 0.28f, 0.46f, 0.64f}) {
         float y = h - t * (h - root);
-        float half = 0.43f * w * (1 - 0.72f * std::pow(t, 1.3f)) * 0.86f;
+        float half = halfAt(t) * 0.86f;
         int count = t < 0.4f ? 3 : 2;
         float step = 2 * half / static_cast<float>(count);
         for (int k = 0; k < count; ++k) {

@@ -44,7 +44,6 @@ public:
     engine::SpriteArt::Drawing Drawing() const;
 
     engine::Vector2 size() const { return box; }
-    std::size_t triangleCount() const { return indices.size() / 3; }
 
 private:
     engine::Vector2 box;

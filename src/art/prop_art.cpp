@@ -98,9 +98,7 @@ void BubbleHalf(Painter& painter, const Part& part, bool left) {
     if (left) painter.FillCircle(c + Vector2{-r * 0.3f, r * 0.78f}, r * 0.06f, Color{1, 1, 1, 0.9f}, 8);
 }
 
-constexpr Color GOLD_DARK{0.78f, 0.52f, 0.08f, 1};
-constexpr Color GOLD_LIGHT{1.0f, 0.9f, 0.45f, 1};
-constexpr Color GOLD_EDGE{0.42f, 0.25f, 0.04f, 1};
+constexpr Color GOLD_DARK = Tone::GOLD_DARK, GOLD_LIGHT = Tone::GOLD_LIGHT, GOLD_EDGE = Tone::GOLD_EDGE;
 
 // A four-pointed sparkle.
 void Sparkle(Painter& painter, Vector2 at, float size, Color color) {

@@ -404,24 +404,23 @@ PictureMesh HiltMesh(const HiltFrame& h, const SwordLook& look, const Trim& trim
 }
 
 void RegisterSkin(const SwordLook& look, int type, int level) {
-    const std::string prefix = "sword/" + Builder::SkinName(type, level) + "/";
+    const std::string skin = Builder::SkinName(type, level);
     const Trim trim = TrimOf(level);
     const Rect bladeBox = Builder::BladeBox(look, level), hiltBox = Builder::HiltBox(look, level);
     const Builder::BladeShape shape = Builder::Shape(look, level);
     BladeFrame blade(shape, bladeBox);
-    SpriteArt::Register(prefix + Builder::SLOT_BLADE, BladeMesh(blade, look, trim).Drawing());
-    SpriteArt::Register(prefix + Builder::SLOT_EDGE, EdgeMesh(blade, look, trim).Drawing());
+    SpriteArt::Register(Builder::PartPath(skin, Builder::SLOT_BLADE), BladeMesh(blade, look, trim).Drawing());
+    SpriteArt::Register(Builder::PartPath(skin, Builder::SLOT_EDGE), EdgeMesh(blade, look, trim).Drawing());
     HiltFrame hilt{hiltBox.width, hiltBox.height, shape.outline.front().y - hiltBox.y,
                    shape.outline.back().y - hiltBox.y};
-    SpriteArt::Register(prefix + Builder::SLOT_HILT, HiltMesh(hilt, look, trim).Drawing());
+    SpriteArt::Register(Builder::PartPath(skin, Builder::SLOT_HILT), HiltMesh(hilt, look, trim).Drawing());
 }
 
 }  // namespace
 
 void SwordArt::Register(const std::map<int, SwordLook>& looks) {
     for (int type = 1; type <= Builder::SWORD_COUNT; ++type) {
-        auto row = looks.find(type);
-        const SwordLook look = row != looks.end() ? row->second : SwordLook::Plain();
+        const SwordLook look = Builder::LookOf(looks, type);
         for (int level = 1; level <= Builder::LEVEL_COUNT; ++level) RegisterSkin(look, type, level);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/art_shapes.h"
 #include "art/skeleton_parts.h"
 #include "engine/math/mathf.h"
 
@@ -215,13 +216,7 @@ std::vector<Vector2> SwordSkeletonBuilder::BladeOutline(const SwordLook& look, i
 }
 
 Rect SwordSkeletonBuilder::BladeBox(const SwordLook& look, int level) {
-    std::vector<Vector2> outline = BladeOutline(look, level);
-    Vector2 lo = outline.front(), hi = outline.front();
-    for (Vector2 p : outline) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return ArtShapes::Bounds(BladeOutline(look, level));
 }
 
 Rect SwordSkeletonBuilder::HiltBox(const SwordLook& look, int level) {
@@ -239,7 +234,7 @@ void SwordSkeletonBuilder::AddSwordSkin(SkeletonData& data, const std::string& n
     Skin& skin = data.AddSkin(name);
     // The art draws its own colours, so every part is white here; slot and skeleton tints still apply.
     auto part = [&](const std::string& slotName, const Rect& box) {
-        SkeletonParts::Region(skin, data.FindSlotIndex(slotName), slotName, "sword/" + name + "/" + slotName,
+        SkeletonParts::Region(skin, data.FindSlotIndex(slotName), slotName, PartPath(name, slotName),
                               box.center(), box.size(), Color::white());
     };
     Rect blade = BladeBox(look, level);
@@ -257,12 +252,16 @@ std::shared_ptr<const SkeletonData> SwordSkeletonBuilder::Build(const std::map<i
     for (const std::string* slot : {&SLOT_HILT, &SLOT_BLADE, &SLOT_EDGE, &SLOT_BOUNDING_WEAPON})
         data->AddSlot({.name = *slot, .bone = blade, .attachmentName = *slot});
     for (int type = 1; type <= SWORD_COUNT; ++type) {
-        auto row = looks.find(type);
-        const SwordLook look = row != looks.end() ? row->second : SwordLook::Plain();
+        const SwordLook look = LookOf(looks, type);
         for (int level = 1; level <= LEVEL_COUNT; ++level)
             AddSwordSkin(*data, SkinName(type, level), look, level);
     }
     return data;
+}
+
+SwordLook SwordSkeletonBuilder::LookOf(const std::map<int, SwordLook>& looks, int swordType) {
+    auto row = looks.find(swordType);
+    return row != looks.end() ? row->second : SwordLook::Plain();
 }
 
 }  // namespace game

@@ -45,6 +45,12 @@ public:
 
     // "kiem_<swordType>_<level>", level counted from 1.
     static std::string SkinName(int swordType, int level);
+    // The drawing name of a sword skin's part: "sword/<skin>/<slot>".
+    static std::string PartPath(const std::string& skin, const std::string& slot) {
+        return "sword/" + skin + "/" + slot;
+    }
+    // The look of `swordType`, or SwordLook::Plain() for a type missing from `looks`.
+    static SwordLook LookOf(const std::map<int, SwordLook>& looks, int swordType);
     // The whole skeleton; a sword type missing from `looks` is drawn as SwordLook::Plain().
     static std::shared_ptr<const engine::SkeletonData> Build(const std::map<int, SwordLook>& looks);
     static void AddSwordSkin(engine::SkeletonData& data, const std::string& name, const SwordLook& look,

@@ -32,6 +32,11 @@ public:
     static engine::Color Ramp(std::span<const Stop> stops, float at);
     // 0 below `edge0`, 1 above `edge1`, a smooth S between.
     static float Smoothstep(float edge0, float edge1, float x);
+
+    // The gold of the treasure key and the cage's padlock: its shade, its light and its outline.
+    static constexpr engine::Color GOLD_DARK{0.78f, 0.52f, 0.08f, 1};
+    static constexpr engine::Color GOLD_LIGHT{1.0f, 0.9f, 0.45f, 1};
+    static constexpr engine::Color GOLD_EDGE{0.42f, 0.25f, 0.04f, 1};
 };
 
 }  // namespace game
