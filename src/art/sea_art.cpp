@@ -12,7 +12,7 @@
 #include "art/decor_art.h"
 #include "art/picture_mesh.h"
 #include "art/tone.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/math/mathf.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider2d.h"

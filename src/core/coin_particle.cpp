@@ -1,6 +1,6 @@
 #include "core/coin_particle.h"
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/main_controller.h"
 #include "engine/render/particle_system.h"
 #include "services/sound_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "core/mana.h"
 #include "core/turning.h"

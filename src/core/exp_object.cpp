@@ -2,7 +2,7 @@
 
 #include "core/fish.h"
 #include "core/fish_contact.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"

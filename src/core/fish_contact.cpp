@@ -1,7 +1,7 @@
 #include "core/fish_contact.h"
 
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layer_mask.h"

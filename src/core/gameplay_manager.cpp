@@ -5,7 +5,7 @@
 
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "core/object_jail.h"
 #include "core/player.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game_extension.h"
+#include "model/game_extension.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/physics/collider2d.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "core/mana.h"
 #include "core/turning.h"

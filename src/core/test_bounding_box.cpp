@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/weapon.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"

@@ -4,8 +4,8 @@
 
 #include "core/fish.h"
 #include "core/fish_contact.h"
-#include "core/game_constant.h"
-#include "core/game_extension.h"
+#include "model/game_constant.h"
+#include "model/game_extension.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/physics/collider2d.h"

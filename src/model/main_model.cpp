@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game_constant.h"
-#include "core/game_extension.h"
+#include "model/game_constant.h"
+#include "model/game_extension.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/resources/content_error.h"

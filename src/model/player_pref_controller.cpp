@@ -1,6 +1,6 @@
 #include "model/player_pref_controller.h"
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/storage/player_prefs.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/physics/physics_world.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "art/sea_art.h"
 #include "core/camera_controller.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/gameplay_manager.h"
 #include "core/object_jail.h"
 #include "core/player.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/engine.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"

@@ -5,7 +5,7 @@
 
 #include "core/exp_object.h"
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/input_controller.h"
 #include "core/key_treasure.h"
 #include "core/mana.h"

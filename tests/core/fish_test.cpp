@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
-#include "core/game_extension.h"
+#include "model/game_extension.h"
 #include "core/mana.h"
 #include "core/move_fast.h"
 #include "core/object_shuriken.h"

@@ -11,9 +11,9 @@
 
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
-#include "core/game_extension.h"
+#include "model/game_extension.h"
 #include "core/object_jail.h"
 #include "core/player.h"
 #include "core/pointer_manager.h"

@@ -8,7 +8,7 @@
 
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"

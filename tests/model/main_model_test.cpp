@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "core/game_extension.h"
+#include "model/game_extension.h"
 #include "engine/render/camera.h"
 #include "engine/resources/json_reader.h"
 #include "engine/storage/player_prefs.h"

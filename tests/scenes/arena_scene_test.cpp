@@ -6,7 +6,7 @@
 #include "core/exp_object.h"
 #include "core/fish.h"
 #include "core/game_controller.h"
-#include "core/game_extension.h"
+#include "model/game_extension.h"
 #include "core/player.h"
 #include "engine/object/scene.h"
 #include "engine/resources/json_reader.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/object/scene.h"
 #include "engine/storage/player_prefs.h"
 #include "services/audio_helper.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/scene.h"

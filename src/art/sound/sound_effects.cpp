@@ -1,7 +1,7 @@
 #include "art/sound/sound_effects.h"
 
 #include "art/sound/instruments.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 
 namespace game {
 

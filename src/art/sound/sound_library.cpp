@@ -8,7 +8,7 @@
 #include "art/sound/music_tracks.h"
 #include "art/sound/sequencer.h"
 #include "art/sound/sound_effects.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/resources/resources.h"
 

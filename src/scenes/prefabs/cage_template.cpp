@@ -2,7 +2,7 @@
 
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/object_jail.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"

@@ -4,7 +4,7 @@
 #include "core/body_bounding_box.h"
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/magnet.h"
 #include "core/mana.h"
 #include "core/observer.h"

@@ -1,6 +1,6 @@
 #include "scenes/prefabs/mana_point_template.h"
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/exp_object.h"
 #include "engine/object/scene.h"
 #include "engine/physics/circle_collider2d.h"

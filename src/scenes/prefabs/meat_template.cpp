@@ -1,6 +1,6 @@
 #include "scenes/prefabs/meat_template.h"
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/meat.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"

@@ -1,6 +1,6 @@
 #include "scenes/prefabs/shuriken_template.h"
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/object_shuriken.h"
 #include "engine/object/scene.h"
 #include "engine/physics/circle_collider2d.h"

@@ -1,6 +1,6 @@
 #include "scenes/prefabs/treasure_key_template.h"
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
 #include "core/key_treasure.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"

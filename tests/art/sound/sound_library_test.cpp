@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/resources/resources.h"
 

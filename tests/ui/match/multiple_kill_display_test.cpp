@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_constant.h"
+#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/render/clip_animation.h"
 #include "model/main_model.h"

@@ -1,4 +1,4 @@
-#include "core/game_extension.h"
+#include "model/game_extension.h"
 
 #include <cstdio>
 
