@@ -11,18 +11,30 @@ namespace game {
 using namespace engine;
 
 namespace {
+struct Prop {
+    const std::string& name;
+    std::shared_ptr<const SkeletonData> (*build)();
+};
+const Prop PROPS[] = {{PropSkeletons::KEY, PropSkeletons::TreasureKey},
+                      {PropSkeletons::CAGE, PropSkeletons::Cage},
+                      {PropSkeletons::CAGED_BOSS, PropSkeletons::CagedBoss},
+                      {PropSkeletons::CHEST_BOX, PropSkeletons::ChestBox},
+                      {PropSkeletons::LOADING, PropSkeletons::Loading},
+                      {PropSkeletons::MERMAID, PropSkeletons::Mermaid}};
+
 // The fish and sword skeletons from these factories, and every prop skeleton.
 void RegisterFactories(SkeletonDataRegistry::Factory fish, SkeletonDataRegistry::Factory sword) {
     SkeletonDataRegistry::Register(FishSkeletonBuilder::SKELETON_NAME, std::move(fish));
     SkeletonDataRegistry::Register(SwordSkeletonBuilder::SKELETON_NAME, std::move(sword));
-    SkeletonDataRegistry::Register(PropSkeletons::KEY, PropSkeletons::TreasureKey);
-    SkeletonDataRegistry::Register(PropSkeletons::CAGE, PropSkeletons::Cage);
-    SkeletonDataRegistry::Register(PropSkeletons::CAGED_BOSS, PropSkeletons::CagedBoss);
-    SkeletonDataRegistry::Register(PropSkeletons::CHEST_BOX, PropSkeletons::ChestBox);
-    SkeletonDataRegistry::Register(PropSkeletons::LOADING, PropSkeletons::Loading);
-    SkeletonDataRegistry::Register(PropSkeletons::MERMAID, PropSkeletons::Mermaid);
+    for (const Prop& prop : PROPS) SkeletonDataRegistry::Register(prop.name, prop.build);
 }
 }  // namespace
+
+std::vector<std::string> SkeletonLibrary::Names() {
+    std::vector<std::string> names{FishSkeletonBuilder::SKELETON_NAME, SwordSkeletonBuilder::SKELETON_NAME};
+    for (const Prop& prop : PROPS) names.push_back(prop.name);
+    return names;
+}
 
 void SkeletonLibrary::RegisterAll() {
     RegisterFactories([] { return FishSkeletonBuilder::Build(LookTables::Fish(), FishSpecies::ArenaBoss()); },

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/fish_species.h"
 #include "art/sword_look.h"
@@ -20,6 +21,9 @@ public:
     static void RegisterAll();
     // The same with looks already read (the art library reads the tables once for skeletons and drawings).
     static void RegisterAll(std::map<int, FishSpecies> species, std::map<int, SwordLook> looks);
+
+    // The names of every skeleton it registers, fish and sword first.
+    static std::vector<std::string> Names();
 
     // The data by name, registering first when needed; null (one stderr line) for an unknown name.
     static std::shared_ptr<const engine::SkeletonData> Get(const std::string& name);

@@ -174,8 +174,8 @@ void Fish::StartAsPlayer() {
     baseScale += MainModel::playerMBonusScale;
     UpdateSize(0);
     if (mySpeedUpEff) mySpeedUpEff->Stop();
-    MainModel::killInSession = killed;
-    MainModel::bossKilledInSession = 0;
+    MainModel::match.killInSession = killed;
+    MainModel::match.bossKilledInSession = 0;
     MainModel::AddTotalLevelPlayed(1);
     GameController::UpdatePlayerKill(killed);
 }
@@ -321,7 +321,7 @@ void Fish::KilledEnemy(Fish& enemy) {
     if (isPlayer) {
         if (auto* player = GetComponent<Player>()) player->UpdateMultiKill(enemy);
         GameController::UpdatePlayerKill(killed);
-        MainModel::killInSession = killed;
+        MainModel::match.killInSession = killed;
         SoundManager::PlaySound(K::AUDIO_INGAME_CLASH_1);
         if (enemy.IsBoss()) GameController::KillBoss();
     } else {
@@ -349,7 +349,7 @@ void Fish::LevelUp() {
         levelUpEff->Play();
     }
     if (!isPlayer) return;
-    MainModel::playerLevel = std::max(MainModel::playerLevel, level);
+    MainModel::match.playerLevel = std::max(MainModel::match.playerLevel, level);
     SoundManager::PlaySound(K::AUDIO_INGAME_BIGGER);
     UpdateCameraSize();
 }
@@ -372,7 +372,7 @@ void Fish::Dead() {
     if (isPlayer) {
         SoundManager::PlaySound(K::AUDIO_INGAME_BEING_HIT);
         Time::SetTimeScale(DEAD_TIME_SCALE);
-        MainModel::currentTimeScale = DEAD_TIME_SCALE;
+        MainModel::match.currentTimeScale = DEAD_TIME_SCALE;
         GameController::UpdateCameraSize(DEAD_CAMERA_SIZE, DEAD_CAMERA_SECONDS);
         slowMotion = true;
         StartCoroutine(DelayPlayerDead());
@@ -500,7 +500,7 @@ void Fish::UpdateSizeRespawn() {
     float s = baseScale;
     if (r > K::KEEP_ENEMY_SIZE_RATIO) {
         float factor = r > K::BIGGER_ENEMY_SIZE_RATIO ? 1.3f : 0.7f;
-        s = std::min(factor * MainModel::playerCurrentScale.x, MAX_RESPAWN_SCALE);
+        s = std::min(factor * MainModel::match.playerCurrentScale.x, MAX_RESPAWN_SCALE);
     }
     transform().SetLocalScale({s, s, 0});
     GameController::UpdateFishScale(*this, {s, s});
@@ -601,7 +601,7 @@ void Fish::OnDestroy() {
 void Fish::EndSlowMotion() {
     slowMotion = false;
     Time::SetTimeScale(1);
-    MainModel::currentTimeScale = 1;
+    MainModel::match.currentTimeScale = 1;
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ void GameController::UpdateSessionTime(int remainingSeconds) { updateSessionTime
 void GameController::PlayerOnTop() { playerOnTopEvent.Raise(); }
 
 void GameController::KillBoss() {
-    MainModel::bossKilledInSession += 1;
+    MainModel::match.bossKilledInSession += 1;
     bossKilledEvent.Raise();
 }
 

@@ -20,11 +20,6 @@ class GameController {
 public:
     GameController() = delete;
 
-    // True once the player has definitely lost the chance to revive in the current match.
-    static inline bool noRevive = false;
-    // While true the player's fish does not move (tutorial).
-    static inline bool isPaused = false;
-
     template <class... Args>
     using Event = engine::Event<Args...>;
 

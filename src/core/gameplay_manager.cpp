@@ -5,13 +5,14 @@
 
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "core/object_jail.h"
 #include "core/player.h"
 #include "core/pointer_manager.h"
 #include "engine/object/scene.h"
 #include "engine/time/random.h"
+#include "engine/time/time.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
 #include "services/sound_manager.h"
@@ -39,20 +40,22 @@ const T& PickUniform(const std::vector<T>& items) {
 
 }  // namespace
 
+// Every match starts from a fresh match state at the normal game speed, whatever the last scene left
+// (a finished match stands still behind its notice; a fish may have died in slow motion).
+void GameplayManager::Awake() {
+    MainModel::match = {};
+    Time::SetTimeScale(MainModel::match.currentTimeScale);
+}
+
 void GameplayManager::Start() {
-    GameController::noRevive = false;
     MainModel::sessionTime = sessionTime;
-    MainModel::bossJustGet = -1;
     hasBoss = treasureKeyGot = hasGirl = isTut = false;
     GameController::UpdateSessionTime(sessionTime);
 
     MainModel::FindNextReward();
     MainModel::FindNextBossSkin();
     MainModel::FindNextLevelSkin();
-    MainModel::isWin = false;
-    MainModel::playerLevel = 0;
     stupidFishCounter = 0;
-    MainModel::fromTreasure = false;
     MainModel::GetDifficultLevelByWin();
 
     if (pointerManager) pointerManager->gameObject().SetActive(false);

@@ -73,6 +73,7 @@ public:
     void EndGame();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

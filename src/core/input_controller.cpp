@@ -54,7 +54,7 @@ void InputController::OnSpeedBoostEnter() {
     GameController::Slide(SPEED_BOOST);
     if (MainModel::firstSlide) return;
     MainModel::firstSlide = true;
-    GameController::isPaused = false;
+    MainModel::match.isPaused = false;
     GameController::TutorialStepComplete(STEP_FIRST_BOOST);
 }
 

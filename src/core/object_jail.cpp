@@ -47,7 +47,7 @@ void ObjectJail::OnDestroy() {
 }
 
 void ObjectJail::OnTriggerEnter2D(Collider2D& /*other*/) {
-    MainModel::bossJustGet = myBossType;
+    MainModel::match.bossJustGet = myBossType;
     // The cage opens once: with its collider off, nothing touches it again.
     if (auto* own = GetComponent<Collider2D>()) own->SetEnabled(false);
     Play(outterCage, ANIM_IDLE_OPEN, false);

@@ -62,7 +62,7 @@ void Player::Start() {
     Vector3 scale = transform().localScale();
     myCurrentScaleX = scale.x;
     myCurrentScaleY = scale.y;
-    MainModel::playerCurrentScale = {scale.x, scale.y};
+    MainModel::match.playerCurrentScale = {scale.x, scale.y};
     AddBoost();
     subscriptions.Add(GameController::slideEvent, [this](float value, bool isSlide) { OnSlide(value, isSlide); });
     subscriptions.Add(GameController::updateFishScaleEvent,
@@ -81,13 +81,13 @@ void Player::Update() {
     if (horizontal == 0 && vertical == 0) {
         // Released: keep swimming the last way, once the tutorial has seen the first move.
         RotateByJoystickDirection(lastJoystickXValue, lastJoystickYValue, false);
-        if (ValidMove(lastJoystickXValue, lastJoystickYValue) && MainModel::firstMove && !GameController::isPaused)
+        if (ValidMove(lastJoystickXValue, lastJoystickYValue) && MainModel::firstMove && !MainModel::match.isPaused)
             Swim(lastJoystickXValue, lastJoystickYValue);
         return;
     }
     RotateByJoystickDirection(horizontal, vertical, true);
     if (!ValidMove(horizontal, vertical)) return;
-    if (!GameController::isPaused) Swim(horizontal, vertical);
+    if (!MainModel::match.isPaused) Swim(horizontal, vertical);
     if (!MainModel::firstMove) GameController::TutorialStepComplete(STEP_FIRST_MOVE);
 }
 
@@ -163,7 +163,7 @@ void Player::OnUpdateScale(Fish& fish, Vector2 targetScale) {
     if (&fish != myFish.get()) return;
     myCurrentScaleX = targetScale.x;
     myCurrentScaleY = targetScale.y;
-    MainModel::playerCurrentScale = targetScale;
+    MainModel::match.playerCurrentScale = targetScale;
 }
 
 void Player::OnTutorialStepComplete(int stepCompleted) {

@@ -89,6 +89,19 @@ void MainModel::LoadUserInfor() {
     gotFishes = LoadList(K::PLAYER_PREF_GOT_FISHES, "1");
     gotSwords = LoadList(K::PLAYER_PREF_GOT_SWORDS, "1");
     gotBosses = LoadList(K::PLAYER_PREF_GOT_BOSS, "0");
+    ClearPicks();
+}
+
+// Picks are drawn from the profile's unlocks, so a newly loaded profile draws its own.
+void MainModel::ClearPicks() {
+    nextFish.reset();
+    nextTwoFish.reset();
+    fishTreasure.reset();
+    nextBossFish.reset();
+    nextLevelFish.reset();
+    nextSword.reset();
+    nextTwoSword.reset();
+    swordTreasure.reset();
 }
 
 void MainModel::SaveAllInfor() {
@@ -139,6 +152,15 @@ void MainModel::LoadFakePlayer() {
         p.fakePlayerRegion = GetRandomRegion();
         fakePlayers.push_back(std::move(p));
     }
+}
+
+void MainModel::FillLineUp(int amount) {
+    std::vector<FakePlayer> lineUp;
+    while (static_cast<int>(lineUp.size()) < amount) {
+        LoadFakePlayer();
+        lineUp.insert(lineUp.end(), fakePlayers.begin(), fakePlayers.end());
+    }
+    fakePlayers = std::move(lineUp);
 }
 
 std::string MainModel::GeneratedName() { return "Player" + std::to_string(Random::Range(1000, 10000)); }
@@ -352,71 +374,6 @@ Vector3 MainModel::RandomPosOutOfView() {
     Camera* camera = Camera::main();
     Vector3 centre = camera ? camera->transform().position() : Vector3{};
     return {centre.x > 0 ? -K::X_BORDER : K::X_BORDER, centre.y > 0 ? -K::Y_BORDER : K::Y_BORDER, 0};
-}
-
-void MainModel::ResetForTests() {
-    hasAds = true;
-    unlock_all = false;
-    basePointPerKill = 50;
-    sessionTime = 90;
-    reviveTime = 5;
-    girlBossAmount = 6;
-    currentFish = currentSword = 1;
-    totalHead = totalBossKilled = totalLevelPlayed = 0;
-    unlockedFishes = {1};
-    unlockedSwords = {1};
-    gotFishes = {1};
-    gotSwords = {1};
-    gotBosses = {0};
-    tutorialDone = swapController = reviewed = unlockedMap = false;
-    keyTreasure = winCounter = difficultLevel = totalCoin = 0;
-    fakeNameConfig = "{}";
-    fishLevelConfig = {};
-    swordConfig = {};
-    boosterInforConfig = {};
-    nameManager = {};
-    startBoostConfig = {};
-    regionFlags.clear();
-    defaulFlag = nullptr;
-    playerRegionName.clear();
-    multiKillSounds.clear();
-    aspectRatio = 1.0f;
-    reviveUnlimitTime = 0;
-    maxReviveTime = 1;
-    winShowRating = 2;
-    winToUnlockMap = 3;
-    loseTimeActiveStupid = 3;
-    difficultLevels.clear();
-    showNoInternet = true;
-    stupidFishAmount = 0;
-    stupidFishTut = 5;
-    interStartCondition = 50;
-    minigameDuration = 999;
-    nextFish.reset();
-    nextTwoFish.reset();
-    fishTreasure.reset();
-    nextBossFish.reset();
-    nextLevelFish.reset();
-    nextSword.reset();
-    nextTwoSword.reset();
-    swordTreasure.reset();
-    firstMove = firstSlide = false;
-    fakePlayers.clear();
-    targetPopup = PopupType::None;
-    claimedRewardAds = false;
-    gotBoost.clear();
-    currentTimeScale = 1.0f;
-    justOpenApp = false;
-    coinOffline = playerLevel = killInSession = bossKilledInSession = 0;
-    playerCurrentScale = {};
-    isWin = false;
-    highestRank = reviveCounter = 0;
-    bossJustGet = -1;
-    loseCounter = 0;
-    lastGameWin = false;
-    playerMBonusScale = 0;
-    playTime = 0;
-    fromTreasure = false;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "model/fake_player.h"
 #include "model/fish_level_config.h"
 #include "model/game_types.h"
+#include "model/match_state.h"
 #include "model/name_manager.h"
 #include "model/start_boost_config.h"
 #include "model/sword_config.h"
@@ -87,36 +88,33 @@ public:
     static inline std::optional<Sword> nextTwoSword;
     static inline std::optional<Sword> swordTreasure;
 
-    // App and match state (memory only).
+    // The current match (memory only); the match manager resets it at the start of every match.
+    static inline MatchState match;
+
+    // App state (memory only).
     static inline bool firstMove = false;
     static inline bool firstSlide = false;
     static inline std::vector<FakePlayer> fakePlayers;
     static inline PopupType targetPopup = PopupType::None;
     static inline bool claimedRewardAds = false;
     static inline std::vector<BoosterType> gotBoost;
-    static inline float currentTimeScale = 1.0f;
     static inline bool justOpenApp = false;
     static inline int coinOffline = 0;
-    static inline int playerLevel = 0;
-    static inline int killInSession = 0;
-    static inline int bossKilledInSession = 0;
-    static inline engine::Vector2 playerCurrentScale;
-    static inline bool isWin = false;
-    static inline int highestRank = 0;
-    static inline int reviveCounter = 0;
-    static inline int bossJustGet = -1;
     static inline int loseCounter = 0;
     static inline bool lastGameWin = false;
     static inline float playerMBonusScale = 0;
     static inline int playTime = 0;
-    static inline bool fromTreasure = false;
 
     // Start-up load: profile, announcer names, content tables, flags, region, tutorial bots.
     static void LoadConfig(const std::string& fakeName);
+    // Reads the profile from the settings store; the progression picks start over for it.
     static void LoadUserInfor();
     static void SaveAllInfor();
 
     static void LoadFakePlayer();
+    // Replaces fakePlayers with a line-up of at least `amount` bots, drawn nine at a time as LoadFakePlayer
+    // draws them (names differ within each nine).
+    static void FillLineUp(int amount);
     // A random name from the bot-name list; a generated one when the list is empty.
     static std::string GetRandomFakeName();
 
@@ -159,10 +157,8 @@ public:
     // A uniformly drawn arena point outside the main camera's view (see the .cpp for the bounded retry).
     static engine::Vector3 RandomPosOutOfView();
 
-    // Restores every field to its initial value (tests and the simulator start from a clean model).
-    static void ResetForTests();
-
 private:
+    static void ClearPicks();
     static std::string GeneratedName();
     // A random name of the list that no bot of the lobby has yet (a lobby with two players of one name
     // looks fake); any name of the list once all are taken, a generated one for an empty list.

@@ -24,6 +24,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
+#include "model/main_model.h"
 #include "scenes/arena_hud.h"
 #include "scenes/arena_layers.h"
 #include "scenes/prefabs/background_decor_template.h"
@@ -155,6 +156,9 @@ void ArenaScene::Register(ArenaValues values) {
 }
 
 void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
+    // Every bot takes (and removes) an identity when it starts, so each match needs its own line-up. Until
+    // a lobby names it before the arena loads, every load of the arena draws one.
+    MainModel::FillLineUp(values.match.fakePlayerAmount);
     PhysicsWorld& physics = Engine::Current().physics;
     ArenaLayers::Configure(physics);
     physics.ConfigureGrid({-GameConstant::X_BORDER, -GameConstant::Y_BORDER},

@@ -114,6 +114,12 @@ std::vector<Item> SpriteItems(const std::string& prefix) {
     return items;
 }
 
+// "fish:Swim_fast" -> {"fish", "Swim_fast"}; "fish" -> {"fish", ""}.
+std::pair<std::string, std::string> Split(const std::string& what) {
+    const auto colon = what.find(':');
+    return {what.substr(0, colon), colon == std::string::npos ? "" : what.substr(colon + 1)};
+}
+
 void PlaceCamera(Scene& scene, int columns, int rows) {
     GameObject& go = scene.CreateGameObject("Main Camera");
     go.SetTag(Camera::MAIN_CAMERA_TAG);
@@ -126,13 +132,26 @@ void PlaceCamera(Scene& scene, int columns, int rows) {
 
 }  // namespace
 
+std::string GalleryScene::Problem(const std::string& what) {
+    const auto [subject, detail] = Split(what);
+    if (subject == SPRITES)
+        return SpriteItems(detail).empty() ? "no drawing's name starts with '" + detail + "'" : "";
+    const auto skeletons = SkeletonLibrary::Names();
+    if (std::find(skeletons.begin(), skeletons.end(), subject) == skeletons.end())
+        return "no skeleton '" + subject + "'";
+    if (detail.empty() || SkeletonLibrary::Get(subject)->FindAnimation(detail)) return "";
+    std::string known;
+    for (const Animation& animation : SkeletonLibrary::Get(subject)->animations())
+        known += (known.empty() ? "" : ", ") + animation.name();
+    return "skeleton '" + subject + "' has no animation '" + detail + "' (it has: " + known + ")";
+}
+
 void GalleryScene::Register(std::string what) {
     SceneManager::Register(BUILD_INDEX, "Gallery", [what](Scene& scene) { Build(scene, what); });
 }
 
 void GalleryScene::Build(Scene& scene, const std::string& what) {
-    std::string subject = what.substr(0, what.find(':'));
-    std::string detail = what.find(':') == std::string::npos ? "" : what.substr(what.find(':') + 1);
+    auto [subject, detail] = Split(what);
     std::vector<Item> items;
     std::shared_ptr<const SkeletonData> data;
     if (subject == SPRITES) {

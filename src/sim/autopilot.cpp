@@ -208,7 +208,7 @@ bool Autopilot::NearestObjective(Vector2 at, Vector2& goal) const {
     // Keys and the cage are worth a detour: they count as nearer than they are.
     for (const Ref<KeyTreasure>& key : keys)
         if (key) consider(*key, 0.35f);
-    if (MainModel::bossJustGet <= 0)  // not freed yet
+    if (MainModel::match.bossJustGet <= 0)  // not freed yet
         for (const Ref<ObjectJail>& cage : cages)
             if (cage) consider(*cage, 0.5f);
     for (const Ref<ExpObject>& pickup : pickups)

@@ -1,7 +1,8 @@
 #include "sim/sim_options.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
+
+#include "sim/command_line.h"
 
 namespace game {
 
@@ -9,24 +10,15 @@ std::optional<SimOptions> SimOptions::Parse(int argc, const char* const* argv, i
     SimOptions o;
     int bots = -1;
     CLI::App app{"reefblade-sim: plays whole arena matches headless with an autopilot for the player"};
+    app.option_defaults()->always_capture_default();
     app.add_option("--matches", o.matches, "Number of matches")->check(CLI::Range(1, 1000000));
     app.add_option("--seed", o.seed, "Seed of the first match (match i uses seed + i)");
     app.add_flag("--json", o.json, "One JSON object per line");
     app.add_option("--data-dir", o.dataDir, "Keep the profile in this directory instead of in memory");
-    app.add_option("--bots", bots, "Number of bots (stress mode)")->check(CLI::Range(0, 1000000));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::fputs(app.help().c_str(), stdout);
-        exitCode = 0;
-        return std::nullopt;
-    } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "reefblade-sim: %s\n", e.what());
-        exitCode = 2;
-        return std::nullopt;
-    }
+    app.add_option("--bots", bots, "Number of bots (stress mode; -1: the arena's own number)")
+        ->check(CLI::Range(0, 1000000));
+    if (!ParseCommandLine(app, argc, argv, "reefblade-sim", exitCode)) return std::nullopt;
     if (bots >= 0) o.bots = bots;
-    exitCode = 0;
     return o;
 }
 

@@ -88,7 +88,7 @@ TEST_F(FishTest, TheShieldBoosterAndTheBonusRaceGrowthApplyToThePlayerAtStart) {
         MainModel::playerMBonusScale = c.bonusScale;
         Fish& fish = StartedPlayer();
         EXPECT_FLOAT_EQ(fish.transform().localScale().x, 100 + c.bonusScale);
-        EXPECT_FLOAT_EQ(MainModel::playerCurrentScale.x, 100 + c.bonusScale);
+        EXPECT_FLOAT_EQ(MainModel::match.playerCurrentScale.x, 100 + c.bonusScale);
         Seconds(c.mortalAfter - 0.1f);
         EXPECT_TRUE(fish.IsImmortal());
         Seconds(0.2f);
@@ -188,8 +188,8 @@ TEST_F(FishTest, ThePlayersFourthKillAtLevelZeroGrowsTheSwordAndWidensTheView) {
     EXPECT_EQ(player.killedInLevel, 0);
     EXPECT_EQ(player.killed, 4);
     EXPECT_EQ(Heads(player), 0);
-    EXPECT_EQ(MainModel::playerLevel, 1);
-    EXPECT_EQ(MainModel::killInSession, 4);
+    EXPECT_EQ(MainModel::match.playerLevel, 1);
+    EXPECT_EQ(MainModel::match.killInSession, 4);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0], std::make_pair(1900.0f, 3.0f));
     Frames(1);
@@ -266,7 +266,7 @@ TEST_F(FishTest,
     FishTemplateValues values = Values(FishRole::Bot);
     values.delaySpawnTime = 0.05f;
     Fish& bot = StartedBot({}, values);
-    MainModel::playerCurrentScale = {400, 400};
+    MainModel::match.playerCurrentScale = {400, 400};
     std::set<float> sizes;
     for (int i = 0; i < 40; ++i) {
         bot.Dead();
@@ -422,7 +422,7 @@ TEST_F(FishTest, ThePlayersDeathSlowsTheGameForTwoRealSecondsThenEndsTheMatchWit
     Fish& fish = StartedPlayer();
     fish.Dead();
     EXPECT_FLOAT_EQ(Time::timeScale(), Fish::DEAD_TIME_SCALE);
-    EXPECT_FLOAT_EQ(MainModel::currentTimeScale, Fish::DEAD_TIME_SCALE);
+    EXPECT_FLOAT_EQ(MainModel::match.currentTimeScale, Fish::DEAD_TIME_SCALE);
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0], std::make_pair(900.0f, 2.0f));
     Frames(118);
@@ -430,7 +430,7 @@ TEST_F(FishTest, ThePlayersDeathSlowsTheGameForTwoRealSecondsThenEndsTheMatchWit
     EXPECT_EQ(deaths, 0);
     Frames(4);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    EXPECT_FLOAT_EQ(MainModel::currentTimeScale, 1);
+    EXPECT_FLOAT_EQ(MainModel::match.currentTimeScale, 1);
     EXPECT_EQ(deaths, 1);
     Seconds(5);
     EXPECT_TRUE(fish.IsDead()) << "only a revive brings it back";
@@ -560,7 +560,7 @@ TEST_F(FishTest, AMatchEndingDuringThePlayersSlowMotionLeavesTheGameAtFullSpeed)
     Destroy(fish.gameObject());
     Frames(1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    EXPECT_FLOAT_EQ(MainModel::currentTimeScale, 1);
+    EXPECT_FLOAT_EQ(MainModel::match.currentTimeScale, 1);
 }
 
 TEST_F(FishTest, TheTemplatesLayOutTheFishInTheOrderTheMatchReliesOn) {

@@ -33,7 +33,7 @@ TEST_F(GameControllerTest, UpdateKeyTreasureCapsAtThreeSavesAndRaisesTheDelta) {
 
 TEST_F(GameControllerTest, KillBossCountsBeforeHandlersRun) {
     int seen = -1;
-    engine::Connection conn = GameController::bossKilledEvent.Add([&] { seen = MainModel::bossKilledInSession; });
+    engine::Connection conn = GameController::bossKilledEvent.Add([&] { seen = MainModel::match.bossKilledInSession; });
     GameController::KillBoss();
     GameController::KillBoss();
     EXPECT_EQ(seen, 2);

@@ -173,16 +173,16 @@ INSTANTIATE_TEST_SUITE_P(Player, GameplayManagerClockTest,
                          testing::Values(ClockCase{false, 1}, ClockCase{true, 0}));
 
 TEST_F(GameplayManagerTest, StartsTheMatchMusicAndResetsTheMatchState) {
-    GameController::noRevive = true;
-    MainModel::bossJustGet = 4;
-    MainModel::isWin = true;
+    MainModel::match.noRevive = true;
+    MainModel::match.bossJustGet = 4;
+    MainModel::match.isWin = true;
     Begin();
     EXPECT_EQ(MusicClip(), GameConstant::AUDIO_MUSIC_INGAME);
     ASSERT_EQ(SoundsNamed(GameConstant::AUDIO_MUSIC_INGAME).size(), 1u);
     EXPECT_TRUE(SoundsNamed(GameConstant::AUDIO_MUSIC_INGAME)[0]->loop());
-    EXPECT_FALSE(GameController::noRevive);
-    EXPECT_EQ(MainModel::bossJustGet, -1);
-    EXPECT_FALSE(MainModel::isWin);
+    EXPECT_FALSE(MainModel::match.noRevive);
+    EXPECT_EQ(MainModel::match.bossJustGet, -1);
+    EXPECT_FALSE(MainModel::match.isWin);
     EXPECT_FALSE(pointer->gameObject().activeSelf()) << "the pointer waits for the cage";
 }
 

@@ -103,14 +103,14 @@ TEST_F(InputControllerTest, TheLockedButtonDoesNothingButItsReleaseStillEndsTheB
 
 TEST_F(InputControllerTest, TheFirstBoostEverUnpausesAndCompletesStepThreeOnce) {
     MainModel::firstSlide = false;
-    GameController::isPaused = true;
+    MainModel::match.isPaused = true;
     std::vector<int> steps;
     auto recorder = GameController::tutorialStepCompleteEvent.Add([&](int step) { steps.push_back(step); });
     MakeController();
     Frames(1);
     button.Press();
     EXPECT_TRUE(MainModel::firstSlide);
-    EXPECT_FALSE(GameController::isPaused);
+    EXPECT_FALSE(MainModel::match.isPaused);
     button.Release();
     button.Press();
     EXPECT_EQ(steps, std::vector<int>{3});

@@ -59,7 +59,7 @@ TEST_F(ObjectJailTest, FirstContactBooksTheBossAndStartsOpening) {
     ASSERT_TRUE(arrow);
     CameraBounds(CAGE_AT);
     Frames(1);
-    EXPECT_EQ(MainModel::bossJustGet, 3);
+    EXPECT_EQ(MainModel::match.bossJustGet, 3);
     EXPECT_FALSE(cage->GetComponent<BoxCollider2D>()->enabled());
     EXPECT_EQ(Playing(cage->outterCage), ObjectJail::ANIM_IDLE_OPEN);
     EXPECT_EQ(Playing(cage->innerCage), ObjectJail::ANIM_IDLE_OPEN);
@@ -92,12 +92,12 @@ TEST_F(ObjectJailTest, TheCageOpensOnlyOnce) {
     GameObject& view = CameraBounds(CAGE_AT);
     Frames(1);
     Seconds(3);  // fully open, boss gone
-    MainModel::bossJustGet = -1;
+    MainModel::match.bossJustGet = -1;
     view.transform().SetPosition(FAR_AWAY);
     Frames(2);
     view.transform().SetPosition(CAGE_AT);
     Frames(2);
-    EXPECT_EQ(MainModel::bossJustGet, -1);
+    EXPECT_EQ(MainModel::match.bossJustGet, -1);
     EXPECT_EQ(Playing(cage->outterCage), ObjectJail::ANIM_OPEN);
     EXPECT_EQ(Playing(cage->innerCage), ObjectJail::ANIM_OPEN);
 }
@@ -108,7 +108,7 @@ TEST_F(ObjectJailTest, ACageWithoutArrowOpensAsWell) {
     plain.Init(5);
     CameraBounds(FAR_AWAY);
     Frames(1);
-    EXPECT_EQ(MainModel::bossJustGet, 5);
+    EXPECT_EQ(MainModel::match.bossJustGet, 5);
     EXPECT_EQ(Playing(plain.outterCage), ObjectJail::ANIM_IDLE_OPEN);
 }
 

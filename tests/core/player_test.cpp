@@ -45,7 +45,7 @@ TEST_F(PlayerTest, ReleasedStickDriftsOnlyOnceTheFirstMoveIsRecordedAndNotPaused
                                                      {"dead fish", true, false, true, false}}) {
         SCOPED_TRACE(c.name);
         MainModel::firstMove = c.firstMove;
-        GameController::isPaused = c.paused;
+        MainModel::match.isPaused = c.paused;
         Player& player = SpawnPlayer({}, 600);
         Frames(1);
         player.myFish->isDead = c.dead;
@@ -185,7 +185,7 @@ TEST_F(PlayerTest, KeepsItsOwnFishScaleOnlyAndSharesItWithTheModel) {
     GameController::UpdateFishScale(other, {9, 9});
     EXPECT_NE(player.myCurrentScaleX, 9);
     GameController::UpdateFishScale(*player.myFish, {3, 4});
-    EXPECT_EQ(MainModel::playerCurrentScale, engine::Vector2(3, 4));
+    EXPECT_EQ(MainModel::match.playerCurrentScale, engine::Vector2(3, 4));
     stick.SetInput(-1, 0);
     Frames(1);
     EXPECT_EQ(player.transform().localScale(), Vector3(3, -4, 1)) << "steering keeps the new size, flipped left";

@@ -109,7 +109,8 @@ TEST_F(MainModelTest, FirstHeadOfferNeverNamesTheStarterAndSetsTreasurePrizes) {
     std::set<std::string> kinds;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         engine::Random::InitState(seed);
-        MainModel::ResetForTests();  // a fresh install: nothing picked yet
+        engine::PlayerPrefs::Install(std::make_unique<engine::MemoryPrefsStore>());
+        MainModel::LoadUserInfor();  // a fresh install: nothing picked yet
         LoadTables();
         MainModel::FindNextReward();
         ASSERT_NE(MainModel::nextFish.has_value(), MainModel::nextSword.has_value()) << "exactly one offer";
@@ -247,7 +248,10 @@ TEST_F(MainModelTest, BotsTakeNamesFromTheListAndPointsFrom50To99) {
 // With enough names in the list no two bots of a lobby share one.
 TEST_F(MainModelTest, BotsOfOneLobbyHaveDifferentNames) {
     std::string names = R"({"Name":[)";
-    for (int i = 0; i < 12; ++i) names += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"name":"Bot)" + std::to_string(i) + R"("})";
+    for (int i = 0; i < 12; ++i) {
+        const std::string id = std::to_string(i);
+        names.append(i ? "," : "").append(R"({"id":)").append(id).append(R"(,"name":"Bot)").append(id).append(R"("})");
+    }
     MainModel::fakeNameConfig = names + "]}";
     for (int lobby = 0; lobby < 20; ++lobby) {
         MainModel::LoadFakePlayer();
@@ -281,19 +285,20 @@ TEST_F(MainModelTest, FlagsAreFoundByExactRegionNameElseTheDefault) {
     EXPECT_EQ(drawn, (std::set<std::string>{"Vietnam", "Japan"}));
 }
 
-TEST_F(MainModelTest, ResetRestoresInitialValues) {
-    MainModel::hasAds = false;
-    MainModel::bossJustGet = 4;
-    MainModel::gotBosses = {0, 1, 2};
-    MainModel::minigameDuration = 3;
+// Picks are drawn from a profile's unlocks: another profile loaded (a new player) draws its own.
+TEST_F(MainModelTest, LoadingAProfileStartsThePicksOver) {
+    LoadTables();
+    MainModel::unlockedFishes = {1, 2, 3};
     MainModel::nextFish = MainModel::FindNextFish(0);
-    MainModel::ResetForTests();
-    EXPECT_TRUE(MainModel::hasAds);
-    EXPECT_EQ(MainModel::bossJustGet, -1);
-    EXPECT_EQ(MainModel::gotBosses, std::vector<int>{0});
-    EXPECT_EQ(MainModel::minigameDuration, 999);
-    EXPECT_FALSE(MainModel::nextFish);
-    EXPECT_TRUE(MainModel::fishLevelConfig.configs.empty());
+    MainModel::nextBossFish = MainModel::FindNextFish(0);
+    MainModel::swordTreasure = MainModel::FindNextSword(2);
+    ASSERT_TRUE(MainModel::nextFish && MainModel::nextBossFish && MainModel::swordTreasure);
+    engine::PlayerPrefs::Install(std::make_unique<engine::MemoryPrefsStore>());
+    MainModel::LoadUserInfor();
+    EXPECT_FALSE(MainModel::nextFish || MainModel::nextBossFish || MainModel::swordTreasure);
+    EXPECT_EQ(MainModel::unlockedFishes, std::vector<int>{1});
+    MainModel::FindNextReward();
+    EXPECT_NE(MainModel::nextFish.has_value(), MainModel::nextSword.has_value()) << "drawn afresh: one offer";
 }
 
 }  // namespace

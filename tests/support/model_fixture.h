@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/game_controller.h"
 #include "engine/storage/memory_prefs_store.h"
 #include "engine/storage/player_prefs.h"
 #include "model/main_model.h"
@@ -10,18 +9,17 @@
 
 namespace test {
 
-// An engine plus a clean game model over an empty in-memory profile store.
+// An engine plus a first-run profile over an empty in-memory profile store, and a fresh match state (as the
+// match manager starts every match).
 class ModelTest : public EngineTest {
 protected:
     ModelTest() {
-        game::MainModel::ResetForTests();
-        game::GameController::noRevive = false;
-        game::GameController::isPaused = false;
         auto memory = std::make_unique<engine::MemoryPrefsStore>();
         store = memory.get();
         engine::PlayerPrefs::Install(std::move(memory));
+        game::MainModel::LoadUserInfor();
+        game::MainModel::match = {};
     }
-    ~ModelTest() override { game::MainModel::ResetForTests(); }
 
     engine::MemoryPrefsStore* store = nullptr;
 };

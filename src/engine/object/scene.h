@@ -24,6 +24,8 @@ public:
 
     const std::string& name() const { return sceneName; }
     int buildIndex() const { return index; }
+    // True while the scene is being unloaded (its objects are going, all at once).
+    bool unloading() const { return tearingDown; }
 
     GameObject& CreateGameObject(std::string name = "GameObject",
                                  GameObject::TransformKind kind = GameObject::TransformKind::World);

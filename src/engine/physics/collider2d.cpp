@@ -1,6 +1,8 @@
 #include "engine/physics/collider2d.h"
 
 #include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
 #include "engine/object/transform.h"
 
 namespace engine {
@@ -19,8 +21,14 @@ void Collider2D::OnEnable() {
     Engine::Current().physics.Register(*this);
 }
 
+// A scene being unloaded ends its contacts silently: nothing of it may run game logic (retarget, spawn,
+// draw random numbers) while it goes.
 void Collider2D::OnDisable() {
-    if (world) world->Unregister(*this);
+    if (!world) return;
+    if (gameObject().scene().unloading())
+        world->Forget(*this);
+    else
+        world->Unregister(*this);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ std::string IngameCanvas::FormatTime(int seconds) {
 }
 
 void IngameCanvas::Awake() {
-    MainModel::reviveCounter = 0;
+    MainModel::match.reviveCounter = 0;
     reviveTimer = 0;
     subscriptions.Add(GameController::updateManaEvent, [this](float f) { OnManaUpdate(f); });
     subscriptions.Add(GameController::updatePlayerKillEvent, [this](int kill) { OnUpdatePlayerKill(kill); });

@@ -35,14 +35,14 @@ void MatchOverNotice::Show(bool survived) {
     shownAt = Time::realtimeSinceStartup();
     Time::SetTimeScale(0);  // the match stands still behind the notice: its last frame, not a running clock
     GameController::UpdateHighestRank();
-    MainModel::isWin = survived && MainModel::highestRank == 1;
+    MainModel::match.isWin = survived && MainModel::match.highestRank == 1;
     SoundManager::StopMusic();
-    SoundManager::PlaySound(MainModel::isWin ? GameConstant::AUDIO_MUSIC_WIN
+    SoundManager::PlaySound(MainModel::match.isWin ? GameConstant::AUDIO_MUSIC_WIN
                                              : GameConstant::AUDIO_MUSIC_LOSE);
     if (resultText) {
-        std::string rank = "Best rank: #" + std::to_string(MainModel::highestRank);
+        std::string rank = "Best rank: #" + std::to_string(MainModel::match.highestRank);
         std::string outcome =
-            MainModel::isWin ? "You won!" : (survived ? "Time's up! " : "Your fish was caught! ") + rank;
+            MainModel::match.isWin ? "You won!" : (survived ? "Time's up! " : "Your fish was caught! ") + rank;
         resultText->text = outcome + "\nPress any key to play again";
     }
     if (panel) panel->SetActive(true);

@@ -62,7 +62,7 @@ void RankDisplayManager::OnTutorialStepComplete(int stepCompleted) {
 }
 
 void RankDisplayManager::OnUpdateHighestRank() {
-    MainModel::highestRank = playerHighestRank;
+    MainModel::match.highestRank = playerHighestRank;
 }
 
 void RankDisplayManager::OnSpawnEnemiesComplete() {

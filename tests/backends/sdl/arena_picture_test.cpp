@@ -4,15 +4,9 @@
 
 #include <set>
 
-#include "art/art_library.h"
 #include "engine/object/scene_manager.h"
 #include "engine/render/sprite_art.h"
-#include "engine/resources/resources.h"
-#include "engine/storage/memory_prefs_store.h"
-#include "engine/storage/player_prefs.h"
-#include "model/main_model.h"
-#include "scenes/arena_scene.h"
-#include "scenes/arena_values.h"
+#include "scenes/game_start.h"
 #include "window_fixture.h"
 
 using namespace engine;
@@ -26,18 +20,12 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        PlayerPrefs::Install(std::make_unique<MemoryPrefsStore>());
-        game::MainModel::ResetForTests();
-        game::ArtLibrary::RegisterAll();
-        game::MainModel::LoadConfig(Resources::LoadText("Fake_Name").value_or("{}"));
-        game::MainModel::tutorialDone = game::MainModel::firstMove = game::MainModel::firstSlide = true;
-        game::MainModel::LoadFakePlayer();
-        game::ArenaScene::Register(game::ArenaValues::Load());
-        eng->sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        game::MainModel::ResetForTests();
+        game::StartOptions start;
+        start.memoryProfile = true;
+        start.seed = 1234;
+        start.sound = false;
+        game::GameStart::Boot(start);
+        eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
     }
 };
 

@@ -241,7 +241,7 @@ TEST_F(PhysicsWorldTest, CallbackOrderRepeatsWithTheSeedAndFollowsCreation) {
         journal.clear();
         std::vector<GameObject*> balls;
         for (int i = 0; i < 40; ++i)
-            balls.push_back(&Ball("b" + std::to_string(i), Random::Range(-300.0f, 300.0f),
+            balls.push_back(&Ball(std::string("b").append(std::to_string(i)), Random::Range(-300.0f, 300.0f),
                                   Random::Range(-300.0f, 300.0f), 30));
         for (int frame = 0; frame < 60; ++frame) {
             for (GameObject* b : balls) {

@@ -71,13 +71,13 @@ TEST_F(MatchOverNoticeTest, NamesTheOutcome) {
         fresh.resultText = holder.AddComponent<Text>();
         Frames(1);
         Connection board =
-            GameController::updateHighestRankEvent.Add([&] { MainModel::highestRank = c.bestRank; });
+            GameController::updateHighestRankEvent.Add([&] { MainModel::match.highestRank = c.bestRank; });
         if (c.survived)
             GameController::Win();
         else
             GameController::PlayerDead();
         EXPECT_TRUE(fresh.shown());
-        EXPECT_EQ(MainModel::isWin, c.win) << c.says;
+        EXPECT_EQ(MainModel::match.isWin, c.win) << c.says;
         EXPECT_NE(fresh.resultText->text.find(c.says), std::string::npos) << fresh.resultText->text;
     }
 }

@@ -85,7 +85,7 @@ protected:
     }
     int HighestRankBooked() {
         GameController::UpdateHighestRank();
-        return MainModel::highestRank;
+        return MainModel::match.highestRank;
     }
 
     std::vector<game::FakePlayer> lobby;

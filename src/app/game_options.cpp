@@ -1,0 +1,59 @@
+#include "app/game_options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "art/skeleton_library.h"
+#include "sim/command_line.h"
+
+namespace game {
+
+namespace {
+
+// "1600x900" -> width and height; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::string GalleryHelp() {
+    std::string names;
+    for (const std::string& name : SkeletonLibrary::Names()) names += (names.empty() ? "" : ", ") + name;
+    return "Show the art instead of the game: every skin of a skeleton (" + names +
+           "), optionally playing an animation (fish:Swim_fast), or every drawing whose name starts with a "
+           "prefix (sprites:head_, sprites: for all)";
+}
+
+}  // namespace
+
+std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, int& exitCode) {
+    GameOptions o;
+    std::string window = std::to_string(o.window.width) + "x" + std::to_string(o.window.height);
+    CLI::App app{"reefblade: a sword-fish arena game"};
+    app.option_defaults()->always_capture_default();
+    app.add_option("--data-dir", o.start.dataDir, "Where the saved profile lives (empty: the XDG data directory)");
+    app.add_option("--content", o.start.contentDir,
+                   "Content directory (empty: $REEFBLADE_CONTENT_DIR, next to the program, or the source tree's)");
+    app.add_option("--seed", o.start.seed, "Seed of the random generator (0: from the clock)");
+    app.add_option("--window", window, "Window size in screen points, WIDTHxHEIGHT");
+    app.add_flag("--fullscreen", o.window.fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_option("--screenshot", o.window.screenshot, "Render --frames frames at a fixed step, save a PNG, exit");
+    app.add_option("--frames", o.window.frames, "Frames to render before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--gallery", o.gallery, GalleryHelp());
+    app.add_flag("--autopilot", o.autopilot, "Let the simulator's autopilot play the player's fish (demos, soak runs)");
+    app.add_option("--bench-frames", o.window.benchFrames, "Run N frames and print frame-time statistics")
+        ->check(CLI::NonNegativeNumber);
+    if (!ParseCommandLine(app, argc, argv, "reefblade", exitCode)) return std::nullopt;
+    if (!ParseSize(window, o.window.width, o.window.height)) {
+        exitCode = BadArgument("reefblade", "--window wants WIDTHxHEIGHT, got '" + window + "'");
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace game

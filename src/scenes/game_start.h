@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// How a run of the game starts: where the profile and the content live, the seed, and what it plays.
+struct StartOptions {
+    std::string dataDir;         // empty: the XDG data directory
+    bool memoryProfile = false;  // the profile lives in memory only (simulated careers)
+    std::string contentDir;      // empty: next to the program, or the source tree's
+    std::uint64_t seed = 0;      // 0: from the clock
+    bool sound = true;           // synthesise the clips; without, every sound plays silently
+    std::optional<int> bots;     // bots per match instead of the arena's own number (stress runs)
+};
+
+// The one start-up of every program that plays the game: the window, the simulator and the tests that play
+// scenes. Boot runs, in this order: the data and content directories and the seed; the profile store; the
+// art and the sounds (once per process); the model's start-up load (tables, profile, flags, region); the
+// managers kept across scenes; the game's scenes. An engine must exist; the caller then loads FIRST_SCENE.
+class GameStart {
+public:
+    GameStart() = delete;
+
+    // The arena until the menus exist.
+    static const int FIRST_SCENE;
+
+    static void Boot(const StartOptions& options);
+    // Installs the profile store the options name and reads the profile from it: a first-run profile in
+    // memory, or the stored one read again. The simulator starts every match on a new career this way.
+    static void LoadProfile(const StartOptions& options);
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "app/game_options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using game::GameOptions;
+
+namespace {
+
+std::optional<GameOptions> Parse(std::vector<const char*> args, int& code) {
+    args.insert(args.begin(), "reefblade");
+    return GameOptions::Parse(static_cast<int>(args.size()), args.data(), code);
+}
+
+TEST(GameOptionsTest, ReadsEveryOption) {
+    int code = -1;
+    auto o = Parse({"--data-dir", "/tmp/d", "--content", "/tmp/c", "--seed", "9", "--window", "800x600",
+                    "--fullscreen", "--screenshot", "/tmp/s.png", "--frames", "30", "--gallery", "fish:Swim_fast",
+                    "--autopilot", "--bench-frames", "600"},
+                   code);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(o->start.dataDir, "/tmp/d");
+    EXPECT_EQ(o->start.contentDir, "/tmp/c");
+    EXPECT_EQ(o->start.seed, 9u);
+    EXPECT_EQ(o->window.width, 800);
+    EXPECT_EQ(o->window.height, 600);
+    EXPECT_TRUE(o->window.fullscreen);
+    EXPECT_EQ(o->window.screenshot, "/tmp/s.png");
+    EXPECT_EQ(o->window.frames, 30);
+    EXPECT_EQ(o->gallery, "fish:Swim_fast");
+    EXPECT_TRUE(o->autopilot);
+    EXPECT_EQ(o->window.benchFrames, 600);
+}
+
+TEST(GameOptionsTest, DefaultsPlayTheGameInAWindow) {
+    int code = -1;
+    auto o = Parse({}, code);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->window.width, 1600);
+    EXPECT_EQ(o->window.height, 900);
+    EXPECT_TRUE(o->gallery.empty());
+    EXPECT_FALSE(o->start.memoryProfile) << "the window keeps the player's profile on disk";
+    EXPECT_TRUE(o->start.sound);
+}
+
+TEST(GameOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
+    for (std::vector<const char*> args :
+         {std::vector<const char*>{"--frobnicate"}, {"--window", "big"}, {"--window", "0x600"}, {"--window", "800x600x2"},
+          {"--frames", "0"}, {"--bench-frames", "-1"}, {"--seed", "soon"}, {"--seed"}, {"stray"}}) {
+        int code = -1;
+        testing::internal::CaptureStderr();
+        auto o = Parse(args, code);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(o) << args[0];
+        EXPECT_EQ(code, 2) << args[0];
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("reefblade: ", 0), 0u) << err;
+    }
+}
+
+TEST(GameOptionsTest, HelpNamesTheGalleriesAndTheDefaults) {
+    int code = -1;
+    testing::internal::CaptureStdout();
+    auto o = Parse({"--help"}, code);
+    std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(o);
+    EXPECT_EQ(code, 0);
+    for (const char* text : {"fish, sword, key, cage", "mermaid", "fish:Swim_fast", "sprites:", "1600x900"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+}
+
+}  // namespace
