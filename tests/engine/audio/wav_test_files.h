@@ -40,6 +40,7 @@ struct WavBytes {
     // "RIFF" <size> "WAVE"; readers do not rely on the size, so it is left 0.
     static WavBytes Riff() {
         WavBytes w;
+        w.bytes.reserve(64);  // a first insert into an empty vector trips a false overflow warning of GCC 12
         w.Tag("RIFF").U32(0).Tag("WAVE");
         return w;
     }
