@@ -1,7 +1,7 @@
 #include "engine/physics/collider2d.h"
 
-#include "engine/engine.h"
 #include "engine/object/transform.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ Rect Collider2D::bounds() const {
 }
 
 void Collider2D::OnEnable() {
-    Engine::Current().physics.Register(*this);
+    PhysicsWorld::Current().Register(*this);
 }
 
 void Collider2D::OnDisable() {

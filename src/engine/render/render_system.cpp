@@ -6,10 +6,10 @@
 #include <limits>
 #include <span>
 
-#include "engine/engine.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
+#include "engine/object/scene_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -173,9 +173,8 @@ const DrawList& RenderSystem::Build() {
     Vector2 uiSize = Vector2{static_cast<float>(screenWidth), static_cast<float>(screenHeight)} / uiScale;
     list.BeginPass(DrawList::PassId::Ui, Scaling({1 / uiSize.x, 1 / uiSize.y}));
     BeginWorld();
-    Engine::Current().sceneManager.ForEachScene([this](Scene& scene) {
-        scene.ForEachRoot([this](GameObject& root) { Visit(root, nullptr); });
-    });
+    SceneManager::Current().ForEachScene(
+        [this](Scene& scene) { scene.ForEachRoot([this](GameObject& root) { Visit(root, nullptr); }); });
     list.Sort();
     return list;
 }
@@ -272,8 +271,8 @@ void RenderSystem::EmitSprite(SpriteRenderer& renderer) {
 
 void RenderSystem::EmitTextMesh(TextMesh& mesh) {
     if (mesh.text.empty() || mesh.color.a <= 0) return;
-    const Matrix2D toWorld = mesh.upright ? Upright(mesh.transform().localToWorldMatrix())
-                                          : mesh.transform().localToWorldMatrix();
+    const Matrix2D toWorld =
+        mesh.upright ? Upright(mesh.transform().localToWorldMatrix()) : mesh.transform().localToWorldMatrix();
     if (!InView(BoxOf(TextMeshBounds(mesh), toWorld))) return;
     Begin(DrawList::PassId::World, SortingLayers::IndexOf(mesh.sortingLayerName), mesh.sortingOrder, toWorld,
           worldPixelsPerUnit);
