@@ -57,6 +57,7 @@ bool RenderSystem::BeginWorld(RenderContext& context) {
 
 void RenderSystem::Visit(RenderContext& context, GameObject& object, bool inCanvas) {
     if (!object.activeSelf()) return;
+    // One cast per component sorts out what draws; everything else is passed over from here on.
     renderables.clear();
     for (const auto& component : object.allComponents())
         if (auto* renderable = dynamic_cast<Renderable*>(component.get())) renderables.push_back(renderable);
@@ -71,6 +72,7 @@ void RenderSystem::Visit(RenderContext& context, GameObject& object, bool inCanv
 }
 
 bool RenderSystem::EnterCanvas(RenderContext& context) {
+    // As the object's own component look-ups do, a canvas that is being destroyed is passed over.
     auto canvas = std::find_if(renderables.begin(), renderables.end(), [](const Renderable* r) {
         return r->role == Renderable::Role::Canvas && !Lifecycle::IsDestroyed(*r);
     });
