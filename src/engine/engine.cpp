@@ -17,23 +17,33 @@ Engine::Engine() {
         std::abort();
     }
     current = this;
+    InstallSubsystems(this);
     sceneManager.Initialize();
 }
 
 Engine::~Engine() {
     sceneManager.Shutdown();
+    InstallSubsystems(nullptr);
     current = nullptr;
 }
 
+void Engine::InstallSubsystems(Engine* engine) {
+    EngineSubsystem<TimeState>::current = engine ? &engine->time : nullptr;
+    EngineSubsystem<RoutineScheduler>::current = engine ? &engine->routines : nullptr;
+    EngineSubsystem<TweenManager>::current = engine ? &engine->tweens : nullptr;
+    EngineSubsystem<PhysicsWorld>::current = engine ? &engine->physics : nullptr;
+    EngineSubsystem<AudioMixer>::current = engine ? &engine->audio : nullptr;
+    EngineSubsystem<SceneManager>::current = engine ? &engine->sceneManager : nullptr;
+}
+
 Engine& Engine::Current() {
-    if (!current) {
-        std::fprintf(stderr, "engine: used before an Engine was created\n");
-        std::abort();
-    }
+    if (!current) AbortWithoutEngine();
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::Step(float dt) {
     Input::BeginFrame();

@@ -12,7 +12,8 @@
 namespace engine {
 
 // The running engine: clock, scenes and the frame loop. One exists at a time (the game, a simulator run
-// or a test); static accessors such as Time and SceneManager reach it through Current().
+// or a test). While it lives its members are their subsystems' Current() (see EngineSubsystem), which the
+// static facades such as Time and SceneManager read.
 class Engine {
 public:
     Engine();
@@ -42,6 +43,10 @@ public:
     // The window's drawing of the frame, called at the end of every Step; empty when headless, so runs
     // without a window never build a draw list.
     std::function<void()> render;
+
+private:
+    // Makes `engine`'s members the current subsystems; null clears them.
+    static void InstallSubsystems(Engine* engine);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/engine_subsystem.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ namespace engine {
 // one (headless runs and tests) Update advances them by each frame's unscaled time, so a one-shot ends after
 // its length of game time either way. What the game reads (IsPlaying, Position) is a snapshot that Update
 // takes once per frame and the game's own calls amend, so it never changes in the middle of a frame.
-class AudioMixer {
+class AudioMixer : public EngineSubsystem<AudioMixer> {
 public:
     // What an owner keeps while it holds no voice.
     static constexpr int NO_VOICE = -1;

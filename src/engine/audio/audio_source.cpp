@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/engine.h"
-
 namespace engine {
 
 AudioSource::~AudioSource() {
@@ -50,7 +48,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::OnEnable() {
-    mixer = &Engine::Current().audio;
+    mixer = &AudioMixer::Current();
     voice = mixer->Acquire();
     mixer->SetClip(voice, currentClip);
     mixer->SetLoop(voice, looping);

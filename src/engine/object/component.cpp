@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/engine.h"
 #include "engine/object/lifecycle.h"
+#include "engine/time/routine_scheduler.h"
 
 namespace engine {
 
-Transform& Component::transform() const { return owner->transform(); }
+Transform& Component::transform() const {
+    return owner->transform();
+}
 
-const std::string& Component::tag() const { return owner->tag(); }
+const std::string& Component::tag() const {
+    return owner->tag();
+}
 
-bool Component::CompareTag(const std::string& value) const { return owner->CompareTag(value); }
+bool Component::CompareTag(const std::string& value) const {
+    return owner->CompareTag(value);
+}
 
 void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
@@ -23,7 +29,9 @@ void Component::SetEnabled(bool value) {
         Lifecycle::Deactivate(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return live && !destroying; }
+bool Component::isActiveAndEnabled() const {
+    return live && !destroying;
+}
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (destroying || !owner->activeInHierarchy()) {
@@ -31,19 +39,21 @@ Coroutine Component::StartCoroutine(Routine routine) {
         return {};
     }
     std::erase_if(routines, [](const std::weak_ptr<RoutineState>& w) { return w.expired(); });
-    auto state = Engine::Current().routines.Start(*this, std::move(routine));
+    auto state = RoutineScheduler::Current().Start(*this, std::move(routine));
     if (!state->stopped) routines.push_back(state);
     return Coroutine(state);
 }
 
-void Component::StopCoroutine(const Coroutine& handle) { Engine::Current().routines.Stop(handle); }
+void Component::StopCoroutine(const Coroutine& handle) {
+    RoutineScheduler::Current().Stop(handle);
+}
 
 void Component::StopAllCoroutines() {
     if (routines.empty()) return;
     auto taken = std::move(routines);
     routines.clear();
     for (auto& w : taken)
-        if (auto s = w.lock()) Engine::Current().routines.Stop(*s);
+        if (auto s = w.lock()) RoutineScheduler::Current().Stop(*s);
 }
 
 }  // namespace engine

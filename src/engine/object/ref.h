@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <type_traits>
 
@@ -9,6 +10,8 @@ namespace engine {
 
 // A weak handle to a scene object or component. It reads as null once the object has been destroyed,
 // so a reference kept across frames can never dangle: check it (or use get()) before every use.
+// Going through a Ref whose object is gone (or was never set) with -> or * is a bug; debug builds stop on
+// it with an assertion instead of touching a null pointer.
 template <class T>
 class Ref {
 public:
@@ -22,8 +25,8 @@ public:
 
     // The object, or null when it was never set or has been destroyed.
     T* get() const { return life && life->object ? ptr : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
@@ -31,6 +34,12 @@ public:
     void reset() { *this = Ref(); }
 
 private:
+    T* Live() const {
+        T* object = get();
+        assert(object && "a Ref to a destroyed or unset object was dereferenced");
+        return object;
+    }
+
     std::shared_ptr<const Lifeline> life;
     T* ptr = nullptr;
 };

@@ -2,13 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/engine.h"
-
 namespace engine {
-
-namespace {
-SceneManager& Manager() { return Engine::Current().sceneManager; }
-}  // namespace
 
 void SceneManager::Initialize() {
     persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
@@ -21,11 +15,11 @@ void SceneManager::Shutdown() {
 }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
-    Manager().builders[buildIndex] = Entry{std::move(name), std::move(builder)};
+    Current().builders[buildIndex] = Entry{std::move(name), std::move(builder)};
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-    SceneManager& m = Manager();
+    SceneManager& m = Current();
     if (!m.builders.count(buildIndex)) {
         std::fprintf(stderr, "scene: no scene has build index %d\n", buildIndex);
         return;
@@ -34,7 +28,7 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-    SceneManager& m = Manager();
+    SceneManager& m = Current();
     auto op = std::make_shared<AsyncOperation>();
     LoadScene(buildIndex);
     if (m.pendingIndex == buildIndex) {
@@ -44,9 +38,13 @@ std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(int buildInde
     return op;
 }
 
-Scene& SceneManager::GetActiveScene() { return *Manager().active; }
+Scene& SceneManager::GetActiveScene() {
+    return *Current().active;
+}
 
-Scene& SceneManager::persistentScene() { return *Manager().persistent; }
+Scene& SceneManager::persistentScene() {
+    return *Current().persistent;
+}
 
 void SceneManager::LoadSceneNow(int buildIndex) {
     auto it = builders.find(buildIndex);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine_subsystem.h"
 #include "engine/object/scene.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ struct AsyncOperation {
 
 // Scenes by build index, built by registered builder functions. A load replaces the active scene at the
 // end of the frame; objects marked DontDestroyOnLoad live in a scene of their own that is never unloaded.
-class SceneManager {
+class SceneManager : public EngineSubsystem<SceneManager> {
 public:
     using Builder = std::function<void(Scene&)>;
 

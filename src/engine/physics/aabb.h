@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/matrix2d.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
@@ -17,6 +18,14 @@ struct Aabb {
 
     static constexpr Aabb Around(Vector2 center, float radius) {
         return {{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
+    }
+    // The box around the four corners of `rect` taken through `m` (a local rectangle seen in world units).
+    static Aabb Around(const Rect& rect, const Matrix2D& m) {
+        Aabb box;
+        for (Vector2 corner : {rect.min(), Vector2{rect.x + rect.width, rect.y}, rect.max(),
+                               Vector2{rect.x, rect.y + rect.height}})
+            box.Include(m.MultiplyPoint(corner));
+        return box;
     }
 
     constexpr bool Overlaps(const Aabb& o) const {

@@ -1,9 +1,9 @@
 #include "engine/physics/collider2d.h"
 
-#include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/object/transform.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ Rect Collider2D::bounds() const {
 }
 
 void Collider2D::OnEnable() {
-    Engine::Current().physics.Register(*this);
+    PhysicsWorld::Current().Register(*this);
 }
 
 // A scene being unloaded ends its contacts silently: nothing of it may run game logic (retarget, spawn,

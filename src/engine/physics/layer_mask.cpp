@@ -1,15 +1,15 @@
 #include "engine/physics/layer_mask.h"
 
-#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
 int LayerMask::NameToLayer(std::string_view name) {
-    return Engine::Current().physics.layers.NameToLayer(name);
+    return PhysicsWorld::Current().layers.NameToLayer(name);
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    return Engine::Current().physics.layers.LayerToName(layer);
+    return PhysicsWorld::Current().layers.LayerToName(layer);
 }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {

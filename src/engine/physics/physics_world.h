@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/engine_subsystem.h"
 #include "engine/math/vector.h"
 #include "engine/object/ref.h"
 #include "engine/physics/broad_phase_grid.h"
@@ -23,7 +24,7 @@ class Transform;
 // object, the moving bodies, the layer names and the layer collision matrix. Once a frame, after the
 // routines and tweens, Step moves the bodies, finds the overlapping collider pairs and reports the
 // contacts that began and ended. Colliders of one GameObject never touch each other.
-class PhysicsWorld {
+class PhysicsWorld : public EngineSubsystem<PhysicsWorld> {
 public:
     PhysicsWorld() = default;
     ~PhysicsWorld();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/object/transform.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ float Rigidbody2D::inverseMass() const {
 }
 
 void Rigidbody2D::OnEnable() {
-    Engine::Current().physics.Register(*this);
+    PhysicsWorld::Current().Register(*this);
 }
 
 void Rigidbody2D::OnDisable() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/timeline_keys.h"
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/skeleton/timeline_keys.h"
 #include "engine/tween/value_tween.h"
 
 namespace engine {

@@ -5,6 +5,10 @@
 
 #include "engine/math/mathf.h"
 #include "engine/object/scene.h"
+#include "engine/physics/aabb.h"
+#include "engine/render/render_context.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_art.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -46,6 +50,37 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void ParticleSystem::Render(RenderContext& context) {
+    if (live.empty()) return;
+    const bool local = simulationSpace == SimulationSpace::Local;
+    const Matrix2D& toWorld = transform().localToWorldMatrix();
+    const float worldScale = local ? std::sqrt(std::fabs(toWorld.determinant())) : 1;
+    Painter& painter = context.BeginWorld(SortingLayers::IndexOf(sortingLayerName), sortingOrder,
+                                          local ? toWorld : Matrix2D{});
+    for (const Particle& p : live) {
+        if (p.color.a <= 0 || p.size <= 0) continue;
+        Vector2 centre = local ? toWorld.MultiplyPoint(p.position) : p.position;
+        if (!context.InView(Aabb::Around(centre, p.size * worldScale / 2))) continue;
+        context.CountDrawn();
+        Paint(painter, p);
+    }
+}
+
+void ParticleSystem::Paint(Painter& painter, const Particle& p) const {
+    if (!sprite) {
+        painter.FillCircle(p.position, p.size / 2, p.color);
+        return;
+    }
+    float longest = std::max(sprite->size.x, sprite->size.y);
+    if (longest <= 0) return;
+    painter.Save();
+    painter.Translate(p.position);
+    painter.Scale({p.size / longest, p.size / longest});
+    painter.Translate(-sprite->size * 0.5f);
+    SpriteArt::Paint(painter, *sprite, p.color);
+    painter.Restore();
 }
 
 void ParticleSystem::Simulate(float dt) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Painter;
+
 // A light particle effect (a boost trail, bubbles, a hit burst). While it plays it runs emission cycles of
 // `duration` seconds, each opening with `burstCount` particles and emitting `rateOverTime` per second;
 // a looping system starts the next cycle at once, a non-looping one ends its emission after one cycle.
@@ -90,6 +92,8 @@ protected:
     // Switching the system off stops it and clears its particles silently.
     void OnDisable() override;
     void Update() override;
+    // Each live particle is culled and counted on its own.
+    void Render(RenderContext& context) override;
 
 private:
     enum class State { Stopped, Playing, Finishing, Stopping };
@@ -101,6 +105,8 @@ private:
     // Ends a finished or stopped system once its last particle has died.
     void CheckEnded();
     float NextUnit();
+    // One particle in the painter's space (the simulation space): its sprite fitted to its size, else a dot.
+    void Paint(Painter& painter, const Particle& p) const;
 
     State state = State::Stopped;
     float cycleTime = 0;

@@ -1,6 +1,9 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/physics/aabb.h"
+#include "engine/render/render_context.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_art.h"
 
 namespace engine {
 
@@ -12,13 +15,19 @@ Rect SpriteRenderer::localBounds() const {
 
 Rect SpriteRenderer::bounds() const {
     if (!sprite) return {};
-    Rect local = localBounds();
-    const Matrix2D& m = transform().localToWorldMatrix();
-    Aabb box;
-    for (Vector2 corner : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
-                           Vector2{local.x, local.y + local.height}})
-        box.Include(m.MultiplyPoint(corner));
-    return box.ToRect();
+    return Aabb::Around(localBounds(), transform().localToWorldMatrix()).ToRect();
+}
+
+void SpriteRenderer::Render(RenderContext& context) {
+    if (!sprite || color.a <= 0) return;
+    if (!context.InView(Aabb::Around(bounds(), Matrix2D{}))) return;
+    Painter& painter = context.BeginWorld(SortingLayers::IndexOf(sortingLayerName), sortingOrder,
+                                          transform().localToWorldMatrix());
+    // Mirroring happens about the pivot, which is the object's origin.
+    painter.Scale({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+    painter.Translate(-Vector2::Scale(sprite->pivot, sprite->size));
+    SpriteArt::Paint(painter, *sprite, color);
+    context.CountDrawn();
 }
 
 }  // namespace engine

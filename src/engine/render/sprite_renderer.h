@@ -22,6 +22,9 @@ public:
     Rect localBounds() const;
     // The world-space box around the sprite under the object's current transform; empty without sprite.
     Rect bounds() const;
+
+protected:
+    void Render(RenderContext& context) override;
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     // Drawn level and unmirrored at its object's place and size, however the object is turned or flipped,
     // so a label on a turning fish stays readable.
     bool upright = false;
+
+protected:
+    void Render(RenderContext& context) override;
 };
 
 }  // namespace engine

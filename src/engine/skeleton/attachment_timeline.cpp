@@ -1,7 +1,7 @@
 #include "engine/skeleton/attachment_timeline.h"
 
+#include "engine/math/timeline_keys.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/skeleton/timeline_keys.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/skeleton/bone_timeline.h"
 
 #include "engine/math/mathf.h"
+#include "engine/math/timeline_keys.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/skeleton/timeline_keys.h"
 
 namespace engine {
 

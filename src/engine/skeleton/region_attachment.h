@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "engine/math/matrix2d.h"
 #include "engine/math/vector.h"
 #include "engine/skeleton/attachment.h"
 
@@ -25,6 +26,13 @@ public:
     float width = 1;
     float height = 1;
     Color color;
+
+    // Takes the picture's box, (0, 0) to (width, height), into the bone's space: centred at `offset`, turned,
+    // scaled.
+    Matrix2D boxMatrix() const {
+        return Matrix2D::TRS(offset, rotation, {scaleX, scaleY}) *
+               Matrix2D::TRS({-width / 2, -height / 2}, 0, Vector2::one());
+    }
 };
 
 }  // namespace engine

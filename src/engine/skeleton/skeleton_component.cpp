@@ -1,5 +1,9 @@
 #include "engine/skeleton/skeleton_component.h"
 
+#include "engine/render/painter.h"
+#include "engine/render/sprite_art.h"
+#include "engine/skeleton/region_attachment.h"
+
 namespace engine {
 
 bool SkeletonComponent::Initialize() {
@@ -14,9 +18,13 @@ bool SkeletonComponent::Initialize() {
     return true;
 }
 
-engine::Skeleton* SkeletonComponent::skeleton() { return Initialize() ? &built->skeleton : nullptr; }
+engine::Skeleton* SkeletonComponent::skeleton() {
+    return Initialize() ? &built->skeleton : nullptr;
+}
 
-AnimationState* SkeletonComponent::animationState() { return Initialize() ? &built->state : nullptr; }
+AnimationState* SkeletonComponent::animationState() {
+    return Initialize() ? &built->state : nullptr;
+}
 
 void SkeletonComponent::Update() {
     // Data given after the component woke is picked up here, so building an object field by field works.
@@ -27,6 +35,27 @@ void SkeletonComponent::Update() {
 
 void SkeletonComponent::LateUpdate() {
     if (built) built->skeleton.UpdateWorldTransform();
+}
+
+const engine::Skeleton* SkeletonComponent::shownSkeleton() const {
+    return built && built->skeleton.color.a > 0 ? &built->skeleton : nullptr;
+}
+
+void SkeletonComponent::PaintRegions(Painter& painter, Sprite& scratch) const {
+    const engine::Skeleton& skeleton = built->skeleton;
+    for (const Slot& slot : skeleton.slots()) {
+        const Attachment* attachment = slot.attachment();
+        const auto* region = attachment ? attachment->As<RegionAttachment>() : nullptr;
+        if (!region) continue;
+        Color tint = skeleton.color * slot.color * region->color;
+        if (tint.a <= 0) continue;
+        painter.Save();
+        painter.Concat(slot.bone().worldMatrix() * region->boxMatrix());
+        scratch.name = region->path;
+        scratch.size = {region->width, region->height};
+        SpriteArt::Paint(painter, scratch, tint);
+        painter.Restore();
+    }
 }
 
 }  // namespace engine

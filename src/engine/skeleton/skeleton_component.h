@@ -4,18 +4,22 @@
 #include <optional>
 #include <string>
 
-#include "engine/object/component.h"
+#include "engine/render/renderable.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace engine {
 
+class Painter;
+struct Sprite;
+
 // What SkeletonAnimation (world) and SkeletonGraphic (UI) share: a Skeleton and its AnimationState built from
 // `skeletonDataAsset` when the component wakes (or, when the data comes later, on the next access or Update),
 // advanced every Update by the frame time times `timeScale`, posed, and brought to world transforms in
-// LateUpdate. Skeleton space is the object's local space; use the transform for world space.
-class SkeletonComponent : public Component {
+// LateUpdate, and the painting of its region pictures. Skeleton space is the object's local space; use the
+// transform for world space.
+class SkeletonComponent : public Renderable {
 public:
     // Set before the component wakes (in the template or scene builder).
     std::shared_ptr<const SkeletonData> skeletonDataAsset;
@@ -37,7 +41,7 @@ public:
     AnimationState* animationState();
 
 protected:
-    SkeletonComponent() = default;
+    explicit SkeletonComponent(Role role) : Renderable(role) {}
 
     void Awake() override { Initialize(); }
     void Update() override;
@@ -45,6 +49,12 @@ protected:
 
     // Seconds this frame on the clock the skeleton follows, before `timeScale`.
     virtual float FrameDeltaTime() const = 0;
+
+    // The skeleton when it shows anything: built and not wholly transparent; null otherwise.
+    const engine::Skeleton* shownSkeleton() const;
+    // Paints the region attachments slot by slot, in draw order, through `painter` in skeleton space; each
+    // picture is described in `scratch`.
+    void PaintRegions(Painter& painter, Sprite& scratch) const;
 
 private:
     struct Built {

@@ -10,6 +10,8 @@ namespace engine {
 // is paused.
 class SkeletonGraphic : public SkeletonComponent {
 public:
+    SkeletonGraphic() : SkeletonComponent(Role::Ui) {}
+
     bool unscaledTime = false;
 
     // The object's rectangle; null when the object was made without one.
@@ -17,6 +19,7 @@ public:
 
 protected:
     float FrameDeltaTime() const override;
+    void Render(RenderContext& context) override;
 };
 
 }  // namespace engine

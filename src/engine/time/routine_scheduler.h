@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/engine_subsystem.h"
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
 
@@ -22,7 +23,7 @@ struct RoutineState {
 
 // Resumes the routines of every component once per frame, after Update. Frames of stopped routines
 // are destroyed as soon as they are not executing (a routine may stop itself).
-class RoutineScheduler {
+class RoutineScheduler : public EngineSubsystem<RoutineScheduler> {
 public:
     RoutineScheduler() = default;
     ~RoutineScheduler();

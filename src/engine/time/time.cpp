@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/engine.h"
-
 namespace engine {
 
 void TimeState::Advance(float dt) {
@@ -17,15 +15,29 @@ void TimeState::Advance(float dt) {
     realtimeSinceStartup += dt;
 }
 
-float Time::deltaTime() { return Engine::Current().time.deltaTime; }
-float Time::unscaledDeltaTime() { return Engine::Current().time.unscaledDeltaTime; }
-float Time::timeScale() { return Engine::Current().time.timeScale; }
-void Time::SetTimeScale(float value) {
-    Engine::Current().time.timeScale = std::isfinite(value) && value > 0 ? value : 0;
+float Time::deltaTime() {
+    return TimeState::Current().deltaTime;
 }
-double Time::time() { return Engine::Current().time.time; }
-double Time::unscaledTime() { return Engine::Current().time.unscaledTime; }
-double Time::realtimeSinceStartup() { return Engine::Current().time.realtimeSinceStartup; }
-int Time::frameCount() { return Engine::Current().time.frameCount; }
+float Time::unscaledDeltaTime() {
+    return TimeState::Current().unscaledDeltaTime;
+}
+float Time::timeScale() {
+    return TimeState::Current().timeScale;
+}
+void Time::SetTimeScale(float value) {
+    TimeState::Current().timeScale = std::isfinite(value) && value > 0 ? value : 0;
+}
+double Time::time() {
+    return TimeState::Current().time;
+}
+double Time::unscaledTime() {
+    return TimeState::Current().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return TimeState::Current().realtimeSinceStartup;
+}
+int Time::frameCount() {
+    return TimeState::Current().frameCount;
+}
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/engine_subsystem.h"
+
 namespace engine {
 
 // The clock of the running engine. Scaled values follow timeScale; unscaled and real-time ones do not.
 // Times are doubles so that long sessions keep whole-frame accuracy.
-struct TimeState {
+struct TimeState : EngineSubsystem<TimeState> {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;

@@ -4,11 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "engine/engine.h"
 #include "engine/math/mathf.h"
 #include "engine/object/rect_transform.h"
 #include "engine/tween/path_tween.h"
 #include "engine/tween/sequence_tween.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/value_tween.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ namespace {
 template <class Handle = TweenHandle>
 Handle Launch(std::shared_ptr<TweenCore> tween) {
     Handle handle(tween);
-    Engine::Current().tweens.Add(std::move(tween));
+    TweenManager::Current().Add(std::move(tween));
     return handle;
 }
 
@@ -133,7 +133,9 @@ TweenHandle Tween::Path(Transform& target, std::vector<Vector3> points, float du
 TweenHandle Tween::AnchorPath(RectTransform& target, std::vector<Vector2> points, float duration) {
     std::vector<Vector3> waypoints(points.begin(), points.end());
     auto read = [](Transform& t) { return Vector3(static_cast<RectTransform&>(t).anchoredPosition()); };
-    auto write = [](Transform& t, Vector3 p) { static_cast<RectTransform&>(t).SetAnchoredPosition({p.x, p.y}); };
+    auto write = [](Transform& t, Vector3 p) {
+        static_cast<RectTransform&>(t).SetAnchoredPosition({p.x, p.y});
+    };
     return Launch(std::make_shared<PathTween>(target, std::move(waypoints), duration, read, write))
         .SetLink(target.gameObject());
 }
@@ -143,7 +145,7 @@ Sequence Tween::NewSequence() {
 }
 
 int Tween::Kill(GameObject& target, bool complete) {
-    return Engine::Current().tweens.Kill(target, complete);
+    return TweenManager::Current().Kill(target, complete);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/engine_subsystem.h"
+
 namespace engine {
 
 class GameObject;
@@ -11,7 +13,7 @@ class TweenCore;
 // Owns the running top-level tweens and moves them in the frame's tween phase (after routines, before
 // physics and LateUpdate). Ended tweens are dropped after the phase; tweens started during it (from a
 // tween callback) make their first move in the next frame's phase.
-class TweenManager {
+class TweenManager : public EngineSubsystem<TweenManager> {
 public:
     TweenManager();
     ~TweenManager();

@@ -1,24 +1,12 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/math/mathf.h"
 #include "engine/object/rect_transform.h"
 #include "engine/platform/platform.h"
+#include "engine/render/render_context.h"
 
 namespace engine {
-
-float Canvas::ScaleFactorFor(Vector2 reference, float match, int screenWidth, int screenHeight) {
-    float w = static_cast<float>(std::max(screenWidth, 1));
-    float h = static_cast<float>(std::max(screenHeight, 1));
-    float rw = reference.x > 0 ? reference.x : w;
-    float rh = reference.y > 0 ? reference.y : h;
-    float t = std::isnan(match) ? 0.5f : Mathf::Clamp01(match);
-    // Blending in log space keeps the scale fair to both sides: a screen twice as wide and half as high
-    // as the design keeps scale 1 at 0.5.
-    return std::exp2(Mathf::LerpUnclamped(std::log2(w / rw), std::log2(h / rh), t));
-}
 
 void Canvas::Refresh(int screenWidth, int screenHeight) {
     screenWidth = std::max(screenWidth, 1);
@@ -26,7 +14,7 @@ void Canvas::Refresh(int screenWidth, int screenHeight) {
     if (screenWidth == fittedWidth && screenHeight == fittedHeight) return;
     fittedWidth = screenWidth;
     fittedHeight = screenHeight;
-    scale = ScaleFactorFor(referenceResolution, matchWidthOrHeight, screenWidth, screenHeight);
+    scale = CanvasScale::ScaleFactorFor(referenceResolution, matchWidthOrHeight, screenWidth, screenHeight);
     canvasSize = Vector2{static_cast<float>(screenWidth), static_cast<float>(screenHeight)} / scale;
     if (RectTransform* rect = rectTransform()) {
         rect->SetSizeDelta(canvasSize);
@@ -45,6 +33,13 @@ RectTransform* Canvas::rectTransform() const {
 
 void Canvas::OnEnable() {
     Refresh(Platform::screenWidth(), Platform::screenHeight());
+}
+
+void Canvas::Render(RenderContext& context) {
+    Refresh(context.screenWidth(), context.screenHeight());
+    // The UI pass is at the default scale; a canvas of another reference or match is scaled into it.
+    float ratio = scale / context.uiScale();
+    context.EnterCanvas(Matrix2D::TRS({}, 0, {ratio, ratio}) * WorldToCanvasMatrix(), sortingOrder);
 }
 
 }  // namespace engine

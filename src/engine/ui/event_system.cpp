@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
+#include "engine/object/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
@@ -22,7 +22,7 @@ bool Contains(const GameObject& object, Vector2 local) {
 
 template <class F>
 void ForEachRoot(F&& f) {
-    Engine::Current().sceneManager.ForEachScene([&f](Scene& scene) {
+    SceneManager::Current().ForEachScene([&f](Scene& scene) {
         for (GameObject* root : scene.GetRootGameObjects()) f(*root);
     });
 }

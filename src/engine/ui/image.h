@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/object/component.h"
+#include "engine/render/renderable.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class RectTransform;
 // a sprite it is a plain rectangle of that colour. A Filled image shows only `fillAmount` of itself (bars,
 // countdown rings). A Sliced image has its sprite drawn at the rectangle's own size instead of stretched,
 // so rounded corners and borders keep their shape on a rectangle of any size (panels, buttons).
-class Image : public Component {
+class Image : public Renderable {
 public:
     enum class Type { Simple, Filled, Sliced };
     // Horizontal fills from the left edge; Radial fills clockwise around the centre from the top.
@@ -22,6 +22,8 @@ public:
     SpriteRef sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+
+    Image() : Renderable(Role::Ui) {}
 
     // Shown fraction of a Filled image, in [0, 1].
     float fillAmount() const { return fill; }
@@ -33,6 +35,9 @@ public:
     void SetNativeSize();
     // The rectangle the image covers; null when the object was not made as a UI object.
     RectTransform* rectTransform() const;
+
+protected:
+    void Render(RenderContext& context) override;
 
 private:
     float fill = 1;

@@ -1,9 +1,56 @@
 #include "engine/ui/text.h"
 
 #include "engine/object/rect_transform.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_context.h"
+#include "engine/render/text_run.h"
 
 namespace engine {
 
-RectTransform* Text::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+namespace {
+
+TextAlignment HorizontalOf(Text::Alignment a) {
+    switch (a) {
+        case Text::Alignment::UpperLeft:
+        case Text::Alignment::MiddleLeft:
+        case Text::Alignment::LowerLeft:
+            return TextAlignment::Left;
+        case Text::Alignment::UpperRight:
+        case Text::Alignment::MiddleRight:
+        case Text::Alignment::LowerRight:
+            return TextAlignment::Right;
+        default:
+            return TextAlignment::Center;
+    }
+}
+
+TextRun::Vertical VerticalOf(Text::Alignment a) {
+    switch (a) {
+        case Text::Alignment::UpperLeft:
+        case Text::Alignment::UpperCenter:
+        case Text::Alignment::UpperRight:
+            return TextRun::Vertical::Top;
+        case Text::Alignment::LowerLeft:
+        case Text::Alignment::LowerCenter:
+        case Text::Alignment::LowerRight:
+            return TextRun::Vertical::Bottom;
+        default:
+            return TextRun::Vertical::Middle;
+    }
+}
+
+}  // namespace
+
+RectTransform* Text::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
+
+void Text::Render(RenderContext& context) {
+    RectTransform* rect = rectTransform();
+    if (!rect || text.empty() || color.a <= 0) return;
+    context.BeginUi(rect->localToWorldMatrix())
+        .TextBox(text, rect->rect(), fontSize, color, HorizontalOf(alignment), VerticalOf(alignment),
+                 bold ? TextRun::FONT_BOLD : TextRun::FONT_REGULAR);
+}
 
 }  // namespace engine

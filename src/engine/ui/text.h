@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/color.h"
-#include "engine/object/component.h"
+#include "engine/render/renderable.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ class RectTransform;
 
 // A label of the UI canvas (a board row, a timer, a counter), laid out inside its object's RectTransform
 // in the game's UI font. Lines are separated by '\n'; an empty text shows nothing.
-class Text : public Component {
+class Text : public Renderable {
 public:
     // Where the lines sit inside the rectangle.
     enum class Alignment {
@@ -35,8 +35,13 @@ public:
     // The bold face of the UI font (headings, counters).
     bool bold = false;
 
+    Text() : Renderable(Role::Ui) {}
+
     // The rectangle the text is laid out in; null when the object was not made as a UI object.
     RectTransform* rectTransform() const;
+
+protected:
+    void Render(RenderContext& context) override;
 };
 
 }  // namespace engine

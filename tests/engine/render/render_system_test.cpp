@@ -17,6 +17,7 @@
 #include "engine/skeleton/region_attachment.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -186,7 +187,8 @@ TEST_F(RenderSystemTest, UprightTextIgnoresItsObjectsTurnAndMirroring) {
     const Matrix2D& m = pass.texts[0].transform;
     Vector2 place = go.transform().localToWorldMatrix().MultiplyPoint({0, 0});
     EXPECT_LT(Vector2::Distance(m.MultiplyPoint({0, 0}), place), 1e-4f);
-    EXPECT_LT(Vector2::Distance(m.MultiplyVector({1, 0}), Vector2{2, 0}), 1e-4f) << "level, unmirrored, twice the size";
+    EXPECT_LT(Vector2::Distance(m.MultiplyVector({1, 0}), Vector2{2, 0}), 1e-4f)
+        << "level, unmirrored, twice the size";
     EXPECT_LT(Vector2::Distance(m.MultiplyVector({0, 1}), Vector2{0, 2}), 1e-4f);
 }
 
@@ -205,9 +207,9 @@ TEST_F(RenderSystemTest, ParticlesAreRoundDotsOfTheirSizeAndColour) {
     EXPECT_EQ(system.drawnCount(), 3);
 }
 
-// A skeleton of two region slots on a bone moved 2 units right: slots draw in slot order, each box centred
-// on its offset, tinted by skeleton x slot x region colour.
-TEST_F(RenderSystemTest, SkeletonsDrawTheirRegionsInSlotOrderWithTheirTints) {
+// A skeleton of two region slots on a bone moved 2 units right: a 4 x 2 "fin" centred on the bone, then a
+// 1 x 1 "eye" 1 unit up and right of it. Their drawings fill their boxes.
+std::shared_ptr<SkeletonData> TwoSlotSkeleton() {
     auto data = std::make_shared<SkeletonData>("two-slots");
     int root = data->AddBone({.name = "root", .x = 2});
     data->AddSlot({.name = "back", .bone = root, .attachmentName = "fin", .color = {1, 0.5f, 1, 1}});
@@ -227,11 +229,15 @@ TEST_F(RenderSystemTest, SkeletonsDrawTheirRegionsInSlotOrderWithTheirTints) {
     skin.SetAttachment(1, "eye", eye);
     ScopedSpriteArt::Box("fin-art");
     ScopedSpriteArt::Box("eye-art");
+    return data;
+}
 
+// Slots draw in slot order, each box centred on its offset, tinted by skeleton x slot x region colour.
+TEST_F(RenderSystemTest, SkeletonsDrawTheirRegionsInSlotOrderWithTheirTints) {
     GameObject& fish = scene().CreateGameObject("fish");
     fish.transform().SetPosition({-3, 0, 0});
     auto& animation = fish.AddComponent<SkeletonAnimation>();
-    animation.skeletonDataAsset = data;
+    animation.skeletonDataAsset = TwoSlotSkeleton();
     animation.Initialize();
     animation.skeleton()->color = {0.5f, 1, 1, 1};
 
@@ -256,17 +262,23 @@ protected:
     CanvasRenderTest() {
         GameObject& root = scene().CreateGameObject("Canvas", GameObject::TransformKind::Rect);
         canvas = &root.AddComponent<Canvas>();
-        GameObject& go = scene().CreateGameObject("panel", GameObject::TransformKind::Rect);
-        go.transform().SetParent(&root.transform(), false);
-        panel = static_cast<RectTransform*>(&go.transform());
-        panel->SetAnchorMin({0, 0});
-        panel->SetAnchorMax({0, 0});
-        panel->SetPivot({0, 0});
-        panel->SetSizeDelta({400, 200});
-        panel->SetAnchoredPosition({100, 50});
-        image = &go.AddComponent<Image>();
+        panel = &Panel(root, {100, 50}, {400, 200});
+        image = &panel->gameObject().AddComponent<Image>();
     }
     const DrawPass& Ui() { return system.Build().pass(DrawList::PassId::Ui); }
+
+    // A rectangle of `size` with its lower-left corner at `at` of its parent's lower-left corner.
+    RectTransform& Panel(GameObject& parent, Vector2 at, Vector2 size) {
+        GameObject& go = scene().CreateGameObject("panel", GameObject::TransformKind::Rect);
+        go.transform().SetParent(&parent.transform(), false);
+        auto& rect = static_cast<RectTransform&>(go.transform());
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(at);
+        return rect;
+    }
 
     Canvas* canvas = nullptr;
     RectTransform* panel = nullptr;
@@ -292,6 +304,42 @@ TEST_F(CanvasRenderTest, TheUiFollowsTheWindowShape) {
     EXPECT_FLOAT_EQ(canvas->size().x, 1440);
     EXPECT_NEAR(ui.viewProjection.MultiplyPoint({1440, 1440}).x, 1, 1e-5);
     EXPECT_NEAR(ui.viewProjection.MultiplyPoint({1440, 1440}).y, 1, 1e-5);
+}
+
+// The UI pass is laid out at the default design size: a canvas designed at half of it draws twice as large.
+TEST_F(CanvasRenderTest, ACanvasOfAnotherDesignSizeIsScaledIntoTheUiPass) {
+    image->color.a = 0;
+    GameObject& root = scene().CreateGameObject("Half", GameObject::TransformKind::Rect);
+    root.SetActive(false);
+    root.AddComponent<Canvas>().referenceResolution = Canvas::REFERENCE_RESOLUTION / 2;
+    root.SetActive(true);
+    Panel(root, {100, 50}, {50, 20}).gameObject().AddComponent<Image>();
+    engine::Aabb box = DrawProbe::Bounds(Ui());
+    EXPECT_EQ(box.min, (Vector2{200, 100}));
+    EXPECT_EQ(box.max, (Vector2{300, 140}));
+}
+
+// A skeleton in the UI draws its regions in canvas units at its canvas's order; a see-through one draws none.
+TEST_F(CanvasRenderTest, ASkeletonGraphicDrawsItsRegionsInItsCanvas) {
+    image->color.a = 0;
+    canvas->sortingOrder = 7;
+    RectTransform& portrait = Panel(panel->gameObject(), {40, 20}, {10, 10});
+    auto& graphic = portrait.gameObject().AddComponent<SkeletonGraphic>();
+    graphic.skeletonDataAsset = TwoSlotSkeleton();
+    graphic.Initialize();
+    const DrawPass& ui = Ui();
+    ASSERT_EQ(ui.triangleCount(), 4u);
+    ASSERT_EQ(ui.commands.size(), 1u);
+    EXPECT_EQ(ui.commands[0].order, 7);
+    engine::Aabb fin, eye;
+    for (int i = 0; i < 6; ++i) fin.Include(ui.vertices[ui.indices[i]].position);
+    for (int i = 6; i < 12; ++i) eye.Include(ui.vertices[ui.indices[i]].position);
+    EXPECT_EQ(fin.min, (Vector2{140, 69}))
+        << "the origin sits at the rectangle's pivot, 140, 70 of the canvas";
+    EXPECT_EQ(fin.max, (Vector2{144, 71}));
+    EXPECT_EQ(eye.min, (Vector2{142.5f, 70.5f}));
+    graphic.skeleton()->color.a = 0;
+    EXPECT_EQ(Ui().triangleCount(), 0u);
 }
 
 struct FillCase {

@@ -21,7 +21,7 @@ class CanvasScaleTest : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(CanvasScaleTest, MatchesWidthAndHeightHalfAndHalf) {
     const ScreenCase& c = GetParam();
-    float scale = Canvas::ScaleFactorFor(Canvas::REFERENCE_RESOLUTION, 0.5f, c.width, c.height);
+    float scale = CanvasScale::ScaleFactorFor(CanvasScale::REFERENCE_RESOLUTION, 0.5f, c.width, c.height);
     EXPECT_NEAR(scale, c.scale, c.scale * 1e-4f);
     EXPECT_TRUE(std::isfinite(scale) && scale > 0);
 }

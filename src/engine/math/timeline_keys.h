@@ -16,7 +16,8 @@ struct KeySpan {
 
 template <class K>
 KeySpan<K> FindKeySpan(const std::vector<K>& keys, float time) {
-    auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float v, const K& k) { return v < k.time; });
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float v, const K& k) { return v < k.time; });
     if (after == keys.begin()) return {&keys.front(), &keys.front(), 0};
     if (after == keys.end()) return {&keys.back(), &keys.back(), 0};
     const K& a = *(after - 1);
