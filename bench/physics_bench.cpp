@@ -112,13 +112,9 @@ void RunStep(benchmark::State& state, bool fullFish) {
 }
 
 // Bodies with a concave polygon and a circle (two colliders each).
-void BM_PhysicsStep(benchmark::State& state) {
-    RunStep(state, false);
-}
+void BM_PhysicsStep(benchmark::State& state) { RunStep(state, false); }
 // Full fish: body, sword, magnet, sensing circle, plus one pickup each (five colliders per fish).
-void BM_PhysicsStepFish(benchmark::State& state) {
-    RunStep(state, true);
-}
+void BM_PhysicsStepFish(benchmark::State& state) { RunStep(state, true); }
 
 }  // namespace
 

@@ -34,14 +34,10 @@ void BM_SoundLibraryRegisterAll(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundLibraryRegisterAll)->Unit(benchmark::kMillisecond);
 
-void BM_SoundLibraryEffects(benchmark::State& state) {
-    RenderEach(state, game::SoundEffects::All());
-}
+void BM_SoundLibraryEffects(benchmark::State& state) { RenderEach(state, game::SoundEffects::All()); }
 BENCHMARK(BM_SoundLibraryEffects)->Unit(benchmark::kMillisecond);
 
-void BM_SoundLibraryMusic(benchmark::State& state) {
-    RenderEach(state, game::MusicTracks::All());
-}
+void BM_SoundLibraryMusic(benchmark::State& state) { RenderEach(state, game::MusicTracks::All()); }
 BENCHMARK(BM_SoundLibraryMusic)->Unit(benchmark::kMillisecond);
 
 }  // namespace

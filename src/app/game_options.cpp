@@ -14,7 +14,8 @@ namespace {
 bool ParseSize(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1)
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+        h < 1)
         return false;
     width = w;
     height = h;
@@ -36,16 +37,21 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
     std::string window = std::to_string(o.window.width) + "x" + std::to_string(o.window.height);
     CLI::App app{"reefblade: a sword-fish arena game"};
     app.option_defaults()->always_capture_default();
-    app.add_option("--data-dir", o.start.dataDir, "Where the saved profile lives (empty: the XDG data directory)");
-    app.add_option("--content", o.start.contentDir,
-                   "Content directory (empty: $REEFBLADE_CONTENT_DIR, next to the program, or the source tree's)");
+    app.add_option("--data-dir", o.start.dataDir,
+                   "Where the saved profile lives (empty: the XDG data directory)");
+    app.add_option(
+        "--content", o.start.contentDir,
+        "Content directory (empty: $REEFBLADE_CONTENT_DIR, next to the program, or the source tree's)");
     app.add_option("--seed", o.start.seed, "Seed of the random generator (0: from the clock)");
     app.add_option("--window", window, "Window size in screen points, WIDTHxHEIGHT");
     app.add_flag("--fullscreen", o.window.fullscreen, "Start in fullscreen (F11 toggles)");
-    app.add_option("--screenshot", o.window.screenshot, "Render --frames frames at a fixed step, save a PNG, exit");
-    app.add_option("--frames", o.window.frames, "Frames to render before the screenshot")->check(CLI::PositiveNumber);
+    app.add_option("--screenshot", o.window.screenshot,
+                   "Render --frames frames at a fixed step, save a PNG, exit");
+    app.add_option("--frames", o.window.frames, "Frames to render before the screenshot")
+        ->check(CLI::PositiveNumber);
     app.add_option("--gallery", o.gallery, GalleryHelp());
-    app.add_flag("--autopilot", o.autopilot, "Let the simulator's autopilot play the player's fish (demos, soak runs)");
+    app.add_flag("--autopilot", o.autopilot,
+                 "Let the simulator's autopilot play the player's fish (demos, soak runs)");
     app.add_option("--bench-frames", o.window.benchFrames, "Run N frames and print frame-time statistics")
         ->check(CLI::NonNegativeNumber);
     if (!ParseCommandLine(app, argc, argv, "reefblade", exitCode)) return std::nullopt;

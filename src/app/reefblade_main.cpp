@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
         engine.sceneManager.LoadSceneNow(game::GalleryScene::BUILD_INDEX);
     } else {
         if (options->autopilot)
-            engine::SceneManager::persistentScene().CreateGameObject("Autopilot").AddComponent<game::AutopilotDriver>();
+            engine::SceneManager::persistentScene()
+                .CreateGameObject("Autopilot")
+                .AddComponent<game::AutopilotDriver>();
         engine.sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
     }
     return game::RunWindow(engine, options->window);

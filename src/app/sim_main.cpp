@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         std::puts((options->json ? results.back().ToJson() : results.back().ToText()).c_str());
         std::fflush(stdout);
     }
-    std::puts((options->json ? game::SimSummary::ToJson(results) : game::SimSummary::ToText(results)).c_str());
+    std::puts(
+        (options->json ? game::SimSummary::ToJson(results) : game::SimSummary::ToText(results)).c_str());
     return 0;
 }

@@ -21,9 +21,7 @@ constexpr Color HAZE{0.16f, 0.42f, 0.52f, 1};
 constexpr Color SHADOW{0.01f, 0.07f, 0.12f, 0.42f};
 
 // A colour as seen a little farther off: some of it given up to grey and to the water.
-Color Distant(Color c) {
-    return Tone::Mix(Tone::Desaturate(c, 0.3f), Tone::Alpha(HAZE, c.a), 0.26f);
-}
+Color Distant(Color c) { return Tone::Mix(Tone::Desaturate(c, 0.3f), Tone::Alpha(HAZE, c.a), 0.26f); }
 
 // Records a decoration drawn in true colours, then tones it for the distance.
 PictureMesh Decor(Vector2 size, const std::function<void(Painter&)>& draw) {

@@ -21,13 +21,9 @@ namespace {
 
 using Paint = std::function<void(Painter&)>;
 
-Color Rgba(float r, float g, float b, float a = 1) {
-    return {r, g, b, a};
-}
+Color Rgba(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
 
-Color White(float alpha) {
-    return {1, 1, 1, alpha};
-}
+Color White(float alpha) { return {1, 1, 1, alpha}; }
 
 // `count` points around `centre`, counter-clockwise from `start` degrees, at radius `radius(i)`.
 std::vector<Vector2> Ring(Vector2 centre, int count, const std::function<float(int)>& radius,

@@ -329,9 +329,7 @@ void PaintBands(Painter& p, const FishLook& f) {
     }
 }
 
-float Fraction(float v) {
-    return v - std::floor(v);
-}
+float Fraction(float v) { return v - std::floor(v); }
 
 // A number in [0, 1) that differs from species to species, so two spotted fish are spotted differently.
 float Seed(const FishSpecies& s) {

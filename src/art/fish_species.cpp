@@ -11,9 +11,7 @@ namespace game {
 using namespace engine;
 
 namespace {
-bool ReadFeature(const JsonReader& row, const std::string& key) {
-    return row.Has(key) && row.Bool(key);
-}
+bool ReadFeature(const JsonReader& row, const std::string& key) { return row.Has(key) && row.Bool(key); }
 
 float ReadProportion(const JsonReader& row, const std::string& key) {
     float v = row.Float(key);

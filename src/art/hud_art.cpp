@@ -22,17 +22,11 @@ constexpr Color MANA_LOW{0.1f, 0.45f, 0.95f, 1};
 constexpr Color MANA_HIGH{0.45f, 0.9f, 1.0f, 1};
 constexpr Color DANGER{0.92f, 0.12f, 0.1f, 1};
 
-Rect Box(const Sprite& s) {
-    return {0, 0, s.size.x, s.size.y};
-}
+Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
 
-Rect Inset(const Rect& r, float by) {
-    return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
-}
+Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
-float Radius(const Rect& r, float fraction) {
-    return std::min(r.width, r.height) * fraction;
-}
+float Radius(const Rect& r, float fraction) { return std::min(r.width, r.height) * fraction; }
 
 // Where a round icon sits: the middle of the sprite's box and the radius of the largest circle there.
 struct Disc {

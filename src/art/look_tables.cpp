@@ -53,8 +53,8 @@ std::map<int, FishSpecies> LookTables::Fish() {
 }
 
 std::map<int, SwordLook> LookTables::Swords() {
-    return LoadLooks<SwordLook>("Sword_Config", "swords", "swordType", "look", SwordSkeletonBuilder::SWORD_COUNT,
-                                &SwordLook::FromJson);
+    return LoadLooks<SwordLook>("Sword_Config", "swords", "swordType", "look",
+                                SwordSkeletonBuilder::SWORD_COUNT, &SwordLook::FromJson);
 }
 
 }  // namespace game

@@ -17,9 +17,7 @@ namespace {
 
 constexpr float LINE = 0.13f;  // outline width, skeleton units
 
-Color Edge(Color c) {
-    return Tone::Alpha(Tone::Shade(c, 0.42f), 1);
-}
+Color Edge(Color c) { return Tone::Alpha(Tone::Shade(c, 0.42f), 1); }
 
 // An outline symmetric about x = `centre`: `halfWidths[i]` either side at height `heights[i]`, the left side
 // in the given order, the right side back.

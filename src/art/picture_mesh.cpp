@@ -22,9 +22,7 @@ const DrawPass& Painted(DrawList& list, float pixelsPerUnit, const std::function
 }
 
 // Whether a triangle covers anything: the slivers clipping leaves, or a bevel closing at a tip, do not.
-bool Covers(Vector2 a, Vector2 b, Vector2 c) {
-    return !(std::fabs(Vector2::Cross(b - a, c - a)) < 1e-6f);
-}
+bool Covers(Vector2 a, Vector2 b, Vector2 c) { return !(std::fabs(Vector2::Cross(b - a, c - a)) < 1e-6f); }
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include "art/decor_art.h"
 #include "art/picture_mesh.h"
 #include "art/tone.h"
-#include "model/game_constant.h"
 #include "engine/math/mathf.h"
+#include "model/game_constant.h"
 
 namespace game {
 
@@ -53,9 +53,7 @@ float EdgeFade(Vector2 p) {
     return 1 - (1 - side) * (1 - std::max(below, above));
 }
 
-Color Faded(Color color, Vector2 p) {
-    return Tone::Mix(color, SeaArt::EDGE_COLOR, EdgeFade(p));
-}
+Color Faded(Color color, Vector2 p) { return Tone::Mix(color, SeaArt::EDGE_COLOR, EdgeFade(p)); }
 
 // The water: a grid whose rows follow the gradient's stops, with one more row or column in each margin
 // so the fade into the edge colour eases in.

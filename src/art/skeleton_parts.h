@@ -13,15 +13,17 @@ namespace game {
 class SkeletonParts {
 public:
     // A picture part: drawing `path`, centred at `center` of the slot's bone, `size` units, tinted `color`.
-    static void Region(engine::Skin& skin, int slot, const std::string& name, std::string path, engine::Vector2 center,
-                       engine::Vector2 size, engine::Color color, float rotation = 0);
+    static void Region(engine::Skin& skin, int slot, const std::string& name, std::string path,
+                       engine::Vector2 center, engine::Vector2 size, engine::Color color, float rotation = 0);
     static void Point(engine::Skin& skin, int slot, const std::string& name, engine::Vector2 position,
                       float rotation = 0);
-    static void Box(engine::Skin& skin, int slot, const std::string& name, std::vector<engine::Vector2> polygon);
+    static void Box(engine::Skin& skin, int slot, const std::string& name,
+                    std::vector<engine::Vector2> polygon);
 
     // A rotation that swings +amplitude, back, -amplitude and back, `cycles` times over `duration` seconds;
     // it ends where it began, so a looping animation closes.
-    static void Wiggle(engine::Animation& animation, int bone, float duration, float amplitude, int cycles = 1);
+    static void Wiggle(engine::Animation& animation, int bone, float duration, float amplitude,
+                       int cycles = 1);
     // A rotation out to `amplitude` and back over `period` seconds.
     static void Flap(engine::Animation& animation, int bone, float period, float amplitude);
     // A translation out to `offset` and back over `period` seconds.

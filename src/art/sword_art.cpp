@@ -33,9 +33,7 @@ constexpr Color GOLD_DARK{0.46f, 0.27f, 0.05f, 1};
 const Vector2 LIGHT = Vector2{-0.45f, 1}.normalized();
 
 // Darker by `t` (0 keeps the colour, 1 is black).
-Color Darken(Color c, float t) {
-    return Tone::Shade(c, 1 - t);
-}
+Color Darken(Color c, float t) { return Tone::Shade(c, 1 - t); }
 
 // The colour's hue at full strength: gems are cut from the blade's own hue, and a pale or grey blade
 // gets a sea-blue one.
@@ -183,9 +181,7 @@ struct Trim {
     bool gold;
 };
 
-Trim TrimOf(int level) {
-    return {level, level >= 3 ? 0.2f : 0.15f, level >= 3 ? 0.36f : 0.28f, level >= 3};
-}
+Trim TrimOf(int level) { return {level, level >= 3 ? 0.2f : 0.15f, level >= 3 ? 0.36f : 0.28f, level >= 3}; }
 
 // The share of a bevel an outline ring may take: thin prongs and points keep most of their face.
 constexpr float RING_SHARE = 0.35f;
@@ -275,9 +271,7 @@ void Piece(PictureMesh& mesh, std::span<const Vector2> outline, Color ring, Colo
 // A scallop guard's lobes and the hinge it opens from (the shell's ribs run between the lobes).
 constexpr int SHELL_LOBES = 5;
 
-float ShellDepth(const HiltFrame& h, float at) {
-    return 0.92f * (h.length - at);
-}
+float ShellDepth(const HiltFrame& h, float at) { return 0.92f * (h.length - at); }
 
 void ShellRibs(PictureMesh& mesh, const HiltFrame& h, float at, Color color) {
     const float reach = h.height / 2 - 0.04f, depth = ShellDepth(h, at);

@@ -6,21 +6,13 @@ namespace game {
 
 using namespace engine;
 
-Color Tone::Mix(Color from, Color to, float t) {
-    return Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f));
-}
+Color Tone::Mix(Color from, Color to, float t) { return Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
 
-Color Tone::Alpha(Color color, float alpha) {
-    return {color.r, color.g, color.b, alpha};
-}
+Color Tone::Alpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
 
-Color Tone::Fade(Color color, float share) {
-    return Alpha(color, color.a * share);
-}
+Color Tone::Fade(Color color, float share) { return Alpha(color, color.a * share); }
 
-Color Tone::Lighten(Color color, float amount) {
-    return Alpha(Mix(color, Color::white(), amount), color.a);
-}
+Color Tone::Lighten(Color color, float amount) { return Alpha(Mix(color, Color::white(), amount), color.a); }
 
 Color Tone::Shade(Color color, float factor) {
     auto channel = [factor](float c) { return std::clamp(c * factor, 0.0f, 1.0f); };

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void BonusKill::Apply(Fish& fish) {
-    fish.SetKilled(static_cast<int>(BoosterValue(BoostType::BonusKill)));
-}
+void BonusKill::Apply(Fish& fish) { fish.SetKilled(static_cast<int>(BoosterValue(BoostType::BonusKill))); }
 
 }  // namespace game

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void BonusShield::Apply(Fish& fish) {
-    fish.bonusShield = true;
-}
+void BonusShield::Apply(Fish& fish) { fish.bonusShield = true; }
 
 }  // namespace game

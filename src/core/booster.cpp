@@ -10,9 +10,7 @@ void Booster::Start() {
     if (Fish* fish = myFish.get()) Apply(*fish);
 }
 
-void Booster::SetFish(Fish& fish) {
-    myFish = fish;
-}
+void Booster::SetFish(Fish& fish) { myFish = fish; }
 
 float Booster::BoosterValue(BoostType type) {
     const Infor* row = MainModel::boosterInforConfig.GetBoosterByType(type);

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/follow_camera.h"
 #include "engine/tween/tween.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 
 using namespace engine;

@@ -22,11 +22,11 @@ public:
     // Width over height of the view the collider covers.
     static constexpr float VIEW_ASPECT = 1.78f;
 
-    engine::Ref<engine::FollowCamera> vmCam;         // scene
-    engine::Ref<engine::Transform> objectTutorial;   // scene; followed while the tutorial runs
-    engine::Ref<engine::Transform> player;           // scene; followed from the tutorial's step 0
+    engine::Ref<engine::FollowCamera> vmCam;           // scene
+    engine::Ref<engine::Transform> objectTutorial;     // scene; followed while the tutorial runs
+    engine::Ref<engine::Transform> player;             // scene; followed from the tutorial's step 0
     engine::Ref<engine::BoxCollider2D> vmCamCollider;  // the box on vmCam's object, taken at start
-    float vmCamSize = 0;                             // the lens size last given to the collider
+    float vmCamSize = 0;                               // the lens size last given to the collider
 
     // Tweens the lens size from its current value to `targetSize` over `duration` seconds of real time
     // (it keeps going while the game is paused); overlapping zooms all write until each ends.

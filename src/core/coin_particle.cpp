@@ -1,8 +1,8 @@
 #include "core/coin_particle.h"
 
-#include "model/game_constant.h"
 #include "core/main_controller.h"
 #include "engine/render/particle_system.h"
+#include "model/game_constant.h"
 #include "services/sound_manager.h"
 
 using namespace engine;
@@ -14,9 +14,7 @@ void CoinParticle::Awake() {
         subscriptions.Add(myParticle->stoppedEvent, [] { MainController::CoinParticleComplete(); });
 }
 
-void CoinParticle::OnDestroy() {
-    subscriptions.Clear();
-}
+void CoinParticle::OnDestroy() { subscriptions.Clear(); }
 
 void CoinParticle::OnClaimCoin(int value) {
     if (value <= 0 || !myParticle) return;

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void EatMoreMana::Apply(Fish& fish) {
-    fish.earnManaRatio = BoosterValue(BoostType::EatMoreMana);
-}
+void EatMoreMana::Apply(Fish& fish) { fish.earnManaRatio = BoosterValue(BoostType::EatMoreMana); }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "core/mana.h"
 #include "core/turning.h"
@@ -11,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 
 using namespace engine;
@@ -147,7 +147,8 @@ Vector3 EnemyAI::DestinationAwayFrom(Vector3 bossPosition) const {
 float EnemyAI::GetChangeActionRatio() const {
     // Grown in tenths so that whole ratios stay exact (30 at level 13 is 69, not 68.99...).
     double grown = static_cast<double>(canChangeActionRatio) * (10.0 + MainModel::difficultLevel) / 10.0;
-    return static_cast<float>(std::min(grown, static_cast<double>(GameConstant::MAX_BOT_CHANGE_ACTION_PERCENTAGE)));
+    return static_cast<float>(
+        std::min(grown, static_cast<double>(GameConstant::MAX_BOT_CHANGE_ACTION_PERCENTAGE)));
 }
 
 void EnemyAI::OnUpdateScale(Fish& fish, Vector2 targetScale) {

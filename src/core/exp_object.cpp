@@ -2,10 +2,10 @@
 
 #include "core/fish.h"
 #include "core/fish_contact.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
+#include "model/game_constant.h"
 #include "services/sound_manager.h"
 
 using namespace engine;

@@ -7,9 +7,7 @@
 #include "core/body_bounding_box.h"
 #include "core/booster_factory.h"
 #include "core/enemy_ai.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
-#include "model/game_extension.h"
 #include "core/mana.h"
 #include "core/object_shuriken.h"
 #include "core/player.h"
@@ -32,6 +30,8 @@
 #include "engine/time/time.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/tween.h"
+#include "model/game_constant.h"
+#include "model/game_extension.h"
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
 #include "services/sound_manager.h"
@@ -255,9 +255,7 @@ void Fish::Update() {
     }
 }
 
-float Fish::FacingSign() const {
-    return transform().localScale().y > 0 ? 1.0f : -1.0f;
-}
+float Fish::FacingSign() const { return transform().localScale().y > 0 ? 1.0f : -1.0f; }
 
 void Fish::UpdateSpeed(float value, bool isSlide) {
     if (isSlide == sliding) return;
@@ -475,9 +473,7 @@ Routine Fish::RespawnDelay() {
     ReSpawn();
 }
 
-void Fish::OnRevive() {
-    StartCoroutine(RespawnDelay());
-}
+void Fish::OnRevive() { StartCoroutine(RespawnDelay()); }
 
 void Fish::ReSpawn() {
     if (!isPlayer && !isBoss) {
@@ -530,9 +526,7 @@ Routine Fish::ImmortalFor(float time) {
     if (body) body->SetEnabled(true);
 }
 
-void Fish::OnGodlike() {
-    Immortal(immortalTime);
-}
+void Fish::OnGodlike() { Immortal(immortalTime); }
 
 void Fish::ActivateChild(bool isActive) {
     int count = std::min(myChildAmount, transform().childCount());

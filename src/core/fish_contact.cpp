@@ -1,10 +1,10 @@
 #include "core/fish_contact.h"
 
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layer_mask.h"
+#include "model/game_constant.h"
 
 using namespace engine;
 

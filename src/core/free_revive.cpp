@@ -4,8 +4,6 @@
 
 namespace game {
 
-void FreeRevive::Apply(Fish& fish) {
-    fish.live = static_cast<int>(BoosterValue(BoostType::FreeRevive));
-}
+void FreeRevive::Apply(Fish& fish) { fish.live = static_cast<int>(BoosterValue(BoostType::FreeRevive)); }
 
 }  // namespace game

@@ -13,17 +13,25 @@ void GameController::Win() { winEvent.Raise(); }
 void GameController::PointEaten(engine::GameObject& manaPoint) { manaPointEatenEvent.Raise(manaPoint); }
 void GameController::ShowKillEff(int multiKillCount) { showKillEffEvent.Raise(multiKillCount); }
 void GameController::UpdateMana(float fraction) { updateManaEvent.Raise(fraction); }
-void GameController::UpdateFishScale(Fish& fish, engine::Vector2 targetScale) { updateFishScaleEvent.Raise(fish, targetScale); }
+void GameController::UpdateFishScale(Fish& fish, engine::Vector2 targetScale) {
+    updateFishScaleEvent.Raise(fish, targetScale);
+}
 void GameController::UpdatePlayerKill(int kills) { updatePlayerKillEvent.Raise(kills); }
-void GameController::UpdatePoint(const std::string& fishName, int points) { updatePointEvent.Raise(fishName, points); }
+void GameController::UpdatePoint(const std::string& fishName, int points) {
+    updatePointEvent.Raise(fishName, points);
+}
 void GameController::SpawnEnemiesComplete() { spawnEnemiesCompleteEvent.Raise(); }
 void GameController::Revive() { reviveEvent.Raise(); }
 void GameController::Resume() { resumeEvent.Raise(); }
-void GameController::UpdateCameraSize(float targetSize, float duration) { updateCameraSizeEvent.Raise(targetSize, duration); }
+void GameController::UpdateCameraSize(float targetSize, float duration) {
+    updateCameraSizeEvent.Raise(targetSize, duration);
+}
 void GameController::ShowPointEarn(int points, Fish& killed) { showPointEarnEvent.Raise(points, killed); }
 void GameController::TutorialFirstTouch() { tutorialFirstTouch.Raise(); }
 void GameController::TutorialStepComplete(int step) { tutorialStepCompleteEvent.Raise(step); }
-void GameController::UpdateSessionTime(int remainingSeconds) { updateSessionTimeEvent.Raise(remainingSeconds); }
+void GameController::UpdateSessionTime(int remainingSeconds) {
+    updateSessionTimeEvent.Raise(remainingSeconds);
+}
 void GameController::PlayerOnTop() { playerOnTopEvent.Raise(); }
 
 void GameController::KillBoss() {
@@ -49,10 +57,14 @@ void GameController::UpdateKeyTreasure(int value) {
 }
 
 void GameController::CloseTreasure() { closeTreasureEvent.Raise(); }
-void GameController::OpenChestSkin(bool isFish, TreasureItem& item) { openChestSkinEvent.Raise(isFish, item); }
+void GameController::OpenChestSkin(bool isFish, TreasureItem& item) {
+    openChestSkinEvent.Raise(isFish, item);
+}
 void GameController::DisplayTreasureKey(bool justBroken) { displayTreasureKeyEvent.Raise(justBroken); }
 void GameController::MoveKeyComplete() { keyMoveCompleteEvent.Raise(); }
-void GameController::MaskMoveComplete(bool closed, const std::string& placement) { maskMoveCompleteEvent.Raise(closed, placement); }
+void GameController::MaskMoveComplete(bool closed, const std::string& placement) {
+    maskMoveCompleteEvent.Raise(closed, placement);
+}
 void GameController::CloseAdsWithoutReward() { hideAdsWithoutRewardEvent.Raise(); }
 void GameController::UpdateMapProcess() { updateMapProcessEvent.Raise(); }
 void GameController::ShowNotice() { showNotiEvent.Raise(); }

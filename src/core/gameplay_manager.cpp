@@ -63,7 +63,8 @@ void GameplayManager::Start() {
     if (MainModel::tutorialDone) StartMatch(false);
 
     subscriptions.Add(GameController::manaPointEatenEvent, [this](GameObject& o) { OnManaPointEaten(o); });
-    subscriptions.Add(GameController::tutorialStepCompleteEvent, [this](int s) { OnTutorialStepComplete(s); });
+    subscriptions.Add(GameController::tutorialStepCompleteEvent,
+                      [this](int s) { OnTutorialStepComplete(s); });
     subscriptions.Add(GameController::playerOnTopEvent, [this] { OnPlayerTop(); });
     subscriptions.Add(GameController::spawnBossEvent, [this] { OnSpawnBoss(); });
     subscriptions.Add(GameController::bossKilledEvent, [this] { OnBossKilled(); });
@@ -181,7 +182,8 @@ Routine GameplayManager::SpawnGirlRoutine() {
 void GameplayManager::SpawnGirl() {
     std::vector<int> missing;
     for (int skin = 1; skin <= MainModel::girlBossAmount; ++skin)
-        if (std::find(MainModel::gotBosses.begin(), MainModel::gotBosses.end(), skin) == MainModel::gotBosses.end())
+        if (std::find(MainModel::gotBosses.begin(), MainModel::gotBosses.end(), skin) ==
+            MainModel::gotBosses.end())
             missing.push_back(skin);
     if (missing.empty() || !objectJail) return;
     int bossSkin = PickUniform(missing);

@@ -20,9 +20,7 @@ void KeyTreasure::Start() {
     MoveUp();
 }
 
-void KeyTreasure::OnDestroy() {
-    subscriptions.Clear();
-}
+void KeyTreasure::OnDestroy() { subscriptions.Clear(); }
 
 void KeyTreasure::MoveUp() {
     Transform& t = transform();

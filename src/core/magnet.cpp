@@ -21,9 +21,7 @@ bool HoldsMagnetBooster() {
 
 }  // namespace
 
-void Magnet::Awake() {
-    myCollider = GetComponent<CircleCollider2D>();
-}
+void Magnet::Awake() { myCollider = GetComponent<CircleCollider2D>(); }
 
 void Magnet::OnEnable() {
     if (!HoldsMagnetBooster()) {

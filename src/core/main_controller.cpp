@@ -18,7 +18,8 @@ void MainController::GetFish(int fishType) {
 
 void MainController::GetSword(int swordType) {
     auto& unlocked = MainModel::unlockedSwords;
-    if (std::find(unlocked.begin(), unlocked.end(), swordType) == unlocked.end()) unlocked.push_back(swordType);
+    if (std::find(unlocked.begin(), unlocked.end(), swordType) == unlocked.end())
+        unlocked.push_back(swordType);
     MainModel::GetSword(swordType);
     getSwordEvent.Raise(swordType);
 }
@@ -41,7 +42,9 @@ void MainController::OpenPopup(PopupType type, const std::any& data, bool hideMa
 
 void MainController::ClosePopup(PopupType type) { closePopupEvent.Raise(type); }
 void MainController::ShowMainUI() { showMainUIEvent.Raise(); }
-void MainController::ShowHideMask(bool close, const std::string& placement) { showMaskEvent.Raise(close, placement); }
+void MainController::ShowHideMask(bool close, const std::string& placement) {
+    showMaskEvent.Raise(close, placement);
+}
 void MainController::GetBooster(int index) { getBoosterEvent.Raise(index); }
 
 void MainController::UpdateCoin(int value) {

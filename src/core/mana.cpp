@@ -30,9 +30,7 @@ void Mana::RefillMana() {
     if (player) GameController::UpdateMana(1);
 }
 
-float Mana::GetFraction() const {
-    return maxMana > 0 ? currentMana / maxMana : 0;
-}
+float Mana::GetFraction() const { return maxMana > 0 ? currentMana / maxMana : 0; }
 
 void Mana::ImproveMaxMana(float bonusValue) {
     maxMana += bonusValue;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "model/game_extension.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tween.h"
+#include "model/game_extension.h"
 #include "model/main_model.h"
 
 using namespace engine;
@@ -42,9 +42,7 @@ void ObjectJail::Start() {
     listen(skeleton, &ObjectJail::OnBossComplete);
 }
 
-void ObjectJail::OnDestroy() {
-    subscriptions.Clear();
-}
+void ObjectJail::OnDestroy() { subscriptions.Clear(); }
 
 void ObjectJail::OnTriggerEnter2D(Collider2D& /*other*/) {
     MainModel::match.bossJustGet = myBossType;

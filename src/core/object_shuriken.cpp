@@ -16,9 +16,7 @@ void ObjectShuriken::Start() {
     StartCoroutine(ArmWhenOwned());
 }
 
-void ObjectShuriken::SetFish(Fish& fish) {
-    myFish = fish;
-}
+void ObjectShuriken::SetFish(Fish& fish) { myFish = fish; }
 
 Routine ObjectShuriken::ArmWhenOwned() {
     while (!myFish) co_await NextFrame();

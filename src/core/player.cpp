@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "core/mana.h"
 #include "core/turning.h"
@@ -12,6 +11,7 @@
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/joystick.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 
 using namespace engine;
@@ -64,7 +64,8 @@ void Player::Start() {
     myCurrentScaleY = scale.y;
     MainModel::match.playerCurrentScale = {scale.x, scale.y};
     AddBoost();
-    subscriptions.Add(GameController::slideEvent, [this](float value, bool isSlide) { OnSlide(value, isSlide); });
+    subscriptions.Add(GameController::slideEvent,
+                      [this](float value, bool isSlide) { OnSlide(value, isSlide); });
     subscriptions.Add(GameController::updateFishScaleEvent,
                       [this](Fish& fish, Vector2 targetScale) { OnUpdateScale(fish, targetScale); });
     subscriptions.Add(GameController::tutorialStepCompleteEvent,
@@ -81,7 +82,8 @@ void Player::Update() {
     if (horizontal == 0 && vertical == 0) {
         // Released: keep swimming the last way, once the tutorial has seen the first move.
         RotateByJoystickDirection(lastJoystickXValue, lastJoystickYValue, false);
-        if (ValidMove(lastJoystickXValue, lastJoystickYValue) && MainModel::firstMove && !MainModel::match.isPaused)
+        if (ValidMove(lastJoystickXValue, lastJoystickYValue) && MainModel::firstMove &&
+            !MainModel::match.isPaused)
             Swim(lastJoystickXValue, lastJoystickYValue);
         return;
     }

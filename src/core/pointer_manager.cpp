@@ -30,7 +30,8 @@ void PointerManager::Update() {
     Vector3 screen = view->WorldToScreenPoint(targetPos);
     const float right = static_cast<float>(view->pixelWidth()) - SCREEN_MARGIN;
     const float top = static_cast<float>(view->pixelHeight()) - SCREEN_MARGIN;
-    bool offScreen = screen.x <= SCREEN_MARGIN || screen.y <= SCREEN_MARGIN || screen.x >= right || screen.y >= top;
+    bool offScreen =
+        screen.x <= SCREEN_MARGIN || screen.y <= SCREEN_MARGIN || screen.x >= right || screen.y >= top;
     if (!offScreen) {
         // In view: park on the target and stop until the next Show.
         updatePos = false;

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void ShieldTime::Apply(Fish& fish) {
-    fish.immortalTime += BoosterValue(BoostType::ShieldTime);
-}
+void ShieldTime::Apply(Fish& fish) { fish.immortalTime += BoosterValue(BoostType::ShieldTime); }
 
 }  // namespace game

@@ -4,8 +4,6 @@
 
 namespace game {
 
-void Shuriken::Apply(Fish& fish) {
-    fish.hasShuriken = true;
-}
+void Shuriken::Apply(Fish& fish) { fish.hasShuriken = true; }
 
 }  // namespace game

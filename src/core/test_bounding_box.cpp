@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "model/game_constant.h"
 #include "core/weapon.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
@@ -10,6 +9,7 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_colliders.h"
 #include "engine/skeleton/skeleton_component.h"
+#include "model/game_constant.h"
 
 using namespace engine;
 

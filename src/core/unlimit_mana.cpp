@@ -4,8 +4,6 @@
 
 namespace game {
 
-void UnlimitMana::Apply(Fish& fish) {
-    fish.reduceManaSpeed = BoosterValue(BoostType::InfinityMana);
-}
+void UnlimitMana::Apply(Fish& fish) { fish.reduceManaSpeed = BoosterValue(BoostType::InfinityMana); }
 
 }  // namespace game

@@ -4,13 +4,13 @@
 
 #include "core/fish.h"
 #include "core/fish_contact.h"
-#include "model/game_constant.h"
-#include "model/game_extension.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "model/game_constant.h"
+#include "model/game_extension.h"
 
 using namespace engine;
 
@@ -53,9 +53,7 @@ void Weapon::KillFish(Fish& otherFish) {
     otherFish.Dead();
 }
 
-void Weapon::DelayKillPlayer(Fish& otherFish) {
-    StartCoroutine(KillPlayerLater(otherFish));
-}
+void Weapon::DelayKillPlayer(Fish& otherFish) { StartCoroutine(KillPlayerLater(otherFish)); }
 
 Routine Weapon::KillPlayerLater(Ref<Fish> player) {
     for (int i = 0; i < PLAYER_KILL_DELAY_FRAMES; ++i) co_await NextFrame();

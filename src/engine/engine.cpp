@@ -41,9 +41,7 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() {
-    return current != nullptr;
-}
+bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::Step(float dt) {
     Input::BeginFrame();

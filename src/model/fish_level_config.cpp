@@ -28,7 +28,8 @@ FishLevelConfig FishLevelConfig::FromJson(const JsonReader& root) {
         c.shieldOffset = row.Vector("shieldOffset");
         c.boosterType = static_cast<BoostType>(row.Int("boosterType"));
         c.canBuyByCoin = row.Bool("canBuyByCoin");
-        if (ToInt(c.conditionType) < 0 || ToInt(c.conditionType) > 2) row.Fail("conditionType", "expected 0, 1 or 2");
+        if (ToInt(c.conditionType) < 0 || ToInt(c.conditionType) > 2)
+            row.Fail("conditionType", "expected 0, 1 or 2");
         if (ToInt(c.boosterType) < 0 || ToInt(c.boosterType) > 9) row.Fail("boosterType", "expected 0..9");
         table.configs.push_back(std::move(c));
     }
@@ -41,7 +42,9 @@ const FishConfig* FishLevelConfig::GetConfigByType(FishType type) const {
     return nullptr;
 }
 
-const FishConfig* FishLevelConfig::GetConfigByInt(int type) const { return GetConfigByType(static_cast<FishType>(type)); }
+const FishConfig* FishLevelConfig::GetConfigByInt(int type) const {
+    return GetConfigByType(static_cast<FishType>(type));
+}
 
 const FishConfig* FishLevelConfig::GetConfigByCondition(ConditionType condition) const {
     for (const FishConfig& c : configs)

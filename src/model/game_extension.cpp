@@ -45,11 +45,13 @@ void GameExtension::SetSkin(SkeletonGraphic& skeleton, const std::string& skinNa
     ApplySkin(skeleton, "new-skin", skinName, "");
 }
 
-void GameExtension::SetMixSkin(SkeletonAnimation& skeleton, const std::string& skinName, const std::string& crowd) {
+void GameExtension::SetMixSkin(SkeletonAnimation& skeleton, const std::string& skinName,
+                               const std::string& crowd) {
     ApplySkin(skeleton, "character-base", skinName, crowd);
 }
 
-void GameExtension::SetMixSkin(SkeletonGraphic& skeleton, const std::string& skinName, const std::string& crowd) {
+void GameExtension::SetMixSkin(SkeletonGraphic& skeleton, const std::string& skinName,
+                               const std::string& crowd) {
     ApplySkin(skeleton, "character-base", skinName, crowd);
 }
 
@@ -63,13 +65,16 @@ bool GameExtension::PointInCameraView(Vector3 point) {
     Vector3 direction = distance > 0.00001f ? toPoint / distance : Vector3{};
     bool unhidden = true;
     RaycastHit hit;
-    if (Physics::Raycast(origin, direction, distance + 0.05f, hit)) unhidden = (hit.point - point).sqrMagnitude() < 1e-10f;
+    if (Physics::Raycast(origin, direction, distance + 0.05f, hit))
+        unhidden = (hit.point - point).sqrMagnitude() < 1e-10f;
     return unhidden && viewport.z > 0 && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
 }
 
 void GameExtension::SetLeft(RectTransform& rt, float left) { rt.SetOffsetMin({left, rt.offsetMin().y}); }
 void GameExtension::SetRight(RectTransform& rt, float right) { rt.SetOffsetMax({-right, rt.offsetMax().y}); }
 void GameExtension::SetTop(RectTransform& rt, float top) { rt.SetOffsetMax({rt.offsetMax().x, -top}); }
-void GameExtension::SetBottom(RectTransform& rt, float bottom) { rt.SetOffsetMin({rt.offsetMin().x, bottom}); }
+void GameExtension::SetBottom(RectTransform& rt, float bottom) {
+    rt.SetOffsetMin({rt.offsetMin().x, bottom});
+}
 
 }  // namespace game

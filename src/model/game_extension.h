@@ -24,8 +24,10 @@ public:
     static void SetSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName);
     // As SetSkin, into a fresh skin "character-base", layering the skin `crowd` (a crown) over it when
     // `crowd` is not empty.
-    static void SetMixSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName, const std::string& crowd);
-    static void SetMixSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName, const std::string& crowd);
+    static void SetMixSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName,
+                           const std::string& crowd);
+    static void SetMixSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName,
+                           const std::string& crowd);
 
     // True when the point is inside the main camera's view (strictly), in front of it, and not hidden
     // from it; false when there is no main camera.

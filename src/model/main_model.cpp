@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "model/game_constant.h"
-#include "model/game_extension.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/resources/content_error.h"
@@ -12,6 +10,8 @@
 #include "engine/resources/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/random.h"
+#include "model/game_constant.h"
+#include "model/game_extension.h"
 #include "model/player_pref_controller.h"
 #include "model/text_list.h"
 
@@ -68,7 +68,8 @@ void MainModel::LoadConfig(const std::string& fakeName) {
 }
 
 void MainModel::LoadUserInfor() {
-    aspectRatio = static_cast<float>(Platform::screenWidth()) / static_cast<float>(std::max(1, Platform::screenHeight()));
+    aspectRatio = static_cast<float>(Platform::screenWidth()) /
+                  static_cast<float>(std::max(1, Platform::screenHeight()));
     totalHead = PlayerPrefController::GetTotalHead();
     totalBossKilled = PlayerPrefController::GetTotalBossKilled();
     totalLevelPlayed = PlayerPrefController::GetTotalLevelPlayed();
@@ -267,14 +268,17 @@ std::optional<FishConfig> MainModel::FindNextFish(int nextValue) {
     const std::vector<FishConfig>& rows = fishLevelConfig.configs;
     const FishConfig* found = nullptr;
     if (nextValue == 1)
-        found = FirstCandidate(rows, &FishConfig::fishType, isCandidate, nextFish, std::optional<FishConfig>());
+        found =
+            FirstCandidate(rows, &FishConfig::fishType, isCandidate, nextFish, std::optional<FishConfig>());
     else if (nextValue == 2)
         found = FirstCandidate(rows, &FishConfig::fishType, isCandidate, nextTwoFish, nextFish);
     else
         found = FirstCandidate(rows, &FishConfig::fishType, isCandidate, std::optional<FishConfig>(),
                                std::optional<FishConfig>());
     // The candidate's row is looked up again by its type clamped to the table's range.
-    if (found) found = fishLevelConfig.GetConfigByInt(std::clamp(ToInt(found->fishType), 1, static_cast<int>(rows.size())));
+    if (found)
+        found = fishLevelConfig.GetConfigByInt(
+            std::clamp(ToInt(found->fishType), 1, static_cast<int>(rows.size())));
     return FirstRowOr(rows, found);
 }
 
@@ -287,7 +291,8 @@ std::optional<Sword> MainModel::FindNextSword(int nextValue) {
     else if (nextValue == 2)
         found = FirstCandidate(rows, &Sword::swordType, isCandidate, nextTwoSword, nextSword);
     else
-        found = FirstCandidate(rows, &Sword::swordType, isCandidate, std::optional<Sword>(), std::optional<Sword>());
+        found = FirstCandidate(rows, &Sword::swordType, isCandidate, std::optional<Sword>(),
+                               std::optional<Sword>());
     return FirstRowOr(rows, found);
 }
 
@@ -341,7 +346,8 @@ SpriteRef MainModel::GetFlagByRegion(const std::string& regionName) {
 
 std::string MainModel::GetRandomRegion() {
     if (regionFlags.empty()) return std::string();
-    const SpriteRef& flag = regionFlags[static_cast<size_t>(Random::Range(0, static_cast<int>(regionFlags.size())))];
+    const SpriteRef& flag =
+        regionFlags[static_cast<size_t>(Random::Range(0, static_cast<int>(regionFlags.size())))];
     return flag ? flag->name : std::string();
 }
 

@@ -43,8 +43,8 @@ constexpr int BOARD_ROWS = 5;
 constexpr float ROW_HEIGHT = 54;
 
 // A rounded panel: the sliced HUD panel sprite on a new rectangle.
-RectTransform& Panel(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                     Vector2 size) {
+RectTransform& Panel(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                     Vector2 position, Vector2 size) {
     RectTransform& rect = UiBuilder::Rect(scene, name, parent, anchor, position, size);
     UiBuilder::Picture(rect, "hud_panel", Image::Type::Sliced);
     return rect;
@@ -52,16 +52,18 @@ RectTransform& Panel(Scene& scene, const std::string& name, Transform& parent, V
 
 // The kill counter (child 1) and the mana bar (child 0, which the tutorial shows later) in one group.
 GameObject& BuildPlayerStats(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
-    RectTransform& group = UiBuilder::Rect(scene, "PlayerStats", canvas, TOP_LEFT, {MARGIN, -MARGIN}, {440, 150});
+    RectTransform& group =
+        UiBuilder::Rect(scene, "PlayerStats", canvas, TOP_LEFT, {MARGIN, -MARGIN}, {440, 150});
     RectTransform& mana = UiBuilder::Rect(scene, "ManaBar", group, TOP_LEFT, {0, -96}, {420, 40});
     UiBuilder::Picture(mana, "hud_bar_back", Image::Type::Sliced);
-    Image& fill = UiBuilder::Picture(scene, "Fill", mana, LEFT, {0, 0}, {420, 40}, "hud_bar_fill", Image::Type::Filled);
+    Image& fill =
+        UiBuilder::Picture(scene, "Fill", mana, LEFT, {0, 0}, {420, 40}, "hud_bar_fill", Image::Type::Filled);
     fill.fillMethod = Image::FillMethod::Horizontal;
     hud.manaProcess = fill;
     RectTransform& kills = Panel(scene, "KillCounter", group, TOP_LEFT, {0, 0}, {200, 80});
     UiBuilder::Picture(scene, "Icon", kills, LEFT, {14, 0}, {56, 56}, "icon_kill");
-    hud.killCounterText = UiBuilder::Label(scene, "Kills", kills, RIGHT, {-18, 0}, {110, 60}, 46, Align::MiddleRight,
-                                           Color::white(), true);
+    hud.killCounterText = UiBuilder::Label(scene, "Kills", kills, RIGHT, {-18, 0}, {110, 60}, 46,
+                                           Align::MiddleRight, Color::white(), true);
     hud.killCounterText->text = "0";
     return group.gameObject();
 }
@@ -69,16 +71,16 @@ GameObject& BuildPlayerStats(Scene& scene, RectTransform& canvas, IngameCanvas& 
 GameObject& BuildTimer(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& timer = Panel(scene, "SessionTimer", canvas, TOP, {0, -MARGIN}, {240, 80});
     UiBuilder::Picture(scene, "Icon", timer, LEFT, {14, 0}, {54, 54}, "icon_clock");
-    hud.sessionTimerText =
-        UiBuilder::Label(scene, "Time", timer, RIGHT, {-18, 0}, {150, 60}, 46, Align::MiddleRight, Color::white(), true);
+    hud.sessionTimerText = UiBuilder::Label(scene, "Time", timer, RIGHT, {-18, 0}, {150, 60}, 46,
+                                            Align::MiddleRight, Color::white(), true);
     return timer.gameObject();
 }
 
 // The start-boost countdown under the player's stats: text (child 0) and the boost's icon (child 1).
 GameObject& BuildStartBoost(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& group = Panel(scene, "StartBoostTimer", canvas, TOP_LEFT, {MARGIN, -190}, {220, 76});
-    hud.startBoostTimerText =
-        UiBuilder::Label(scene, "Time", group, RIGHT, {-16, 0}, {130, 56}, 40, Align::MiddleRight, SOFT_TEXT, true);
+    hud.startBoostTimerText = UiBuilder::Label(scene, "Time", group, RIGHT, {-16, 0}, {130, 56}, 40,
+                                               Align::MiddleRight, SOFT_TEXT, true);
     UiBuilder::Picture(scene, "Icon", group, LEFT, {12, 0}, {56, 56}, "");
     hud.startBoostTimer = group.gameObject();
     return group.gameObject();
@@ -91,14 +93,17 @@ GameObject& BuildBoard(Scene& scene, RectTransform& canvas, int fishCount, int b
     RankDisplayManager& manager = board.gameObject().AddComponent<RankDisplayManager>();
     manager.bossPointCondition = bossPointCondition;
     for (int i = 0; i < rows; ++i) {
-        RectTransform& row = UiBuilder::Rect(scene, "Row", board, TOP_LEFT, {0, -12 - i * ROW_HEIGHT}, {400, ROW_HEIGHT});
+        RectTransform& row =
+            UiBuilder::Rect(scene, "Row", board, TOP_LEFT, {0, -12 - i * ROW_HEIGHT}, {400, ROW_HEIGHT});
         Color rankColor = i == 0 ? GOLD_TEXT : SOFT_TEXT;
-        UiBuilder::Label(scene, "Rank", row, LEFT, {14, 0}, {40, 44}, 30, Align::MiddleCenter, rankColor, true).text =
-            std::to_string(i + 1);
+        UiBuilder::Label(scene, "Rank", row, LEFT, {14, 0}, {40, 44}, 30, Align::MiddleCenter, rankColor,
+                         true)
+            .text = std::to_string(i + 1);
         RankDisplay& display = row.gameObject().AddComponent<RankDisplay>();
-        display.nameText = UiBuilder::Label(scene, "Name", row, LEFT, {62, 0}, {240, 44}, 28, Align::MiddleLeft);
-        display.pointText =
-            UiBuilder::Label(scene, "Point", row, RIGHT, {-16, 0}, {90, 44}, 28, Align::MiddleRight, GOLD_TEXT, true);
+        display.nameText =
+            UiBuilder::Label(scene, "Name", row, LEFT, {62, 0}, {240, 44}, 28, Align::MiddleLeft);
+        display.pointText = UiBuilder::Label(scene, "Point", row, RIGHT, {-16, 0}, {90, 44}, 28,
+                                             Align::MiddleRight, GOLD_TEXT, true);
         manager.rankDisplays.push_back(display);
     }
     return board.gameObject();
@@ -108,8 +113,8 @@ void BuildKillBanners(Scene& scene, RectTransform& canvas) {
     RectTransform& root = UiBuilder::Rect(scene, "MultiKill", canvas, {0.5f, 0.72f}, {0, 0}, {1000, 160});
     MultipleKillDisplay& display = root.gameObject().AddComponent<MultipleKillDisplay>();
     for (const char* label : {"DOUBLE KILL", "TRIPLE KILL", "QUADRA KILL", "PENTA KILL", "GODLIKE"}) {
-        Text& text = UiBuilder::Label(scene, label, root, CENTRE, {0, 0}, {1000, 140}, 96, Align::MiddleCenter,
-                                      GOLD_TEXT, true);
+        Text& text = UiBuilder::Label(scene, label, root, CENTRE, {0, 0}, {1000, 140}, 96,
+                                      Align::MiddleCenter, GOLD_TEXT, true);
         text.text = label;
         GameObject& banner = text.gameObject();
         ClipAnimation& pop = banner.AddComponent<ClipAnimation>();
@@ -129,7 +134,8 @@ void BuildKillBanners(Scene& scene, RectTransform& canvas) {
 void BuildBossWarning(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& frame = UiBuilder::Stretch(scene, "BossComingFrame", canvas);
     hud.bossComingFrame = UiBuilder::Picture(frame, "boss_frame", Image::Type::Sliced);
-    hud.bossComingImage = UiBuilder::Picture(scene, "BossComing", canvas, {0.5f, 0.66f}, {0, 0}, {760, 120}, "boss_coming");
+    hud.bossComingImage =
+        UiBuilder::Picture(scene, "BossComing", canvas, {0.5f, 0.66f}, {0, 0}, {760, 120}, "boss_coming");
 }
 
 // The key row (three slots, each with its key as child 0) and the key that flies into it. The row covers
@@ -139,7 +145,8 @@ void BuildKeys(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     TreasureKeyDisplay& display = holder.gameObject().AddComponent<TreasureKeyDisplay>();
     RectTransform& row = UiBuilder::Stretch(scene, "Keys", holder);
     for (int i = 0; i < 3; ++i) {
-        Image& slot = UiBuilder::Picture(scene, "Slot", row, CENTRE, {(i - 1) * 90.0f, 0}, {76, 76}, "key_slot");
+        Image& slot =
+            UiBuilder::Picture(scene, "Slot", row, CENTRE, {(i - 1) * 90.0f, 0}, {76, 76}, "key_slot");
         UiBuilder::Picture(scene, "Key", slot.transform(), CENTRE, {0, 0}, {60, 60}, "icon_key");
         display.keys[static_cast<size_t>(i)] = slot;
         hud.keys[static_cast<size_t>(i)] = slot.rectTransform();
@@ -163,12 +170,14 @@ Ref<PointerManager> BuildPointer(Scene& scene, RectTransform& canvas) {
 Ref<Joystick> BuildControls(Scene& scene, RectTransform& canvas) {
     RectTransform& controls = UiBuilder::Stretch(scene, "Controls", canvas);
     RectTransform& left = UiBuilder::Rect(scene, "LeftControllerPos", controls, {0, 0}, {300, 300}, {0, 0});
-    RectTransform& right = UiBuilder::Rect(scene, "RightControllerPos", controls, {1, 0}, {-300, 300}, {0, 0});
+    RectTransform& right =
+        UiBuilder::Rect(scene, "RightControllerPos", controls, {1, 0}, {-300, 300}, {0, 0});
     RectTransform& stick = UiBuilder::Rect(scene, "Joystick", controls, {0, 0}, {0, 0}, {320, 320});
     UiBuilder::Picture(stick, "stick_base");
     Joystick& joystick = stick.gameObject().AddComponent<Joystick>();
     joystick.handleRange = 0.7f;
-    joystick.handle = UiBuilder::Picture(scene, "Handle", stick, CENTRE, {0, 0}, {140, 140}, "stick_knob").rectTransform();
+    joystick.handle =
+        UiBuilder::Picture(scene, "Handle", stick, CENTRE, {0, 0}, {140, 140}, "stick_knob").rectTransform();
     RectTransform& button = UiBuilder::Rect(scene, "SpeedButton", controls, {0, 0}, {0, 0}, {220, 220});
     UiBuilder::Picture(button, "boost_button");
     button.gameObject().AddComponent<PressButton>();
@@ -187,8 +196,9 @@ void BuildMatchOver(Scene& scene, RectTransform& canvas) {
     RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
     dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
     RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
-    UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 88, Align::MiddleCenter, GOLD_TEXT, true).text =
-        "Match over";
+    UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 88, Align::MiddleCenter, GOLD_TEXT,
+                     true)
+        .text = "Match over";
     notice.resultText = UiBuilder::Label(scene, "Result", panel, {0.5f, 0}, {0, 50}, {860, 170}, 40,
                                          Align::MiddleCenter, Color::white());
     notice.panel = dim.gameObject();

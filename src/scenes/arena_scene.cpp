@@ -4,7 +4,6 @@
 
 #include "art/sea_art.h"
 #include "core/camera_controller.h"
-#include "model/game_constant.h"
 #include "core/gameplay_manager.h"
 #include "core/object_jail.h"
 #include "core/player.h"
@@ -24,6 +23,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "scenes/arena_hud.h"
 #include "scenes/arena_layers.h"

@@ -22,8 +22,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float CELL = 100;        // world units per grid cell
-constexpr float PICTURE = 0.72f;   // share of a cell the picture fills
+constexpr float CELL = 100;       // world units per grid cell
+constexpr float PICTURE = 0.72f;  // share of a cell the picture fills
 constexpr float LABEL_SIZE = 7;
 const std::string SPRITES = "sprites";
 
@@ -42,8 +42,10 @@ Aabb PictureBox(Skeleton& skeleton) {
         const auto* region = attachment ? attachment->As<RegionAttachment>() : nullptr;
         if (!region) continue;
         Vector2 half{region->width / 2, region->height / 2};
-        Matrix2D toSkeleton = slot.bone().worldMatrix() * Matrix2D::TRS(region->offset, region->rotation, {1, 1});
-        for (Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}})
+        Matrix2D toSkeleton =
+            slot.bone().worldMatrix() * Matrix2D::TRS(region->offset, region->rotation, {1, 1});
+        for (Vector2 corner :
+             {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}})
             box.Include(toSkeleton.MultiplyPoint(corner));
     }
     return box;
@@ -93,7 +95,8 @@ void AddSkins(Scene& scene, const std::shared_ptr<const SkeletonData>& data, con
         Vector2 centre = CellCentre(static_cast<int>(i), columns, rows);
         Vector2 middle = boxes[i].valid() ? (boxes[i].min + boxes[i].max) * 0.5f : Vector2{};
         GameObject& go = scene.CreateGameObject(items[i].skinName);
-        go.transform().SetPosition({centre.x - middle.x * scale, centre.y - middle.y * scale + CELL * 0.05f, 0});
+        go.transform().SetPosition(
+            {centre.x - middle.x * scale, centre.y - middle.y * scale + CELL * 0.05f, 0});
         go.transform().SetLocalScale({scale, scale, 1});
         SkeletonAnimation& skeleton = go.AddComponent<SkeletonAnimation>();
         skeleton.skeletonDataAsset = data;

@@ -36,9 +36,7 @@ void RegisterArtAndSound(bool sound) {
 }
 
 // The tutorial match is not built yet: every run counts it as done (not saved), so play starts at once.
-void CountTutorialDone() {
-    MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true;
-}
+void CountTutorialDone() { MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true; }
 
 void InstallProfileStore(const StartOptions& options) {
     if (options.memoryProfile)

@@ -30,8 +30,9 @@ RectTransform& UiBuilder::Stretch(Scene& scene, const std::string& name, Transfo
     return rt;
 }
 
-Text& UiBuilder::Label(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                       Vector2 size, float fontSize, Text::Alignment alignment, Color color, bool bold) {
+Text& UiBuilder::Label(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                       Vector2 position, Vector2 size, float fontSize, Text::Alignment alignment, Color color,
+                       bool bold) {
     Text& text = Rect(scene, name, parent, anchor, position, size).gameObject().AddComponent<Text>();
     text.fontSize = fontSize;
     text.alignment = alignment;

@@ -19,14 +19,16 @@ namespace game {
 // (fractions, (0, 0) lower left) with its pivot on that same point, so `position` is its offset from there.
 class UiBuilder {
 public:
-    static engine::RectTransform& Rect(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                                       engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+    static engine::RectTransform& Rect(engine::Scene& scene, const std::string& name,
+                                       engine::Transform& parent, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size);
     // A rectangle covering its parent exactly.
-    static engine::RectTransform& Stretch(engine::Scene& scene, const std::string& name, engine::Transform& parent);
+    static engine::RectTransform& Stretch(engine::Scene& scene, const std::string& name,
+                                          engine::Transform& parent);
     static engine::Text& Label(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                               engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, float fontSize,
-                               engine::Text::Alignment alignment, engine::Color color = engine::Color::white(),
-                               bool bold = false);
+                               engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                               float fontSize, engine::Text::Alignment alignment,
+                               engine::Color color = engine::Color::white(), bool bold = false);
     // An image showing the sprite of that name (a plain rectangle when the art has none).
     static engine::Image& Picture(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "model/game_constant.h"
 #include "engine/engine.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/time.h"
+#include "model/game_constant.h"
 #include "services/audio_helper.h"
 
 using namespace engine;
@@ -16,9 +16,7 @@ using namespace engine;
 namespace game {
 
 namespace {
-float VolumeFor(bool on) {
-    return on ? 1.0f : 0.0f;
-}
+float VolumeFor(bool on) { return on ? 1.0f : 0.0f; }
 }  // namespace
 
 void SoundManager::Awake() {
@@ -130,13 +128,9 @@ void SoundManager::MuteMusic(bool mute, bool save) {
     if (api->m_music) api->m_music->SetVolume(VolumeFor(api->m_musicOn));
 }
 
-bool SoundManager::IsMusicOn() {
-    return s_api && s_api->m_musicOn;
-}
+bool SoundManager::IsMusicOn() { return s_api && s_api->m_musicOn; }
 
-bool SoundManager::IsSoundOn() {
-    return s_api && s_api->m_soundOn;
-}
+bool SoundManager::IsSoundOn() { return s_api && s_api->m_soundOn; }
 
 AudioClipPtr SoundManager::GetClip(const std::string& clipName) {
     return s_api ? s_api->FindClip(clipName) : nullptr;

@@ -5,7 +5,6 @@
 
 #include "core/exp_object.h"
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/input_controller.h"
 #include "core/key_treasure.h"
 #include "core/mana.h"
@@ -20,6 +19,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 
 namespace game {
@@ -34,13 +34,9 @@ constexpr float BOSS_DANGER_RANGE = 1600;
 constexpr float WALL_MARGIN = 500;
 constexpr double SHIELD_ENDING = 0.75;  // seconds before immortality ends that count as unshielded
 
-Vector2 PositionOf(const Component& c) {
-    return c.transform().position().xy();
-}
+Vector2 PositionOf(const Component& c) { return c.transform().position().xy(); }
 
-bool Alive(const Fish& f) {
-    return f.gameObject().activeInHierarchy() && !f.isDead;
-}
+bool Alive(const Fish& f) { return f.gameObject().activeInHierarchy() && !f.isDead; }
 }  // namespace
 
 namespace {
@@ -125,9 +121,7 @@ Vector2 Heading(const Fish& f) {
 
 // How far ahead of a fish's centre its sword reaches, in world units (the body and blade grow with the
 // fish's scale and the sword's level).
-float Reach(const Fish& f) {
-    return std::fabs(f.transform().localScale().x) * (2.0f + 0.45f * f.level);
-}
+float Reach(const Fish& f) { return std::fabs(f.transform().localScale().x) * (2.0f + 0.45f * f.level); }
 
 // How far from a fish's centre its blade's hit area reaches (its far corner), in world units; the estimate
 // above while the blade is being built.

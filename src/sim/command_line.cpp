@@ -5,7 +5,8 @@
 
 namespace game {
 
-bool ParseCommandLine(CLI::App& app, int argc, const char* const* argv, const std::string& program, int& exitCode) {
+bool ParseCommandLine(CLI::App& app, int argc, const char* const* argv, const std::string& program,
+                      int& exitCode) {
     exitCode = 0;
     try {
         app.parse(argc, argv);

@@ -30,7 +30,8 @@ struct MatchListener {
         subscriptions.Add(GameController::winEvent, [this] { won = true; });
         subscriptions.Add(GameController::playerDeadEvent, [this] { lost = true; });
         subscriptions.Add(GameController::fishDeadEvent, [this](Fish& f) { deaths += f.isPlayer ? 1 : 0; });
-        subscriptions.Add(GameController::updateKeyTreasureEvent, [this](int delta) { keys += delta > 0 ? delta : 0; });
+        subscriptions.Add(GameController::updateKeyTreasureEvent,
+                          [this](int delta) { keys += delta > 0 ? delta : 0; });
     }
 };
 
@@ -85,7 +86,8 @@ MatchResult MatchRunner::Run(int index) {
     result.points = player ? player->myPoint : 0;
     result.bossKills = MainModel::match.bossKilledInSession;
     result.keys = listener.keys;
-    result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    result.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
 }
 

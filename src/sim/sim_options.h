@@ -12,11 +12,12 @@ struct SimOptions {
     int matches = 1;
     std::uint64_t seed = 1;
     bool json = false;
-    std::string dataDir;       // empty: an in-memory profile
-    std::optional<int> bots;   // overrides the arena's bot count
+    std::string dataDir;      // empty: an in-memory profile
+    std::optional<int> bots;  // overrides the arena's bot count
 
     // Parses argv. On success returns the options; on --help prints the usage to stdout and returns
-    // nullopt with exitCode 0; on bad arguments prints one line to stderr and returns nullopt with exitCode 2.
+    // nullopt with exitCode 0; on bad arguments prints one line to stderr and returns nullopt with
+    // exitCode 2.
     static std::optional<SimOptions> Parse(int argc, const char* const* argv, int& exitCode);
 };
 

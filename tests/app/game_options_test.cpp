@@ -17,8 +17,8 @@ std::optional<GameOptions> Parse(std::vector<const char*> args, int& code) {
 TEST(GameOptionsTest, ReadsEveryOption) {
     int code = -1;
     auto o = Parse({"--data-dir", "/tmp/d", "--content", "/tmp/c", "--seed", "9", "--window", "800x600",
-                    "--fullscreen", "--screenshot", "/tmp/s.png", "--frames", "30", "--gallery", "fish:Swim_fast",
-                    "--autopilot", "--bench-frames", "600"},
+                    "--fullscreen", "--screenshot", "/tmp/s.png", "--frames", "30", "--gallery",
+                    "fish:Swim_fast", "--autopilot", "--bench-frames", "600"},
                    code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
@@ -47,9 +47,15 @@ TEST(GameOptionsTest, DefaultsPlayTheGameInAWindow) {
 }
 
 TEST(GameOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
-    for (std::vector<const char*> args :
-         {std::vector<const char*>{"--frobnicate"}, {"--window", "big"}, {"--window", "0x600"}, {"--window", "800x600x2"},
-          {"--frames", "0"}, {"--bench-frames", "-1"}, {"--seed", "soon"}, {"--seed"}, {"stray"}}) {
+    for (std::vector<const char*> args : {std::vector<const char*>{"--frobnicate"},
+                                          {"--window", "big"},
+                                          {"--window", "0x600"},
+                                          {"--window", "800x600x2"},
+                                          {"--frames", "0"},
+                                          {"--bench-frames", "-1"},
+                                          {"--seed", "soon"},
+                                          {"--seed"},
+                                          {"stray"}}) {
         int code = -1;
         testing::internal::CaptureStderr();
         auto o = Parse(args, code);

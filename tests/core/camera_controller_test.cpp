@@ -78,8 +78,9 @@ struct OverlapCase {
 };
 
 TEST_F(CameraControllerTest, OverlappingZoomsLeaveTheTargetOfTheOneThatEndsLast) {
-    for (const OverlapCase& c : std::vector<OverlapCase>{{"the first ends last", 2000, 2, 60, 900, 0.5f, 2000},
-                                                         {"the second ends last", 2000, 1, 30, 900, 2, 900}}) {
+    for (const OverlapCase& c :
+         std::vector<OverlapCase>{{"the first ends last", 2000, 2, 60, 900, 0.5f, 2000},
+                                  {"the second ends last", 2000, 1, 30, 900, 2, 900}}) {
         SCOPED_TRACE(c.name);
         rig.lensOrthographicSize = 1000;
         CameraController& controller = MakeController();

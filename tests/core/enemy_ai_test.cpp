@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/random.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "support/steering_fixture.h"
 
@@ -25,7 +25,8 @@ namespace {
 class EnemyAITest : public test::SteeringTest {
 protected:
     static bool InsideArena(Vector3 p) {
-        return std::fabs(p.x) <= GameConstant::X_BORDER && std::fabs(p.y) <= GameConstant::Y_BORDER && p.z == 0;
+        return std::fabs(p.x) <= GameConstant::X_BORDER && std::fabs(p.y) <= GameConstant::Y_BORDER &&
+               p.z == 0;
     }
 };
 
@@ -102,10 +103,11 @@ struct FacingCase {
 };
 
 TEST_F(EnemyAITest, TurnsAtSevenHundredDegreesPerSecondUntilItFacesTheDestination) {
-    for (const FacingCase& c : std::vector<FacingCase>{{"up, first frame", {0, 3000}, 1, 700.0f / 60, true, 100},
-                                                       {"up, reached", {0, 3000}, 8, 90, false, 100},
-                                                       {"left, flipped", {-5000, 0}, 3, 35, true, -100},
-                                                       {"down-left, short way", {-3000, -3000}, 12, -135, false, -100}}) {
+    for (const FacingCase& c :
+         std::vector<FacingCase>{{"up, first frame", {0, 3000}, 1, 700.0f / 60, true, 100},
+                                 {"up, reached", {0, 3000}, 8, 90, false, 100},
+                                 {"left, flipped", {-5000, 0}, 3, 35, true, -100},
+                                 {"down-left, short way", {-3000, -3000}, 12, -135, false, -100}}) {
         SCOPED_TRACE(c.name);
         EnemyAI& ai = SpawnSteeringBot();
         Frames(1);

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game_constant.h"
 #include "core/game_controller.h"
-#include "model/game_extension.h"
 #include "core/mana.h"
 #include "core/move_fast.h"
 #include "core/object_shuriken.h"
@@ -22,6 +20,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/time/time.h"
+#include "model/game_constant.h"
+#include "model/game_extension.h"
 #include "support/arena_fixture.h"
 
 using namespace engine;

@@ -23,7 +23,8 @@ TEST_F(GameControllerTest, UpdateKeyTreasureCapsAtThreeSavesAndRaisesTheDelta) {
     for (Case c : {Case{2, 3, 3}, Case{0, 1, 1}, Case{3, -1, 2}, Case{0, -1, -1}}) {
         MainModel::keyTreasure = c.stored;
         std::vector<int> raised;
-        engine::Connection conn = GameController::updateKeyTreasureEvent.Add([&](int v) { raised.push_back(v); });
+        engine::Connection conn =
+            GameController::updateKeyTreasureEvent.Add([&](int v) { raised.push_back(v); });
         GameController::UpdateKeyTreasure(c.delta);
         EXPECT_EQ(MainModel::keyTreasure, c.expected) << c.stored << " + " << c.delta;
         EXPECT_EQ(PlayerPrefs::GetInt("key-treasure", -99), c.expected);
@@ -33,7 +34,8 @@ TEST_F(GameControllerTest, UpdateKeyTreasureCapsAtThreeSavesAndRaisesTheDelta) {
 
 TEST_F(GameControllerTest, KillBossCountsBeforeHandlersRun) {
     int seen = -1;
-    engine::Connection conn = GameController::bossKilledEvent.Add([&] { seen = MainModel::match.bossKilledInSession; });
+    engine::Connection conn =
+        GameController::bossKilledEvent.Add([&] { seen = MainModel::match.bossKilledInSession; });
     GameController::KillBoss();
     GameController::KillBoss();
     EXPECT_EQ(seen, 2);
@@ -52,7 +54,8 @@ TEST_F(GameControllerTest, GetBossCollectsSavesThenRaises) {
 
 TEST_F(GameControllerTest, SlideCarriesTheBoostValueAndEndSlideZero) {
     std::vector<std::pair<float, bool>> calls;
-    engine::Connection conn = GameController::slideEvent.Add([&](float v, bool on) { calls.emplace_back(v, on); });
+    engine::Connection conn =
+        GameController::slideEvent.Add([&](float v, bool on) { calls.emplace_back(v, on); });
     GameController::Slide(1000);
     GameController::EndSlide();
     EXPECT_EQ(calls, (std::vector<std::pair<float, bool>>{{1000.0f, true}, {0.0f, false}}));
@@ -64,7 +67,9 @@ public:
     int calls = 0;
 
 protected:
-    void Start() override { subscriptions.Add(GameController::winEvent, [this] { ++calls; }); }
+    void Start() override {
+        subscriptions.Add(GameController::winEvent, [this] { ++calls; });
+    }
     void OnDestroy() override { subscriptions.Clear(); }
 
 private:

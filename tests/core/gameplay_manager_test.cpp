@@ -11,15 +11,15 @@
 
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
-#include "model/game_extension.h"
 #include "core/object_jail.h"
 #include "core/player.h"
 #include "core/pointer_manager.h"
 #include "engine/object/prefab.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/time.h"
+#include "model/game_constant.h"
+#include "model/game_extension.h"
 #include "model/main_model.h"
 #include "scenes/prefabs/cage_template.h"
 #include "scenes/prefabs/fish_template.h"
@@ -45,7 +45,8 @@ constexpr float KEY_START_Y = -3600;
 class GameplayManagerTest : public test::MatchTest {
 protected:
     GameplayManagerTest() {
-        for (int i = 0; i < 9; ++i) MainModel::fakePlayers.push_back(Identity(2 + i, 1, "bot-" + std::to_string(i)));
+        for (int i = 0; i < 9; ++i)
+            MainModel::fakePlayers.push_back(Identity(2 + i, 1, "bot-" + std::to_string(i)));
         PlayerProfile(1, 1);
 
         container = &scene().CreateGameObject("fish-container");
@@ -56,7 +57,10 @@ protected:
         cage.SetActive(false);
         jail = cage.GetComponent<game::ObjectJail>();
         GameObject& pointerObject = scene().CreateGameObject("pointer", GameObject::TransformKind::Rect);
-        scene().CreateGameObject("arrow", GameObject::TransformKind::Rect).transform().SetParent(&pointerObject.transform());
+        scene()
+            .CreateGameObject("arrow", GameObject::TransformKind::Rect)
+            .transform()
+            .SetParent(&pointerObject.transform());
         pointer = &pointerObject.AddComponent<game::PointerManager>();
         GameObject& keyStart = scene().CreateGameObject("key-start");
         keyStart.transform().SetPosition({0, KEY_START_Y, 0});
@@ -67,7 +71,8 @@ protected:
         manager->sessionTime = 60;
         manager->enemyPrefab = Recorded(game::FishTemplate(Values(game::FishRole::Bot)), bots);
         manager->pointPrefabs = Recorded(game::ManaPointTemplate({}), points);
-        manager->treasureKeyPrefab = Recorded([](Scene& s) -> GameObject& { return s.CreateGameObject("key"); }, keys);
+        manager->treasureKeyPrefab =
+            Recorded([](Scene& s) -> GameObject& { return s.CreateGameObject("key"); }, keys);
         manager->bossPrefabs = {Recorded(game::BossTemplate(Boss(FishType::Fish_5)), bosses),
                                 Recorded(game::BossTemplate(Boss(FishType::Fish_9)), bosses)};
         manager->treasureKeyStartPos = &keyStart.transform();
@@ -115,7 +120,9 @@ protected:
     void At(float seconds) { Seconds(static_cast<float>(matchStart + seconds - Time::time())); }
     game::Fish& PlayerFish() const { return *player->GetComponent<game::Fish>(); }
 
-    static bool InArena(Vector3 p) { return std::abs(p.x) <= ARENA_X && std::abs(p.y) <= ARENA_Y && p.z == 0; }
+    static bool InArena(Vector3 p) {
+        return std::abs(p.x) <= ARENA_X && std::abs(p.y) <= ARENA_Y && p.z == 0;
+    }
     static int PassiveBots(const std::vector<Ref<GameObject>>& made) {
         int passive = 0;
         for (const auto& bot : made)
@@ -248,13 +255,15 @@ TEST_P(GameplayManagerQuotaTest, PassiveBotsFollowTheLosingStreak) {
     EXPECT_EQ(manager->stupidFishCounter, c.expectedPassive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quotas, GameplayManagerQuotaTest,
-    testing::Values(QuotaCase{"losing_streak", false, false, 3, 4, 4}, QuotaCase{"last_won", false, true, 9, 4, 0},
-                    QuotaCase{"streak_too_short", false, false, 2, 4, 0},
-                    QuotaCase{"quota_above_bots", false, false, 5, 20, 9},
-                    QuotaCase{"tutorial_quota", true, true, 0, 0, 5}),
-    [](const testing::TestParamInfo<QuotaCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quotas, GameplayManagerQuotaTest,
+                         testing::Values(QuotaCase{"losing_streak", false, false, 3, 4, 4},
+                                         QuotaCase{"last_won", false, true, 9, 4, 0},
+                                         QuotaCase{"streak_too_short", false, false, 2, 4, 0},
+                                         QuotaCase{"quota_above_bots", false, false, 5, 20, 9},
+                                         QuotaCase{"tutorial_quota", true, true, 0, 0, 5}),
+                         [](const testing::TestParamInfo<QuotaCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GameplayManagerTest, AnEatenManaPointComesBackElsewhereSoFiftyStay) {
     Begin();
@@ -265,7 +274,8 @@ TEST_F(GameplayManagerTest, AnEatenManaPointComesBackElsewhereSoFiftyStay) {
     Frames(2);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_TRUE(points[i]->activeSelf()) << i;
-        EXPECT_GT(Vector3::Distance(points[i]->transform().position(), mouth), 200) << "eaten and sent elsewhere";
+        EXPECT_GT(Vector3::Distance(points[i]->transform().position(), mouth), 200)
+            << "eaten and sent elsewhere";
         EXPECT_TRUE(InArena(points[i]->transform().position()));
     }
     Seconds(3);
@@ -425,12 +435,14 @@ TEST_P(GameplayManagerKeyTest, ThreeAttemptsUntilAKeyIsCollected) {
     EXPECT_EQ(keys.size(), c.expectedKeys);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, GameplayManagerKeyTest,
-    testing::Values(KeyCase{"collected_before_the_first", 10, 1, 0},
-                    KeyCase{"collected_before_50_s", 30, 1, 1}, KeyCase{"collected_before_75_s", 60, 1, 2},
-                    KeyCase{"spent_key", 30, -1, 3}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, GameplayManagerKeyTest,
+                         testing::Values(KeyCase{"collected_before_the_first", 10, 1, 0},
+                                         KeyCase{"collected_before_50_s", 30, 1, 1},
+                                         KeyCase{"collected_before_75_s", 60, 1, 2},
+                                         KeyCase{"spent_key", 30, -1, 3}),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GameplayManagerTest, KeyAttemptsComeAtTwentyFiveFiftyAndSeventyFiveSecondsFromTheFloor) {
     manager->sessionTime = 90;

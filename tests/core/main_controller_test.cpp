@@ -54,7 +54,8 @@ TEST_F(MainControllerTest, BuyFishGetsTheFishThenSpends) {
     MainModel::totalCoin = 1500;
     std::vector<std::string> order;
     engine::Connection a = MainController::getFishEvent.Add([&](int) { order.push_back("fish"); });
-    engine::Connection b = MainController::updateCoinEvent.Add([&](int delta) { order.push_back(std::to_string(delta)); });
+    engine::Connection b =
+        MainController::updateCoinEvent.Add([&](int delta) { order.push_back(std::to_string(delta)); });
     MainController::BuyFish(7, 1000);
     EXPECT_EQ(order, (std::vector<std::string>{"fish", "-1000"}));
     EXPECT_EQ(MainModel::totalCoin, 500);

@@ -8,12 +8,12 @@
 
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/time/random.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "support/steering_fixture.h"
 
@@ -28,7 +28,7 @@ class ObserverTest : public test::SteeringTest {
 protected:
     ObserverTest() {
         bot.canSpeedUpRatio = -1;  // decisions never boost, so the bot keeps standing
-        Frames(5);                 // both fish started, their hit areas built and their first immortality over
+        Frames(5);  // both fish started, their hit areas built and their first immortality over
     }
 
     // Brings the fish into the circle (or takes it out) and lets physics report it.
@@ -64,7 +64,8 @@ struct ReactionCase {
 
 TEST_F(ObserverTest, ReactsToASensedFishExactlyWhenTheDrawIsAtMostTheRatio) {
     // 31 chances in 100 at level 0, 46 at level 5, 71 from level 14 on; a passive bot only on a draw of 0.
-    for (const ReactionCase& c : std::vector<ReactionCase>{{30, 0, 30}, {30, 5, 45}, {30, 14, 70}, {0, 3, 0}}) {
+    for (const ReactionCase& c :
+         std::vector<ReactionCase>{{30, 0, 30}, {30, 5, 45}, {30, 14, 70}, {0, 3, 0}}) {
         SCOPED_TRACE(testing::Message() << c.base << " at level " << c.difficulty);
         bot.UpdateChangeActionRatio(c.base);
         MainModel::difficultLevel = c.difficulty;
@@ -79,7 +80,8 @@ TEST_F(ObserverTest, ReactsToASensedFishExactlyWhenTheDrawIsAtMostTheRatio) {
             bot.myTargetFish.reset();
             Leave(prey);
         }
-        EXPECT_TRUE(draws.count(c.threshold) && draws.count(c.threshold + 1)) << "both sides of the line were drawn";
+        EXPECT_TRUE(draws.count(c.threshold) && draws.count(c.threshold + 1))
+            << "both sides of the line were drawn";
     }
 }
 
@@ -128,7 +130,8 @@ TEST_F(ObserverTest, NeverTargetsAnImmortalFishABossOrItsOwnBody) {
     Approach(boss);
     EXPECT_EQ(bot.GetTarget(), nullptr) << "a boss is avoided, and the target dropped";
     EXPECT_NE(bot.myDestination, destinationBefore);
-    EXPECT_GE(Vector3::Distance(bot.myDestination, Position(boss)), Vector3::Distance(Position(bot), Position(boss)));
+    EXPECT_GE(Vector3::Distance(bot.myDestination, Position(boss)),
+              Vector3::Distance(Position(bot), Position(boss)));
 }
 
 TEST_F(ObserverTest, WhenTheTargetDiesTheBotDrawsANewDestinationAtOnce) {

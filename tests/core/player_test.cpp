@@ -39,10 +39,11 @@ struct DriftCase {
 };
 
 TEST_F(PlayerTest, ReleasedStickDriftsOnlyOnceTheFirstMoveIsRecordedAndNotPausedOrDead) {
-    for (const DriftCase& c : std::vector<DriftCase>{{"drifting", true, false, false, true},
-                                                     {"tutorial before the first move", false, false, false, false},
-                                                     {"tutorial pause", true, true, false, false},
-                                                     {"dead fish", true, false, true, false}}) {
+    for (const DriftCase& c :
+         std::vector<DriftCase>{{"drifting", true, false, false, true},
+                                {"tutorial before the first move", false, false, false, false},
+                                {"tutorial pause", true, true, false, false},
+                                {"dead fish", true, false, true, false}}) {
         SCOPED_TRACE(c.name);
         MainModel::firstMove = c.firstMove;
         MainModel::match.isPaused = c.paused;
@@ -164,8 +165,9 @@ TEST_F(PlayerTest, KillStreakShowsEarnsAndAnnouncesTheStreak) {
     auto onShow = GameController::showPointEarnEvent.Add([&](int points, Fish&) { shown.push_back(points); });
     auto onAnnounce = GameController::showKillEffEvent.Add([&](int count) { announced.push_back(count); });
     // Kills at 0.0, 1.5, 3.0 and 5.5 s, then a boss at 6.0 s (in the streak) and another at 9.0 s (after it).
-    const std::vector<StreakKill> kills{{0.0f, false, 10, 0, 1},  {1.5f, false, 10, 20, 2}, {1.5f, false, 20, 30, 3},
-                                        {2.5f, false, 30, 0, 1},  {0.5f, true, 30, 20, 2},  {3.0f, true, 60, 0, 1}};
+    const std::vector<StreakKill> kills{{0.0f, false, 10, 0, 1},  {1.5f, false, 10, 20, 2},
+                                        {1.5f, false, 20, 30, 3}, {2.5f, false, 30, 0, 1},
+                                        {0.5f, true, 30, 20, 2},  {3.0f, true, 60, 0, 1}};
     for (size_t i = 0; i < kills.size(); ++i) {
         SCOPED_TRACE(i);
         const StreakKill& k = kills[i];
@@ -188,7 +190,8 @@ TEST_F(PlayerTest, KeepsItsOwnFishScaleOnlyAndSharesItWithTheModel) {
     EXPECT_EQ(MainModel::match.playerCurrentScale, engine::Vector2(3, 4));
     stick.SetInput(-1, 0);
     Frames(1);
-    EXPECT_EQ(player.transform().localScale(), Vector3(3, -4, 1)) << "steering keeps the new size, flipped left";
+    EXPECT_EQ(player.transform().localScale(), Vector3(3, -4, 1))
+        << "steering keeps the new size, flipped left";
 }
 
 TEST_F(PlayerTest, BoostEventsSpeedTheFishUpAndDown) {

@@ -54,8 +54,10 @@ protected:
 
     engine::GameObject& worldCamera = scene().CreateGameObject("camera");
     engine::GameObject& uiCameraObject = scene().CreateGameObject("ui-camera");
-    engine::GameObject& pointerObject = scene().CreateGameObject("pointer", engine::GameObject::TransformKind::Rect);
-    engine::GameObject& arrowObject = scene().CreateGameObject("arrow", engine::GameObject::TransformKind::Rect);
+    engine::GameObject& pointerObject =
+        scene().CreateGameObject("pointer", engine::GameObject::TransformKind::Rect);
+    engine::GameObject& arrowObject =
+        scene().CreateGameObject("arrow", engine::GameObject::TransformKind::Rect);
     PointerManager& pointer = MakePointer();
 };
 
@@ -67,10 +69,11 @@ struct EdgeCase {
 };
 
 TEST_F(PointerManagerTest, AnOffScreenTargetIsPointedAtFromTheEdge) {
-    for (const EdgeCase& c : std::vector<EdgeCase>{{"100 px from the left edge is off screen", {-412, 0}, 100, 256, 360},
-                                                   {"straight right", {5000, 0}, 924, 256, 180},
-                                                   {"straight up", {0, 3000}, 512, 412, 270},
-                                                   {"down and left, in the corner", {-4000, -4000}, 100, 100, 405}}) {
+    for (const EdgeCase& c :
+         std::vector<EdgeCase>{{"100 px from the left edge is off screen", {-412, 0}, 100, 256, 360},
+                               {"straight right", {5000, 0}, 924, 256, 180},
+                               {"straight up", {0, 3000}, 512, 412, 270},
+                               {"down and left, in the corner", {-4000, -4000}, 100, 100, 405}}) {
         SCOPED_TRACE(c.name);
         pointer.Show(c.target);
         Frames(1);

@@ -19,11 +19,14 @@ using nlohmann::json;
 namespace {
 
 json FishRow(int type, const std::string& name, int condition, int amount) {
-    return {{"fishType", type},          {"fishName", name},
+    return {{"fishType", type},
+            {"fishName", name},
             {"head", "head_" + std::to_string(type)},
-            {"conditionType", condition}, {"headToUnlock", amount},
+            {"conditionType", condition},
+            {"headToUnlock", amount},
             {"shieldOffset", {{"x", type}, {"y", -type}}},
-            {"boosterType", type % 10},   {"canBuyByCoin", type % 2 == 0}};
+            {"boosterType", type % 10},
+            {"canBuyByCoin", type % 2 == 0}};
 }
 
 FishLevelConfig Fishes(std::vector<json> rows) {
@@ -65,10 +68,16 @@ TEST(FishLevelConfigTest, MalformedRowNamesTheFileAndTheField) {
 }
 
 TEST(BoosterInforTest, UnknownTypeFallsBackToTheFirstRow) {
-    BoosterInfor t = BoosterInfor::FromJson(JsonReader(
-        "Booster_Infor.json", json{{"boosters",
-                                    {{{"boosterType", 3}, {"description", "X2"}, {"boosterValue", 2.0}, {"boosterObject", "EatMoreMana"}},
-                                     {{"boosterType", 1}, {"description", "Fast"}, {"boosterValue", 200.0}, {"boosterObject", "MoveFast"}}}}}));
+    BoosterInfor t =
+        BoosterInfor::FromJson(JsonReader("Booster_Infor.json", json{{"boosters",
+                                                                      {{{"boosterType", 3},
+                                                                        {"description", "X2"},
+                                                                        {"boosterValue", 2.0},
+                                                                        {"boosterObject", "EatMoreMana"}},
+                                                                       {{"boosterType", 1},
+                                                                        {"description", "Fast"},
+                                                                        {"boosterValue", 200.0},
+                                                                        {"boosterObject", "MoveFast"}}}}}));
     EXPECT_EQ(t.GetBoosterByType(BoostType::MoveFast)->boosterValue, 200.0f);
     EXPECT_EQ(t.GetBoosterByType(BoostType::Shuriken)->description, "X2");
     EXPECT_EQ(BoosterInfor{}.GetBoosterByType(BoostType::MoveFast), nullptr);
@@ -85,12 +94,12 @@ TEST(StartBoostConfigTest, ByIndexComparesWithTheTypeNotThePosition) {
 }
 
 TEST(NameManagerTest, RegionNamesFollowTheSplitRules) {
-    NameManager t = NameManager::FromJson(JsonReader(
-        "Name_Manager.json", json{{"namesByRegion",
-                                   {{{"region", "Vietnam"}, {"name", "Minh,,Linh"}},
-                                    {{"region", "Blank"}, {"name", "   "}},
-                                    {{"region", "Vietnam"}, {"name", "Later"}},
-                                    {{"region", "Spaced"}, {"name", "Ana, Luis"}}}}}));
+    NameManager t = NameManager::FromJson(
+        JsonReader("Name_Manager.json", json{{"namesByRegion",
+                                              {{{"region", "Vietnam"}, {"name", "Minh,,Linh"}},
+                                               {{"region", "Blank"}, {"name", "   "}},
+                                               {{"region", "Vietnam"}, {"name", "Later"}},
+                                               {{"region", "Spaced"}, {"name", "Ana, Luis"}}}}}));
     EXPECT_EQ(t.GetAllNameByRegion("Vietnam"), (std::vector<std::string>{"Minh", "", "Linh"}));
     EXPECT_TRUE(t.GetAllNameByRegion("Blank").empty());
     EXPECT_TRUE(t.GetAllNameByRegion("vietnam").empty()) << "exact, case-sensitive match";
@@ -99,10 +108,16 @@ TEST(NameManagerTest, RegionNamesFollowTheSplitRules) {
 }
 
 TEST(SwordConfigTest, AccessorsAndRandomRow) {
-    SwordConfig t = SwordConfig::FromJson(JsonReader(
-        "Sword_Config.json", json{{"swords",
-                                   {{{"swordType", 1}, {"swordName", "Twig"}, {"headOffset", {{"x", 1}, {"y", 2}}}, {"headToUnlock", 0}},
-                                    {{"swordType", 2}, {"swordName", "Fang"}, {"headOffset", {{"x", 3}, {"y", 4}}}, {"headToUnlock", 10}}}}}));
+    SwordConfig t =
+        SwordConfig::FromJson(JsonReader("Sword_Config.json", json{{"swords",
+                                                                    {{{"swordType", 1},
+                                                                      {"swordName", "Twig"},
+                                                                      {"headOffset", {{"x", 1}, {"y", 2}}},
+                                                                      {"headToUnlock", 0}},
+                                                                     {{"swordType", 2},
+                                                                      {"swordName", "Fang"},
+                                                                      {"headOffset", {{"x", 3}, {"y", 4}}},
+                                                                      {"headToUnlock", 10}}}}}));
     EXPECT_EQ(t.GetSwordName(SwordType::Sword_2), "Fang");
     EXPECT_EQ(t.GetUnlockCondition(SwordType::Sword_2), 10);
     EXPECT_EQ(t.GetHeadOffset(SwordType::Sword_1), engine::Vector2(1, 2));

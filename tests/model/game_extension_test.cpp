@@ -52,9 +52,11 @@ TEST_F(GameExtensionTest, NoCameraMeansNothingIsInView) {
 }
 
 TEST_F(GameExtensionTest, InsetsSetOneSideEachAndKeepTheOtherAxis) {
-    auto& parent = static_cast<RectTransform&>(scene().CreateGameObject("p", GameObject::TransformKind::Rect).transform());
+    auto& parent = static_cast<RectTransform&>(
+        scene().CreateGameObject("p", GameObject::TransformKind::Rect).transform());
     parent.SetSizeDelta({400, 200});
-    auto& rt = static_cast<RectTransform&>(scene().CreateGameObject("c", GameObject::TransformKind::Rect).transform());
+    auto& rt = static_cast<RectTransform&>(
+        scene().CreateGameObject("c", GameObject::TransformKind::Rect).transform());
     rt.SetParent(&parent, false);
     rt.SetAnchorMin({0, 0});
     rt.SetAnchorMax({1, 1});

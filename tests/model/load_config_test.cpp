@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/resources/resources.h"
 #include "model/main_model.h"
@@ -31,12 +31,16 @@ TEST_F(LoadConfigTest, ShippedContentLoadsCleanly) {
     EXPECT_EQ(MainModel::swordConfig.swords.size(), 15u);
     EXPECT_EQ(MainModel::multiKillSounds.back(), "announcer_godlike");
     EXPECT_EQ(MainModel::fakePlayers.size(), 9u) << "the tutorial's bots need identities";
-    for (int type = 1; type <= 23; ++type) ASSERT_NE(MainModel::fishLevelConfig.GetConfigByInt(type), nullptr) << type;
+    for (int type = 1; type <= 23; ++type)
+        ASSERT_NE(MainModel::fishLevelConfig.GetConfigByInt(type), nullptr) << type;
     for (int type = 1; type <= 15; ++type)
         ASSERT_NE(MainModel::swordConfig.GetConfigByType(static_cast<SwordType>(type)), nullptr) << type;
     for (int type = 0; type <= 9; ++type)
-        EXPECT_EQ(ToInt(MainModel::boosterInforConfig.GetBoosterByType(static_cast<BoostType>(type))->boosterType), type);
-    for (int type = 0; type <= 2; ++type) EXPECT_NE(MainModel::startBoostConfig.GetBoostByType(type), nullptr);
+        EXPECT_EQ(
+            ToInt(MainModel::boosterInforConfig.GetBoosterByType(static_cast<BoostType>(type))->boosterType),
+            type);
+    for (int type = 0; type <= 2; ++type)
+        EXPECT_NE(MainModel::startBoostConfig.GetBoostByType(type), nullptr);
     const FishConfig& starter = *MainModel::fishLevelConfig.GetConfigByInt(1);
     EXPECT_EQ(starter.conditionType, ConditionType::Head);
     EXPECT_EQ(starter.headToUnlock, 0);
@@ -52,8 +56,8 @@ TEST_F(LoadConfigTest, MissingContentIsReportedPerTableAndTheGameCarriesOn) {
     MainModel::LoadConfig("{}");
     std::string err = testing::internal::GetCapturedStderr();
     std::filesystem::remove_all(empty);
-    for (const char* table : {"Fish_Level_Config.json", "Sword_Config.json", "Booster_Infor.json", "Name_Manager.json",
-                              "Start_Boost_Config.json"})
+    for (const char* table : {"Fish_Level_Config.json", "Sword_Config.json", "Booster_Infor.json",
+                              "Name_Manager.json", "Start_Boost_Config.json"})
         EXPECT_NE(err.find(table), std::string::npos) << table;
     EXPECT_TRUE(MainModel::fishLevelConfig.configs.empty());
     MainModel::FindNextReward();

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "model/game_extension.h"
 #include "engine/render/camera.h"
 #include "engine/resources/json_reader.h"
 #include "engine/storage/player_prefs.h"
+#include "model/game_extension.h"
 #include "model/player_pref_controller.h"
 #include "support/model_fixture.h"
 
@@ -27,10 +27,14 @@ protected:
     static void LoadTables() {
         json fish = json::array();
         auto row = [&](int type, int condition, int amount) {
-            fish.push_back({{"fishType", type}, {"fishName", "F" + std::to_string(type)},
-                            {"head", "head_" + std::to_string(type)}, {"conditionType", condition},
-                            {"headToUnlock", amount}, {"shieldOffset", {{"x", 0}, {"y", 0}}},
-                            {"boosterType", 0}, {"canBuyByCoin", false}});
+            fish.push_back({{"fishType", type},
+                            {"fishName", "F" + std::to_string(type)},
+                            {"head", "head_" + std::to_string(type)},
+                            {"conditionType", condition},
+                            {"headToUnlock", amount},
+                            {"shieldOffset", {{"x", 0}, {"y", 0}}},
+                            {"boosterType", 0},
+                            {"canBuyByCoin", false}});
         };
         row(1, 0, 0);
         row(2, 0, 10);
@@ -40,8 +44,10 @@ protected:
         MainModel::fishLevelConfig = FishLevelConfig::FromJson(JsonReader("f", json{{"configs", fish}}));
         json swords = json::array();
         for (int t = 1; t <= 3; ++t)
-            swords.push_back({{"swordType", t}, {"swordName", "S" + std::to_string(t)},
-                              {"headOffset", {{"x", 0}, {"y", 0}}}, {"headToUnlock", 10 * t}});
+            swords.push_back({{"swordType", t},
+                              {"swordName", "S" + std::to_string(t)},
+                              {"headOffset", {{"x", 0}, {"y", 0}}},
+                              {"headToUnlock", 10 * t}});
         MainModel::swordConfig = SwordConfig::FromJson(JsonReader("s", json{{"swords", swords}}));
     }
 
@@ -250,7 +256,12 @@ TEST_F(MainModelTest, BotsOfOneLobbyHaveDifferentNames) {
     std::string names = R"({"Name":[)";
     for (int i = 0; i < 12; ++i) {
         const std::string id = std::to_string(i);
-        names.append(i ? "," : "").append(R"({"id":)").append(id).append(R"(,"name":"Bot)").append(id).append(R"("})");
+        names.append(i ? "," : "")
+            .append(R"({"id":)")
+            .append(id)
+            .append(R"(,"name":"Bot)")
+            .append(id)
+            .append(R"("})");
     }
     MainModel::fakeNameConfig = names + "]}";
     for (int lobby = 0; lobby < 20; ++lobby) {
@@ -270,7 +281,8 @@ TEST_F(MainModelTest, EmptyNameListsFallBackToGeneratedNames) {
     }
     EXPECT_EQ(MainModel::GetNameByRegion("Nowhere").rfind("Player", 0), 0u);
     MainModel::fakeNameConfig = R"({"Name":[{"id":1,"name":"Reefer"}]})";
-    EXPECT_EQ(MainModel::GetNameByRegion("Nowhere"), "Reefer") << "the bot list serves a region without names";
+    EXPECT_EQ(MainModel::GetNameByRegion("Nowhere"), "Reefer")
+        << "the bot list serves a region without names";
 }
 
 TEST_F(MainModelTest, FlagsAreFoundByExactRegionNameElseTheDefault) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/game_constant.h"
 #include "engine/object/scene.h"
 #include "engine/storage/player_prefs.h"
+#include "model/game_constant.h"
 #include "services/audio_helper.h"
 #include "support/model_fixture.h"
 
@@ -106,9 +106,7 @@ struct ThrottleCase {
     float timeScale;
     bool secondPlays;
 };
-void PrintTo(const ThrottleCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const ThrottleCase& c, std::ostream* os) { *os << c.what; }
 
 class SoundManagerThrottleTest : public SoundManagerTest,
                                  public ::testing::WithParamInterface<ThrottleCase> {};

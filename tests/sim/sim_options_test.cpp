@@ -16,7 +16,8 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
     int code = -1;
-    auto o = Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x"}, code);
+    auto o =
+        Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x"}, code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(o->matches, 20);
@@ -27,8 +28,11 @@ TEST(SimOptionsTest, ReadsEveryOption) {
 }
 
 TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
-    for (std::vector<const char*> args : {std::vector<const char*>{"--matches", "0"}, {"--matches", "many"},
-                                          {"--bots", "-3"}, {"--frobnicate"}, {"--seed"}}) {
+    for (std::vector<const char*> args : {std::vector<const char*>{"--matches", "0"},
+                                          {"--matches", "many"},
+                                          {"--bots", "-3"},
+                                          {"--frobnicate"},
+                                          {"--seed"}}) {
         int code = -1;
         testing::internal::CaptureStderr();
         auto o = Parse(args, code);

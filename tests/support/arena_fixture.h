@@ -51,7 +51,8 @@ protected:
     // A sound manager knowing these clips (short and silent), so a test can see which sounds were started.
     void InstallSilentSounds(std::initializer_list<std::string> names) {
         std::vector<engine::AudioClipPtr> clips;
-        for (const std::string& name : names) clips.push_back(engine::AudioClip::Create(name, std::vector<float>(4410, 0.0f)));
+        for (const std::string& name : names)
+            clips.push_back(engine::AudioClip::Create(name, std::vector<float>(4410, 0.0f)));
         game::SoundManager::CreateIn(scene(), std::move(clips));
     }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "model/game_constant.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/scene.h"
+#include "model/game_constant.h"
 #include "services/sound_manager.h"
 #include "support/arena_fixture.h"
 
@@ -19,8 +19,8 @@ protected:
     MatchTest() {
         using K = game::GameConstant;
         InstallSilentSounds({K::AUDIO_MUSIC_INGAME, K::AUDIO_MUSIC_BACKGROUND, K::AUDIO_BOSS_APPEAR,
-                                        K::AUDIO_DOUBLE_KILL, K::AUDIO_TRIPLE_KILL, K::AUDIO_QUADRA_KILL,
-                                        K::AUDIO_PENTA_KILL, K::AUDIO_GODLIKE});
+                             K::AUDIO_DOUBLE_KILL, K::AUDIO_TRIPLE_KILL, K::AUDIO_QUADRA_KILL,
+                             K::AUDIO_PENTA_KILL, K::AUDIO_GODLIKE});
     }
 
     // The sound objects of the scene playing this clip, oldest first.

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/scene.h"
+#include "model/game_constant.h"
 #include "services/sound_manager.h"
 #include "support/arena_fixture.h"
 

@@ -37,7 +37,8 @@ protected:
 
     // A bot that steers at `speed` and senses fish around it.
     game::EnemyAI& SpawnSteeringBot(engine::Vector3 at = {}, float speed = 0) {
-        return *SpawnBot(Identity(1, 2, "bot"), at, 0, Mortal(game::FishRole::Bot, speed)).GetComponent<game::EnemyAI>();
+        return *SpawnBot(Identity(1, 2, "bot"), at, 0, Mortal(game::FishRole::Bot, speed))
+                    .GetComponent<game::EnemyAI>();
     }
 
     // A bot (or a boss) that stands still and senses nothing.

@@ -174,8 +174,6 @@ SoundRecipe Lose() {
 }
 }  // namespace
 
-std::vector<SoundRecipe> MusicTracks::All() {
-    return {Menu(), Arena(), Ambience(), Bonus(), Win(), Lose()};
-}
+std::vector<SoundRecipe> MusicTracks::All() { return {Menu(), Arena(), Ambience(), Bonus(), Win(), Lose()}; }
 
 }  // namespace game

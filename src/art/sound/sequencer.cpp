@@ -19,9 +19,7 @@ constexpr double RATE = AudioClip::DEFAULT_SAMPLE_RATE;
 constexpr float ECHO_FLOOR = 0.02f;
 constexpr int MAX_ECHOES = 12;
 
-long long FrameAt(double beats, double secondsPerBeat) {
-    return std::llround(beats * secondsPerBeat * RATE);
-}
+long long FrameAt(double beats, double secondsPerBeat) { return std::llround(beats * secondsPerBeat * RATE); }
 
 // Adds `gain` times `sound` into `bus` from frame `start`; a loop (`wrap`) carries what passes its end on
 // at its start, a one-shot's bus is long enough already.
@@ -115,9 +113,7 @@ private:
 };
 }  // namespace
 
-float Sequencer::Frequency(float pitch) {
-    return 440.0f * std::exp2((pitch - 69.0f) / 12.0f);
-}
+float Sequencer::Frequency(float pitch) { return 440.0f * std::exp2((pitch - 69.0f) / 12.0f); }
 
 std::vector<float> Sequencer::Render(const NotePattern& pattern) {
     if (!(pattern.bpm > 0)) return {};

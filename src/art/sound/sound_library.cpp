@@ -8,9 +8,9 @@
 #include "art/sound/music_tracks.h"
 #include "art/sound/sequencer.h"
 #include "art/sound/sound_effects.h"
-#include "model/game_constant.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/resources/resources.h"
+#include "model/game_constant.h"
 
 namespace game {
 

@@ -11,17 +11,11 @@
 
 namespace backends::sdl {
 
-int SdlPlatform::ScreenWidth() const {
-    return std::max(window.pixelWidth(), 1);
-}
+int SdlPlatform::ScreenWidth() const { return std::max(window.pixelWidth(), 1); }
 
-int SdlPlatform::ScreenHeight() const {
-    return std::max(window.pixelHeight(), 1);
-}
+int SdlPlatform::ScreenHeight() const { return std::max(window.pixelHeight(), 1); }
 
-int SdlPlatform::RefreshRate() const {
-    return std::max(window.RefreshRate(), 1);
-}
+int SdlPlatform::RefreshRate() const { return std::max(window.RefreshRate(), 1); }
 
 engine::NetworkReachability SdlPlatform::Reachability() const {
     ifaddrs* interfaces = nullptr;

@@ -23,9 +23,7 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(v * 255 + 0.5f);
 }
 
-SDL_Color ToColor(engine::Color c) {
-    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-}
+SDL_Color ToColor(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 // The next code point of UTF-8 `text` from `at`, which moves past it; a broken sequence reads as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
@@ -62,9 +60,7 @@ void SdlRenderer::Draw(const DrawList& list, int width, int height, SDL_Color ba
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void SdlRenderer::Present() {
-    SDL_RenderPresent(renderer);
-}
+void SdlRenderer::Present() { SDL_RenderPresent(renderer); }
 
 void SdlRenderer::RenderPass(const engine::DrawPass& pass) {
     const auto w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);

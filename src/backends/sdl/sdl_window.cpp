@@ -90,9 +90,7 @@ int SdlWindow::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-bool SdlWindow::fullscreen() const {
-    return (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlWindow::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(sdlWindow, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)

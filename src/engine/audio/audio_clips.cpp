@@ -43,9 +43,7 @@ AudioClipPtr AudioClips::Get(const std::string& name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
-bool AudioClips::Has(const std::string& name) {
-    return Registry().count(name) > 0;
-}
+bool AudioClips::Has(const std::string& name) { return Registry().count(name) > 0; }
 
 std::vector<AudioClipPtr> AudioClips::All() {
     std::vector<AudioClipPtr> out;
@@ -53,8 +51,6 @@ std::vector<AudioClipPtr> AudioClips::All() {
     return out;
 }
 
-void AudioClips::Clear() {
-    Registry().clear();
-}
+void AudioClips::Clear() { Registry().clear(); }
 
 }  // namespace engine

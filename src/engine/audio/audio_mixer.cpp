@@ -30,9 +30,7 @@ StereoFrame ReadFrame(const AudioClip& clip, double cursor, bool loop) {
     return {left, clip.channels() == 2 ? at(1) : left};
 }
 
-float SafeVolume(float volume) {
-    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-}
+float SafeVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 }  // namespace
 
 AudioMixer::AudioMixer() {
@@ -134,9 +132,7 @@ float AudioMixer::Position(int voice) const {
     return Held(voice) ? views[static_cast<size_t>(voice)].seconds : 0;
 }
 
-int AudioMixer::voiceCount() const {
-    return static_cast<int>(views.size() - freeVoices.size());
-}
+int AudioMixer::voiceCount() const { return static_cast<int>(views.size() - freeVoices.size()); }
 
 void AudioMixer::Update(float unscaledDeltaTime) {
     const double dt = std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0 ? unscaledDeltaTime : 0.0;

@@ -39,13 +39,9 @@ void AudioSource::Stop() {
     if (mixer) mixer->Stop(voice);
 }
 
-bool AudioSource::isPlaying() const {
-    return mixer && mixer->IsPlaying(voice);
-}
+bool AudioSource::isPlaying() const { return mixer && mixer->IsPlaying(voice); }
 
-float AudioSource::time() const {
-    return mixer ? mixer->Position(voice) : 0.0f;
-}
+float AudioSource::time() const { return mixer ? mixer->Position(voice) : 0.0f; }
 
 void AudioSource::OnEnable() {
     mixer = &AudioMixer::Current();

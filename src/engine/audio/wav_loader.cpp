@@ -14,9 +14,7 @@ constexpr std::uint16_t FORMAT_PCM = 1;
 constexpr std::uint16_t FORMAT_FLOAT = 3;
 constexpr std::uint16_t FORMAT_EXTENSIBLE = 0xFFFE;
 
-std::uint16_t ReadU16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
+std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 std::uint32_t ReadU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
@@ -43,9 +41,7 @@ struct Decoded {
     std::string error;
 };
 
-Decoded Fail(std::string why) {
-    return {nullptr, std::move(why)};
-}
+Decoded Fail(std::string why) { return {nullptr, std::move(why)}; }
 
 // Walks the chunks after the RIFF header; the data chunk may run past the end (it is then cut there).
 std::optional<Chunks> FindChunks(std::span<const std::uint8_t> bytes) {

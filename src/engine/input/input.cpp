@@ -122,13 +122,9 @@ bool Input::GetMouseButtonUp(int button) {
     return s && s->up;
 }
 
-Vector3 Input::mousePosition() {
-    return state().mouse;
-}
+Vector3 Input::mousePosition() { return state().mouse; }
 
-int Input::touchCount() {
-    return static_cast<int>(state().touches.size());
-}
+int Input::touchCount() { return static_cast<int>(state().touches.size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& touches = state().touches;
@@ -143,9 +139,7 @@ void Input::SetMouseButton(int button, bool down) {
     if (Switch* s = ButtonOf(button)) s->Feed(down);
 }
 
-void Input::SetMousePosition(Vector2 screenPosition) {
-    state().mouse = screenPosition;
-}
+void Input::SetMousePosition(Vector2 screenPosition) { state().mouse = screenPosition; }
 
 void Input::SetTouch(int fingerId, Vector2 screenPosition, bool down) {
     auto& fingers = state().fingers;
@@ -168,8 +162,6 @@ void Input::BeginFrame() {
     for (Finger& f : s.fingers) s.touches.push_back(NextTouch(f));
 }
 
-void Input::ResetInputAxes() {
-    state() = State{};
-}
+void Input::ResetInputAxes() { state() = State{}; }
 
 }  // namespace engine

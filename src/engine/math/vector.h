@@ -49,7 +49,8 @@ struct Vector3 {
 
     constexpr Vector3() = default;
     constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the engine it stands in for
+    constexpr Vector3(Vector2 v)
+        : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the engine it stands in for
 
     constexpr Vector2 xy() const { return {x, y}; }
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }

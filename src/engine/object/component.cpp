@@ -8,17 +8,11 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner->transform();
-}
+Transform& Component::transform() const { return owner->transform(); }
 
-const std::string& Component::tag() const {
-    return owner->tag();
-}
+const std::string& Component::tag() const { return owner->tag(); }
 
-bool Component::CompareTag(const std::string& value) const {
-    return owner->CompareTag(value);
-}
+bool Component::CompareTag(const std::string& value) const { return owner->CompareTag(value); }
 
 void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
@@ -29,9 +23,7 @@ void Component::SetEnabled(bool value) {
         Lifecycle::Deactivate(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return live && !destroying;
-}
+bool Component::isActiveAndEnabled() const { return live && !destroying; }
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (destroying || !owner->activeInHierarchy()) {
@@ -44,9 +36,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
     return Coroutine(state);
 }
 
-void Component::StopCoroutine(const Coroutine& handle) {
-    RoutineScheduler::Current().Stop(handle);
-}
+void Component::StopCoroutine(const Coroutine& handle) { RoutineScheduler::Current().Stop(handle); }
 
 void Component::StopAllCoroutines() {
     if (routines.empty()) return;

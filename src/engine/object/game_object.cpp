@@ -69,7 +69,9 @@ GameObject* GameObject::ParentObject() const {
 
 int GameObject::ChildObjectCount() const { return transformComponent->childCount(); }
 
-GameObject& GameObject::ChildObject(int index) const { return transformComponent->GetChild(index).gameObject(); }
+GameObject& GameObject::ChildObject(int index) const {
+    return transformComponent->GetChild(index).gameObject();
+}
 
 bool GameObject::IsGone(const Component& c) { return Lifecycle::IsDestroyed(c); }
 

@@ -67,8 +67,6 @@ void RectTransform::Relayout() {
         if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i))) child->Relayout();
 }
 
-void RectTransform::OnLocalPositionAssigned() {
-    anchored = localPosition().xy() - AnchorReference();
-}
+void RectTransform::OnLocalPositionAssigned() { anchored = localPosition().xy() - AnchorReference(); }
 
 }  // namespace engine

@@ -104,7 +104,8 @@ void Scene::RequestDestroy(GameObject& object) {
 }
 
 void Scene::RequestDestroy(Component& component) {
-    if (!Lifecycle::IsBehaviour(component) || Lifecycle::IsDestroyed(component)) return;  // a transform goes with its object
+    if (!Lifecycle::IsBehaviour(component) || Lifecycle::IsDestroyed(component))
+        return;  // a transform goes with its object
     componentDestroyQueue.emplace_back(&component);
 }
 
@@ -140,7 +141,8 @@ bool Scene::FlushDestroyed() {
     // 2. Nobody may reach the destroyed any more; 3. free them.
     std::erase_if(behaviours, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
     for (auto& r : components)
-        if (Component* c = r.get()) std::erase_if(c->gameObject().components, [c](auto& p) { return p.get() == c; });
+        if (Component* c = r.get())
+            std::erase_if(c->gameObject().components, [c](auto& p) { return p.get() == c; });
     std::erase_if(objects, [](auto& o) { return o->destroyed; });
     return true;
 }
@@ -153,7 +155,8 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
             objects.erase(it);
             break;
         }
-    for (auto& c : object.components) std::replace(behaviours.begin(), behaviours.end(), c.get(), static_cast<Component*>(nullptr));
+    for (auto& c : object.components)
+        std::replace(behaviours.begin(), behaviours.end(), c.get(), static_cast<Component*>(nullptr));
     return owned;
 }
 

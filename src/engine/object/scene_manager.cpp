@@ -38,13 +38,9 @@ std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(int buildInde
     return op;
 }
 
-Scene& SceneManager::GetActiveScene() {
-    return *Current().active;
-}
+Scene& SceneManager::GetActiveScene() { return *Current().active; }
 
-Scene& SceneManager::persistentScene() {
-    return *Current().persistent;
-}
+Scene& SceneManager::persistentScene() { return *Current().persistent; }
 
 void SceneManager::LoadSceneNow(int buildIndex) {
     auto it = builders.find(buildIndex);

@@ -39,7 +39,9 @@ float Transform::rotation() const {
     return worldRot;
 }
 
-void Transform::SetRotation(float degrees) { SetLocalRotation(degrees - (parentTransform ? parentTransform->rotation() : 0)); }
+void Transform::SetRotation(float degrees) {
+    SetLocalRotation(degrees - (parentTransform ? parentTransform->rotation() : 0));
+}
 
 void Transform::SetLocalScale(Vector3 value) {
     localScl = value;

@@ -17,9 +17,7 @@ Rect Collider2D::bounds() const {
     return BuildWorldShape(transform().localToWorldMatrix(), scratch).box.ToRect();
 }
 
-void Collider2D::OnEnable() {
-    PhysicsWorld::Current().Register(*this);
-}
+void Collider2D::OnEnable() { PhysicsWorld::Current().Register(*this); }
 
 // A scene being unloaded ends its contacts silently: nothing of it may run game logic (retarget, spawn,
 // draw random numbers) while it goes.

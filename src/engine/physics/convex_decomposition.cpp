@@ -14,9 +14,7 @@ using Indices = std::vector<int>;
 // Turns smaller than this (as the sine of the angle between two edges) count as straight.
 constexpr float STRAIGHT = 1e-5f;
 
-float Turn(Vector2 a, Vector2 b, Vector2 c) {
-    return Vector2::Cross(b - a, c - b);
-}
+float Turn(Vector2 a, Vector2 b, Vector2 c) { return Vector2::Cross(b - a, c - b); }
 
 bool IsStraight(Vector2 a, Vector2 b, Vector2 c) {
     return std::fabs(Turn(a, b, c)) <= STRAIGHT * (b - a).magnitude() * (c - b).magnitude();

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-int LayerMask::NameToLayer(std::string_view name) {
-    return PhysicsWorld::Current().layers.NameToLayer(name);
-}
+int LayerMask::NameToLayer(std::string_view name) { return PhysicsWorld::Current().layers.NameToLayer(name); }
 
-std::string LayerMask::LayerToName(int layer) {
-    return PhysicsWorld::Current().layers.LayerToName(layer);
-}
+std::string LayerMask::LayerToName(int layer) { return PhysicsWorld::Current().layers.LayerToName(layer); }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     LayerMask mask;

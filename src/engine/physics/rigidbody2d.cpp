@@ -19,13 +19,9 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         pendingForce += force;
 }
 
-float Rigidbody2D::inverseMass() const {
-    return mass > 0 && std::isfinite(mass) ? 1.0f / mass : 0.0f;
-}
+float Rigidbody2D::inverseMass() const { return mass > 0 && std::isfinite(mass) ? 1.0f / mass : 0.0f; }
 
-void Rigidbody2D::OnEnable() {
-    PhysicsWorld::Current().Register(*this);
-}
+void Rigidbody2D::OnEnable() { PhysicsWorld::Current().Register(*this); }
 
 void Rigidbody2D::OnDisable() {
     if (world) world->Unregister(*this);

@@ -81,9 +81,7 @@ bool CircleConvex(Vector2 center, float radius, ConvexView polygon) {
     return inside;
 }
 
-bool Convexes(ConvexView a, ConvexView b) {
-    return !HasSeparatingEdge(a, b) && !HasSeparatingEdge(b, a);
-}
+bool Convexes(ConvexView a, ConvexView b) { return !HasSeparatingEdge(a, b) && !HasSeparatingEdge(b, a); }
 
 bool Shapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes) {
     if (a.empty() || b.empty() || !a.box.Overlaps(b.box)) return false;

@@ -7,22 +7,63 @@
 namespace engine {
 
 namespace {
+// clang-format off: a table reads best in columns.
 constexpr RegionNames::Region REGIONS[] = {
-    {"AE", "United Arab Emirates"}, {"AR", "Argentina"},   {"AT", "Austria"},      {"AU", "Australia"},
-    {"BD", "Bangladesh"},           {"BE", "Belgium"},     {"BR", "Brazil"},       {"CA", "Canada"},
-    {"CH", "Switzerland"},          {"CL", "Chile"},       {"CN", "China"},        {"CO", "Colombia"},
-    {"CZ", "Czechia"},              {"DE", "Germany"},     {"DK", "Denmark"},      {"EG", "Egypt"},
-    {"ES", "Spain"},                {"FI", "Finland"},     {"FR", "France"},       {"GB", "United Kingdom"},
-    {"GR", "Greece"},               {"HK", "Hong Kong"},   {"HU", "Hungary"},      {"ID", "Indonesia"},
-    {"IE", "Ireland"},              {"IL", "Israel"},      {"IN", "India"},        {"IT", "Italy"},
-    {"JP", "Japan"},                {"KR", "South Korea"}, {"MX", "Mexico"},       {"MY", "Malaysia"},
-    {"NG", "Nigeria"},              {"NL", "Netherlands"}, {"NO", "Norway"},       {"NZ", "New Zealand"},
-    {"PE", "Peru"},                 {"PH", "Philippines"}, {"PK", "Pakistan"},     {"PL", "Poland"},
-    {"PT", "Portugal"},             {"RO", "Romania"},     {"RU", "Russia"},       {"SA", "Saudi Arabia"},
-    {"SE", "Sweden"},               {"SG", "Singapore"},   {"TH", "Thailand"},     {"TR", "Turkey"},
-    {"TW", "Taiwan"},               {"UA", "Ukraine"},     {"US", "United States"}, {"VN", "Vietnam"},
+    {"AE", "United Arab Emirates"},
+    {"AR", "Argentina"},
+    {"AT", "Austria"},
+    {"AU", "Australia"},
+    {"BD", "Bangladesh"},
+    {"BE", "Belgium"},
+    {"BR", "Brazil"},
+    {"CA", "Canada"},
+    {"CH", "Switzerland"},
+    {"CL", "Chile"},
+    {"CN", "China"},
+    {"CO", "Colombia"},
+    {"CZ", "Czechia"},
+    {"DE", "Germany"},
+    {"DK", "Denmark"},
+    {"EG", "Egypt"},
+    {"ES", "Spain"},
+    {"FI", "Finland"},
+    {"FR", "France"},
+    {"GB", "United Kingdom"},
+    {"GR", "Greece"},
+    {"HK", "Hong Kong"},
+    {"HU", "Hungary"},
+    {"ID", "Indonesia"},
+    {"IE", "Ireland"},
+    {"IL", "Israel"},
+    {"IN", "India"},
+    {"IT", "Italy"},
+    {"JP", "Japan"},
+    {"KR", "South Korea"},
+    {"MX", "Mexico"},
+    {"MY", "Malaysia"},
+    {"NG", "Nigeria"},
+    {"NL", "Netherlands"},
+    {"NO", "Norway"},
+    {"NZ", "New Zealand"},
+    {"PE", "Peru"},
+    {"PH", "Philippines"},
+    {"PK", "Pakistan"},
+    {"PL", "Poland"},
+    {"PT", "Portugal"},
+    {"RO", "Romania"},
+    {"RU", "Russia"},
+    {"SA", "Saudi Arabia"},
+    {"SE", "Sweden"},
+    {"SG", "Singapore"},
+    {"TH", "Thailand"},
+    {"TR", "Turkey"},
+    {"TW", "Taiwan"},
+    {"UA", "Ukraine"},
+    {"US", "United States"},
+    {"VN", "Vietnam"},
     {"ZA", "South Africa"},
 };
+// clang-format on
 
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
@@ -41,7 +82,8 @@ std::span<const RegionNames::Region> RegionNames::All() { return REGIONS; }
 
 std::optional<std::string> RegionNames::EnglishName(std::string_view territoryCode) {
     std::string code = UpperCase(territoryCode);
-    auto it = std::find_if(std::begin(REGIONS), std::end(REGIONS), [&](const Region& r) { return r.code == code; });
+    auto it =
+        std::find_if(std::begin(REGIONS), std::end(REGIONS), [&](const Region& r) { return r.code == code; });
     if (it == std::end(REGIONS)) return std::nullopt;
     return std::string(it->englishName);
 }
@@ -52,7 +94,8 @@ std::optional<std::string> RegionNames::TerritoryOf(std::string_view locale) {
     std::size_t start = locale.find_first_of("_-");
     while (start != std::string_view::npos) {
         std::size_t end = locale.find_first_of("_-", start + 1);
-        std::string_view part = locale.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
+        std::string_view part =
+            locale.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
         if (IsTerritory(part)) return UpperCase(part);
         start = end;
     }

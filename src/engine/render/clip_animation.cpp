@@ -45,13 +45,9 @@ void ClipAnimation::OnEnable() {
     if (playAutomatically && !clips.empty()) Play();
 }
 
-void ClipAnimation::OnDisable() {
-    current = nullptr;
-}
+void ClipAnimation::OnDisable() { current = nullptr; }
 
-void ClipAnimation::Update() {
-    Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ClipAnimation::Update() { Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ClipAnimation::Advance(float dt) {
     if (!current) return;

@@ -89,12 +89,8 @@ void DrawList::Sort() {
         });
 }
 
-std::size_t DrawList::triangleCount() const {
-    return passes[0].triangleCount() + passes[1].triangleCount();
-}
+std::size_t DrawList::triangleCount() const { return passes[0].triangleCount() + passes[1].triangleCount(); }
 
-std::size_t DrawList::textRunCount() const {
-    return passes[0].texts.size() + passes[1].texts.size();
-}
+std::size_t DrawList::textRunCount() const { return passes[0].texts.size() + passes[1].texts.size(); }
 
 }  // namespace engine

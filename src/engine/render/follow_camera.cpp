@@ -26,9 +26,7 @@ float ClosedFraction(float damping, float deltaTime) {
 
 }  // namespace
 
-void FollowCamera::OnEnable() {
-    snapToTarget = true;
-}
+void FollowCamera::OnEnable() { snapToTarget = true; }
 
 void FollowCamera::LateUpdate() {
     float deltaTime = Time::deltaTime();

@@ -34,9 +34,7 @@ void Painter::Reset(const Matrix2D& base) {
     clipping = false;
 }
 
-void Painter::Save() {
-    stack.push_back(state);
-}
+void Painter::Save() { stack.push_back(state); }
 
 void Painter::Restore() {
     if (stack.empty()) return;
@@ -44,21 +42,13 @@ void Painter::Restore() {
     stack.pop_back();
 }
 
-void Painter::Translate(Vector2 offset) {
-    Concat(Matrix2D::TRS(offset, 0, Vector2::one()));
-}
+void Painter::Translate(Vector2 offset) { Concat(Matrix2D::TRS(offset, 0, Vector2::one())); }
 
-void Painter::Rotate(float degrees) {
-    Concat(Matrix2D::TRS({}, degrees, Vector2::one()));
-}
+void Painter::Rotate(float degrees) { Concat(Matrix2D::TRS({}, degrees, Vector2::one())); }
 
-void Painter::Scale(Vector2 factors) {
-    Concat(Matrix2D::TRS({}, 0, factors));
-}
+void Painter::Scale(Vector2 factors) { Concat(Matrix2D::TRS({}, 0, factors)); }
 
-float Painter::MatrixScale() const {
-    return std::sqrt(std::fabs(state.matrix.determinant()));
-}
+float Painter::MatrixScale() const { return std::sqrt(std::fabs(state.matrix.determinant())); }
 
 float Painter::PixelSize() const {
     float scale = MatrixScale() * pixelsPerUnit;
@@ -151,9 +141,7 @@ void Painter::FillPolygon(std::span<const Vector2> points, Color color) {
         Triangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
 }
 
-void Painter::FillRect(const Rect& rect, Color color) {
-    FillGradientRect(rect, color, color, color, color);
-}
+void Painter::FillRect(const Rect& rect, Color color) { FillGradientRect(rect, color, color, color, color); }
 
 void Painter::FillGradientRect(const Rect& rect, Color bottomLeft, Color bottomRight, Color topRight,
                                Color topLeft) {

@@ -31,9 +31,7 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) live.clear();
 }
 
-void ParticleSystem::Clear() {
-    live.clear();
-}
+void ParticleSystem::Clear() { live.clear(); }
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) EmitOne();
@@ -48,9 +46,7 @@ void ParticleSystem::OnDisable() {
     live.clear();
 }
 
-void ParticleSystem::Update() {
-    Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-}
+void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::Render(RenderContext& context) {
     if (live.empty()) return;

@@ -14,12 +14,8 @@ namespace engine {
 
 namespace {
 
-Matrix2D Translation(Vector2 offset) {
-    return Matrix2D::TRS(offset, 0, Vector2::one());
-}
-Matrix2D Scaling(Vector2 factors) {
-    return Matrix2D::TRS({}, 0, factors);
-}
+Matrix2D Translation(Vector2 offset) { return Matrix2D::TRS(offset, 0, Vector2::one()); }
+Matrix2D Scaling(Vector2 factors) { return Matrix2D::TRS({}, 0, factors); }
 
 }  // namespace
 

@@ -19,9 +19,7 @@ void SortingLayers::SetOrder(std::vector<std::string> backToFront) {
     if (std::find(layers.begin(), layers.end(), DEFAULT) == layers.end()) layers.push_back(DEFAULT);
 }
 
-const std::vector<std::string>& SortingLayers::order() {
-    return Layers();
-}
+const std::vector<std::string>& SortingLayers::order() { return Layers(); }
 
 int SortingLayers::IndexOf(std::string_view name) {
     const std::vector<std::string>& layers = Layers();

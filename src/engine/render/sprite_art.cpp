@@ -44,9 +44,7 @@ void SpriteArt::Register(std::string name, Drawing drawing) {
         Drawings().erase(name);
 }
 
-bool SpriteArt::Has(std::string_view name) {
-    return Drawings().find(name) != Drawings().end();
-}
+bool SpriteArt::Has(std::string_view name) { return Drawings().find(name) != Drawings().end(); }
 
 std::vector<std::string> SpriteArt::Names() {
     std::vector<std::string> names;
@@ -55,9 +53,7 @@ std::vector<std::string> SpriteArt::Names() {
     return names;
 }
 
-const std::set<std::string, std::less<>>& SpriteArt::Unpainted() {
-    return Missing();
-}
+const std::set<std::string, std::less<>>& SpriteArt::Unpainted() { return Missing(); }
 
 void SpriteArt::Clear() {
     Drawings().clear();

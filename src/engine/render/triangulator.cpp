@@ -6,9 +6,7 @@ namespace engine {
 
 namespace {
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) {
-    return Vector2::Cross(a - o, b - o);
-}
+float Cross(Vector2 o, Vector2 a, Vector2 b) { return Vector2::Cross(a - o, b - o); }
 
 // Inside or on the edge of the counter-clockwise triangle abc.
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::string JsonReader::FieldPath(const std::string& key) const { return path.empty() ? key : path + "." + key; }
+std::string JsonReader::FieldPath(const std::string& key) const {
+    return path.empty() ? key : path + "." + key;
+}
 
 void JsonReader::Fail(const std::string& key, const std::string& problem) const {
     throw ContentError(file + ": " + FieldPath(key) + ": " + problem);
@@ -13,7 +15,8 @@ void JsonReader::Fail(const std::string& key, const std::string& problem) const 
 bool JsonReader::Has(const std::string& key) const { return node.is_object() && node.contains(key); }
 
 const nlohmann::json& JsonReader::Field(const std::string& key) const {
-    if (!node.is_object()) throw ContentError(file + ": " + (path.empty() ? "(root)" : path) + ": expected an object");
+    if (!node.is_object())
+        throw ContentError(file + ": " + (path.empty() ? "(root)" : path) + ": expected an object");
     auto it = node.find(key);
     if (it == node.end()) Fail(key, "missing");
     return *it;
@@ -23,7 +26,8 @@ std::vector<JsonReader> JsonReader::Array(const std::string& key) const {
     const nlohmann::json& a = Field(key);
     if (!a.is_array()) Fail(key, "expected an array");
     std::vector<JsonReader> out;
-    for (size_t i = 0; i < a.size(); ++i) out.emplace_back(file, a[i], FieldPath(key) + "[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < a.size(); ++i)
+        out.emplace_back(file, a[i], FieldPath(key) + "[" + std::to_string(i) + "]");
     return out;
 }
 

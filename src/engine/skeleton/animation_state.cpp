@@ -21,7 +21,8 @@ bool ReachedEnd(const TrackEntry& entry, float before) {
 }
 }  // namespace
 
-std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int track, const std::string& animationName, bool loop) const {
+std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int track, const std::string& animationName,
+                                                      bool loop) const {
     if (track < 0 || track >= MAX_TRACKS) {
         std::fprintf(stderr, "skeleton %s: no track %d for \"%s\"\n", skeletonData->name().c_str(), track,
                      animationName.c_str());
@@ -47,7 +48,8 @@ TrackEntry* AnimationState::Place(int track, std::shared_ptr<TrackEntry> entry) 
     return tracks[static_cast<size_t>(track)].get();
 }
 
-TrackEntry* AnimationState::AddAnimation(int track, const std::string& animationName, bool loop, float delay) {
+TrackEntry* AnimationState::AddAnimation(int track, const std::string& animationName, bool loop,
+                                         float delay) {
     std::shared_ptr<TrackEntry> entry = MakeEntry(track, animationName, loop);
     if (!entry) return nullptr;
     if (!std::isfinite(delay)) delay = 0;
@@ -64,7 +66,8 @@ TrackEntry* AnimationState::AddAnimation(int track, const std::string& animation
 }
 
 void AnimationState::ClearTrack(int track) {
-    if (track >= 0 && static_cast<size_t>(track) < tracks.size()) tracks[static_cast<size_t>(track)] = nullptr;
+    if (track >= 0 && static_cast<size_t>(track) < tracks.size())
+        tracks[static_cast<size_t>(track)] = nullptr;
 }
 
 void AnimationState::ClearTracks() { tracks.clear(); }
@@ -85,7 +88,8 @@ void AnimationState::Update(float delta) {
     }
 }
 
-void AnimationState::AdvanceTrack(size_t track, float delta, std::vector<std::shared_ptr<TrackEntry>>& completed) {
+void AnimationState::AdvanceTrack(size_t track, float delta,
+                                  std::vector<std::shared_ptr<TrackEntry>>& completed) {
     std::shared_ptr<TrackEntry> entry = tracks[track];
     if (!entry) return;
     float step = delta * SafeSpeed(entry->timeScale);

@@ -6,6 +6,8 @@ namespace engine {
 
 Vector2 PointAttachment::ComputeWorldPosition(const Bone& bone) const { return bone.LocalToWorld({x, y}); }
 
-float PointAttachment::ComputeWorldRotation(const Bone& bone) const { return bone.LocalToWorldRotation(rotation); }
+float PointAttachment::ComputeWorldRotation(const Bone& bone) const {
+    return bone.LocalToWorldRotation(rotation);
+}
 
 }  // namespace engine

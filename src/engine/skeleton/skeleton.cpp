@@ -13,7 +13,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : skeletonData(std:
     for (const BoneData& b : skeletonData->bones())
         boneList.emplace_back(b, b.parent >= 0 ? &boneList[static_cast<size_t>(b.parent)] : nullptr);
     slotList.reserve(skeletonData->slots().size());
-    for (const SlotData& s : skeletonData->slots()) slotList.emplace_back(s, boneList[static_cast<size_t>(s.bone)]);
+    for (const SlotData& s : skeletonData->slots())
+        slotList.emplace_back(s, boneList[static_cast<size_t>(s.bone)]);
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -24,7 +25,9 @@ Bone* Skeleton::FindBone(const std::string& name) {
     return nullptr;
 }
 
-const Bone* Skeleton::FindBone(const std::string& name) const { return const_cast<Skeleton*>(this)->FindBone(name); }
+const Bone* Skeleton::FindBone(const std::string& name) const {
+    return const_cast<Skeleton*>(this)->FindBone(name);
+}
 
 Slot* Skeleton::FindSlot(const std::string& name) {
     for (Slot& s : slotList)
@@ -32,7 +35,9 @@ Slot* Skeleton::FindSlot(const std::string& name) {
     return nullptr;
 }
 
-const Slot* Skeleton::FindSlot(const std::string& name) const { return const_cast<Skeleton*>(this)->FindSlot(name); }
+const Slot* Skeleton::FindSlot(const std::string& name) const {
+    return const_cast<Skeleton*>(this)->FindSlot(name);
+}
 
 void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
     currentSkin = std::move(skin);
@@ -73,11 +78,13 @@ void Skeleton::UpdateWorldTransform() {
     for (Bone& b : boneList) b.UpdateWorldTransform();
 }
 
-std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slotIndex, const std::string& attachmentName) const {
+std::shared_ptr<const Attachment> Skeleton::GetAttachment(int slotIndex,
+                                                          const std::string& attachmentName) const {
     if (attachmentName.empty()) return nullptr;
     if (currentSkin)
         if (auto found = currentSkin->GetAttachment(slotIndex, attachmentName)) return found;
-    if (auto fallback = skeletonData->defaultSkin()) return fallback->GetAttachment(slotIndex, attachmentName);
+    if (auto fallback = skeletonData->defaultSkin())
+        return fallback->GetAttachment(slotIndex, attachmentName);
     return nullptr;
 }
 
@@ -89,7 +96,8 @@ std::shared_ptr<const Attachment> Skeleton::GetAttachment(const std::string& slo
 
 void Skeleton::SetAttachment(int slotIndex, const std::string& attachmentName) {
     if (slotIndex < 0 || slotIndex >= static_cast<int>(slotList.size())) return;
-    slotList[static_cast<size_t>(slotIndex)].SetAttachment(attachmentName, GetAttachment(slotIndex, attachmentName));
+    slotList[static_cast<size_t>(slotIndex)].SetAttachment(attachmentName,
+                                                           GetAttachment(slotIndex, attachmentName));
 }
 
 bool Skeleton::SetAttachment(const std::string& slotName, const std::string& attachmentName) {
@@ -100,7 +108,8 @@ bool Skeleton::SetAttachment(const std::string& slotName, const std::string& att
 }
 
 template <class T>
-const T* Skeleton::FindAttachmentOn(const std::string& slotName, const std::string& name, const Slot*& slot) const {
+const T* Skeleton::FindAttachmentOn(const std::string& slotName, const std::string& name,
+                                    const Slot*& slot) const {
     slot = FindSlot(slotName);
     if (!slot) return nullptr;
     std::shared_ptr<const Attachment> found = GetAttachment(slotName, name);

@@ -62,10 +62,13 @@ public:
 
     // A point attachment's skeleton-space position and direction through its slot's bone (as of the last
     // UpdateWorldTransform); nullopt when the slot or the point is missing.
-    std::optional<Vector2> GetPointWorldPosition(const std::string& slotName, const std::string& pointName) const;
-    std::optional<float> GetPointWorldRotation(const std::string& slotName, const std::string& pointName) const;
+    std::optional<Vector2> GetPointWorldPosition(const std::string& slotName,
+                                                 const std::string& pointName) const;
+    std::optional<float> GetPointWorldRotation(const std::string& slotName,
+                                               const std::string& pointName) const;
     // A bounding box's polygon in skeleton space; empty when the slot or the box is missing.
-    std::vector<Vector2> GetBoundingBoxWorldVertices(const std::string& slotName, const std::string& boxName) const;
+    std::vector<Vector2> GetBoundingBoxWorldVertices(const std::string& slotName,
+                                                     const std::string& boxName) const;
 
     // Tint of the whole skeleton, multiplied into every slot's colour when drawn.
     Color color;

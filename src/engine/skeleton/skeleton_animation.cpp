@@ -23,9 +23,7 @@ Aabb RegionBounds(const Skeleton& skeleton, const Matrix2D& toWorld) {
 
 }  // namespace
 
-float SkeletonAnimation::FrameDeltaTime() const {
-    return Time::deltaTime();
-}
+float SkeletonAnimation::FrameDeltaTime() const { return Time::deltaTime(); }
 
 void SkeletonAnimation::Render(RenderContext& context) {
     const Skeleton* shown = shownSkeleton();

@@ -18,13 +18,9 @@ bool SkeletonComponent::Initialize() {
     return true;
 }
 
-engine::Skeleton* SkeletonComponent::skeleton() {
-    return Initialize() ? &built->skeleton : nullptr;
-}
+engine::Skeleton* SkeletonComponent::skeleton() { return Initialize() ? &built->skeleton : nullptr; }
 
-AnimationState* SkeletonComponent::animationState() {
-    return Initialize() ? &built->state : nullptr;
-}
+AnimationState* SkeletonComponent::animationState() { return Initialize() ? &built->state : nullptr; }
 
 void SkeletonComponent::Update() {
     // Data given after the component woke is picked up here, so building an object field by field works.

@@ -14,16 +14,19 @@ int IndexByName(const std::vector<T>& list, const std::string& name) {
 }  // namespace
 
 int SkeletonData::AddBone(BoneData bone) {
-    if (FindBoneIndex(bone.name) >= 0) throw ContentError("skeleton " + dataName + ": bone " + bone.name + " twice");
+    if (FindBoneIndex(bone.name) >= 0)
+        throw ContentError("skeleton " + dataName + ": bone " + bone.name + " twice");
     bool validParent = boneList.empty() ? bone.parent == -1
                                         : bone.parent >= 0 && bone.parent < static_cast<int>(boneList.size());
-    if (!validParent) throw ContentError("skeleton " + dataName + ": bone " + bone.name + " has no earlier parent");
+    if (!validParent)
+        throw ContentError("skeleton " + dataName + ": bone " + bone.name + " has no earlier parent");
     boneList.push_back(std::move(bone));
     return static_cast<int>(boneList.size()) - 1;
 }
 
 int SkeletonData::AddSlot(SlotData slot) {
-    if (FindSlotIndex(slot.name) >= 0) throw ContentError("skeleton " + dataName + ": slot " + slot.name + " twice");
+    if (FindSlotIndex(slot.name) >= 0)
+        throw ContentError("skeleton " + dataName + ": slot " + slot.name + " twice");
     if (slot.bone < 0 || slot.bone >= static_cast<int>(boneList.size()))
         throw ContentError("skeleton " + dataName + ": slot " + slot.name + " on an unknown bone");
     slotList.push_back(std::move(slot));

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void Skin::SetAttachment(int slotIndex, const std::string& name, std::shared_ptr<const Attachment> attachment) {
+void Skin::SetAttachment(int slotIndex, const std::string& name,
+                         std::shared_ptr<const Attachment> attachment) {
     if (!attachment) {
         entries.erase({slotIndex, name});
         return;

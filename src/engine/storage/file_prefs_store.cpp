@@ -43,7 +43,8 @@ std::optional<PrefValue> ToPrefValue(const json& entry) {
     switch (entry.type()) {
         case json::value_t::number_integer: {
             auto n = entry.get<std::int64_t>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return std::nullopt;
             return static_cast<int>(n);
         }
         case json::value_t::number_unsigned: {
@@ -187,7 +188,8 @@ PrefMap FilePrefsStore::Load() {
                          Describe(main).c_str(), Describe(used).c_str());
     }
     if (used.skipped > 0)
-        std::fprintf(stderr, "settings: %s: skipped %d entries that are not a 32-bit int, a float or a string\n",
+        std::fprintf(stderr,
+                     "settings: %s: skipped %d entries that are not a 32-bit int, a float or a string\n",
                      usedPath.c_str(), used.skipped);
     return std::move(used.values);
 }

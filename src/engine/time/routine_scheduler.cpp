@@ -44,11 +44,16 @@ bool RoutineScheduler::Ready(const RoutineState& state, int frameCount) const {
     if (state.suspendedAtFrame >= frameCount) return false;
     const Routine::Wait& w = state.leaf.promise().wait;
     switch (w.kind) {
-        case Routine::Wait::Kind::Frame: return true;
-        case Routine::Wait::Kind::ScaledTime: return Time::time() + TIME_EPSILON >= w.wakeAt;
-        case Routine::Wait::Kind::RealTime: return Time::realtimeSinceStartup() + TIME_EPSILON >= w.wakeAt;
-        case Routine::Wait::Kind::Until: return !w.condition || w.condition();
-        case Routine::Wait::Kind::While: return !w.condition || !w.condition();
+        case Routine::Wait::Kind::Frame:
+            return true;
+        case Routine::Wait::Kind::ScaledTime:
+            return Time::time() + TIME_EPSILON >= w.wakeAt;
+        case Routine::Wait::Kind::RealTime:
+            return Time::realtimeSinceStartup() + TIME_EPSILON >= w.wakeAt;
+        case Routine::Wait::Kind::Until:
+            return !w.condition || w.condition();
+        case Routine::Wait::Kind::While:
+            return !w.condition || !w.condition();
     }
     return true;
 }
@@ -75,7 +80,8 @@ void RoutineScheduler::ResumeAll(int frameCount) {
         }
         if (Ready(*s, frameCount)) Resume(*s);
     }
-    states.erase(std::remove_if(states.begin(), states.end(), [](auto& s) { return s->stopped; }), states.end());
+    states.erase(std::remove_if(states.begin(), states.end(), [](auto& s) { return s->stopped; }),
+                 states.end());
 }
 
 }  // namespace engine

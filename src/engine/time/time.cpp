@@ -15,29 +15,15 @@ void TimeState::Advance(float dt) {
     realtimeSinceStartup += dt;
 }
 
-float Time::deltaTime() {
-    return TimeState::Current().deltaTime;
-}
-float Time::unscaledDeltaTime() {
-    return TimeState::Current().unscaledDeltaTime;
-}
-float Time::timeScale() {
-    return TimeState::Current().timeScale;
-}
+float Time::deltaTime() { return TimeState::Current().deltaTime; }
+float Time::unscaledDeltaTime() { return TimeState::Current().unscaledDeltaTime; }
+float Time::timeScale() { return TimeState::Current().timeScale; }
 void Time::SetTimeScale(float value) {
     TimeState::Current().timeScale = std::isfinite(value) && value > 0 ? value : 0;
 }
-double Time::time() {
-    return TimeState::Current().time;
-}
-double Time::unscaledTime() {
-    return TimeState::Current().unscaledTime;
-}
-double Time::realtimeSinceStartup() {
-    return TimeState::Current().realtimeSinceStartup;
-}
-int Time::frameCount() {
-    return TimeState::Current().frameCount;
-}
+double Time::time() { return TimeState::Current().time; }
+double Time::unscaledTime() { return TimeState::Current().unscaledTime; }
+double Time::realtimeSinceStartup() { return TimeState::Current().realtimeSinceStartup; }
+int Time::frameCount() { return TimeState::Current().frameCount; }
 
 }  // namespace engine

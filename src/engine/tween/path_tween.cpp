@@ -21,10 +21,12 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u) {
 }  // namespace
 
 PathTween::PathTween(Transform& target, std::vector<Vector3> waypoints, float duration)
-    : PathTween(target, std::move(waypoints), duration, [](Transform& t) { return t.position(); },
-                [](Transform& t, Vector3 p) { t.SetPosition(p); }) {}
+    : PathTween(
+          target, std::move(waypoints), duration, [](Transform& t) { return t.position(); },
+          [](Transform& t, Vector3 p) { t.SetPosition(p); }) {}
 
-PathTween::PathTween(Transform& target, std::vector<Vector3> waypoints, float duration, Read read, Write write)
+PathTween::PathTween(Transform& target, std::vector<Vector3> waypoints, float duration, Read read,
+                     Write write)
     : target(target), read(std::move(read)), write(std::move(write)), points(std::move(waypoints)) {
     SetDuration(Seconds(duration));
 }

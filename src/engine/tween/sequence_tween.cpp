@@ -69,9 +69,7 @@ void SequenceTween::Render(float eased) {
     MovePlayhead(std::clamp(static_cast<double>(eased), 0.0, 1.0) * Duration());
 }
 
-void SequenceTween::Rewind() {
-    MovePlayhead(-1);
-}
+void SequenceTween::Rewind() { MovePlayhead(-1); }
 
 void SequenceTween::OnTerminate() {
     for (Item& item : items)

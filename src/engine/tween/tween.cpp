@@ -140,12 +140,8 @@ TweenHandle Tween::AnchorPath(RectTransform& target, std::vector<Vector2> points
         .SetLink(target.gameObject());
 }
 
-Sequence Tween::NewSequence() {
-    return Launch<Sequence>(std::make_shared<SequenceTween>());
-}
+Sequence Tween::NewSequence() { return Launch<Sequence>(std::make_shared<SequenceTween>()); }
 
-int Tween::Kill(GameObject& target, bool complete) {
-    return TweenManager::Current().Kill(target, complete);
-}
+int Tween::Kill(GameObject& target, bool complete) { return TweenManager::Current().Kill(target, complete); }
 
 }  // namespace engine

@@ -112,9 +112,7 @@ void TweenCore::Terminate() {
     Invoke(onKill);
 }
 
-double TweenCore::LayoutLength() const {
-    return delay + duration * std::max(loops, 1);
-}
+double TweenCore::LayoutLength() const { return delay + duration * std::max(loops, 1); }
 
 double TweenCore::TotalLength() const {
     if (duration <= 0) return delay;
@@ -160,12 +158,8 @@ void TweenCore::Invoke(std::function<void()>& callback) {
     if (!callback) callback = std::move(running);
 }
 
-double TweenCore::Seconds(double value) {
-    return std::isfinite(value) && value > 0 ? value : 0;
-}
+double TweenCore::Seconds(double value) { return std::isfinite(value) && value > 0 ? value : 0; }
 
-void TweenCore::Warn(const char* message) {
-    std::fprintf(stderr, "tween: %s\n", message);
-}
+void TweenCore::Warn(const char* message) { std::fprintf(stderr, "tween: %s\n", message); }
 
 }  // namespace engine

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-TweenManager::TweenManager() {
-    tweens.reserve(RESERVED);
-}
+TweenManager::TweenManager() { tweens.reserve(RESERVED); }
 
 // Tweens still running when the engine goes are dropped without callbacks.
 TweenManager::~TweenManager() = default;

@@ -27,13 +27,9 @@ Matrix2D Canvas::WorldToCanvasMatrix() const {
     return Matrix2D::TRS(-lowerLeft, 0, Vector2::one()) * transform().worldToLocalMatrix();
 }
 
-RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
-}
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
-void Canvas::OnEnable() {
-    Refresh(Platform::screenWidth(), Platform::screenHeight());
-}
+void Canvas::OnEnable() { Refresh(Platform::screenWidth(), Platform::screenHeight()); }
 
 void Canvas::Render(RenderContext& context) {
     Refresh(context.screenWidth(), context.screenHeight());

@@ -42,9 +42,7 @@ void PaintFill(Painter& painter, const Image& image, const Rect& box) {
 
 }  // namespace
 
-void Image::SetFillAmount(float value) {
-    fill = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-}
+void Image::SetFillAmount(float value) { fill = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
 void Image::SetNativeSize() {
     RectTransform* rect = rectTransform();
@@ -53,9 +51,7 @@ void Image::SetNativeSize() {
     rect->SetSizeDelta(sprite->size);
 }
 
-RectTransform* Image::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
-}
+RectTransform* Image::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void Image::Render(RenderContext& context) {
     RectTransform* rect = rectTransform();

@@ -33,9 +33,7 @@ void Joystick::PointerUp() {
     SetInput(0, 0);
 }
 
-void Joystick::OnDisable() {
-    PointerUp();
-}
+void Joystick::OnDisable() { PointerUp(); }
 
 float Joystick::RimRadius() const {
     auto* rect = dynamic_cast<RectTransform*>(&transform());

@@ -41,9 +41,7 @@ TextRun::Vertical VerticalOf(Text::Alignment a) {
 
 }  // namespace
 
-RectTransform* Text::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
-}
+RectTransform* Text::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void Text::Render(RenderContext& context) {
     RectTransform* rect = rectTransform();

@@ -2,7 +2,6 @@
 
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
-#include "model/game_constant.h"
 #include "core/object_jail.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"
@@ -11,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "model/game_constant.h"
 #include "scenes/prefabs/prefab_layer.h"
 #include "scenes/prefabs/prefab_parts.h"
 

@@ -4,7 +4,6 @@
 #include "core/body_bounding_box.h"
 #include "core/enemy_ai.h"
 #include "core/fish.h"
-#include "model/game_constant.h"
 #include "core/magnet.h"
 #include "core/mana.h"
 #include "core/observer.h"
@@ -21,6 +20,7 @@
 #include "engine/resources/resources.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "model/game_constant.h"
 #include "scenes/prefabs/prefab_layer.h"
 #include "scenes/prefabs/prefab_parts.h"
 

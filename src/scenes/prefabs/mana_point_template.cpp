@@ -1,11 +1,11 @@
 #include "scenes/prefabs/mana_point_template.h"
 
-#include "model/game_constant.h"
 #include "core/exp_object.h"
 #include "engine/object/scene.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "model/game_constant.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;

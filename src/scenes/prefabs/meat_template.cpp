@@ -1,11 +1,11 @@
 #include "scenes/prefabs/meat_template.h"
 
-#include "model/game_constant.h"
 #include "core/meat.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "model/game_constant.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;

@@ -10,9 +10,10 @@ namespace game {
 
 // Values of a piece of meat dropped by a dead fish.
 struct MeatValues {
-    int myValue = 20;                      // mana and points given when eaten
-    engine::Vector2 colliderSize{0.6f, 0.6f};  // touch box in the dropping fish's units (a piece takes its scale)
-    float movementSpeed = 1000;            // pull speed toward a magnet
+    int myValue = 20;  // mana and points given when eaten
+    engine::Vector2 colliderSize{0.6f,
+                                 0.6f};  // touch box in the dropping fish's units (a piece takes its scale)
+    float movementSpeed = 1000;          // pull speed toward a magnet
     std::vector<std::string> spriteNames{"meat_1", "meat_2", "meat_3", "meat_4"};  // looks
 };
 

@@ -1,6 +1,5 @@
 #include "scenes/prefabs/shuriken_template.h"
 
-#include "model/game_constant.h"
 #include "core/object_shuriken.h"
 #include "engine/object/scene.h"
 #include "engine/physics/circle_collider2d.h"
@@ -8,6 +7,7 @@
 #include "engine/render/clip_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "model/game_constant.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;

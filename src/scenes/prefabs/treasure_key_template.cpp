@@ -1,12 +1,12 @@
 #include "scenes/prefabs/treasure_key_template.h"
 
-#include "model/game_constant.h"
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
 #include "core/key_treasure.h"
 #include "engine/object/scene.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "model/game_constant.h"
 #include "scenes/prefabs/prefab_layer.h"
 
 using namespace engine;

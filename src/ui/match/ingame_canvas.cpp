@@ -39,10 +39,12 @@ void IngameCanvas::Awake() {
     reviveTimer = 0;
     subscriptions.Add(GameController::updateManaEvent, [this](float f) { OnManaUpdate(f); });
     subscriptions.Add(GameController::updatePlayerKillEvent, [this](int kill) { OnUpdatePlayerKill(kill); });
-    subscriptions.Add(GameController::updateSessionTimeEvent, [this](int remain) { OnUpdateSessionTime(remain); });
+    subscriptions.Add(GameController::updateSessionTimeEvent,
+                      [this](int remain) { OnUpdateSessionTime(remain); });
     subscriptions.Add(GameController::bossComingEvent, [this] { OnBossComing(); });
     subscriptions.Add(GameController::displayTreasureKeyEvent, [this](bool before) { OnKeyDisplay(before); });
-    subscriptions.Add(GameController::tutorialStepCompleteEvent, [this](int step) { OnTutorialStepComplete(step); });
+    subscriptions.Add(GameController::tutorialStepCompleteEvent,
+                      [this](int step) { OnTutorialStepComplete(step); });
 }
 
 void IngameCanvas::Start() {
@@ -128,7 +130,8 @@ void IngameCanvas::FlyKey(RectTransform& key) {
 
 void IngameCanvas::OnTutorialStepComplete(int stepCompleted) {
     GameObject* first = topDisplayObjects.empty() ? nullptr : topDisplayObjects[0].get();
-    Transform* firstChild = first && first->transform().childCount() > 0 ? &first->transform().GetChild(0) : nullptr;
+    Transform* firstChild =
+        first && first->transform().childCount() > 0 ? &first->transform().GetChild(0) : nullptr;
     switch (stepCompleted) {
         case 0:
             if (first) first->SetActive(true);
@@ -141,7 +144,8 @@ void IngameCanvas::OnTutorialStepComplete(int stepCompleted) {
             ShowHideTopDisplayObject(true);
             if (startBoostTimer) startBoostTimer->SetActive(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -150,7 +154,8 @@ void IngameCanvas::ShowStartBoost() {
     const StartBoost* boost = nullptr;
     if (!MainModel::gotBoost.empty()) {
         int pick = Random::Range(0, static_cast<int>(MainModel::gotBoost.size()));
-        boost = MainModel::startBoostConfig.GetBoostByType(ToInt(MainModel::gotBoost[static_cast<size_t>(pick)]));
+        boost =
+            MainModel::startBoostConfig.GetBoostByType(ToInt(MainModel::gotBoost[static_cast<size_t>(pick)]));
     }
     // No start boost (or no row for it): nothing counts down.
     startBoostTimer->SetActive(boost != nullptr);

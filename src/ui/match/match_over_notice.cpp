@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "services/sound_manager.h"
 
@@ -25,9 +25,7 @@ void MatchOverNotice::Start() {
     if (panel && !shown()) panel->SetActive(false);
 }
 
-void MatchOverNotice::OnDestroy() {
-    subscriptions.Clear();
-}
+void MatchOverNotice::OnDestroy() { subscriptions.Clear(); }
 
 // Only first place counts as a win, and only for a fish that lived to the end of the clock.
 void MatchOverNotice::Show(bool survived) {
@@ -38,11 +36,12 @@ void MatchOverNotice::Show(bool survived) {
     MainModel::match.isWin = survived && MainModel::match.highestRank == 1;
     SoundManager::StopMusic();
     SoundManager::PlaySound(MainModel::match.isWin ? GameConstant::AUDIO_MUSIC_WIN
-                                             : GameConstant::AUDIO_MUSIC_LOSE);
+                                                   : GameConstant::AUDIO_MUSIC_LOSE);
     if (resultText) {
         std::string rank = "Best rank: #" + std::to_string(MainModel::match.highestRank);
-        std::string outcome =
-            MainModel::match.isWin ? "You won!" : (survived ? "Time's up! " : "Your fish was caught! ") + rank;
+        std::string outcome = MainModel::match.isWin
+                                  ? "You won!"
+                                  : (survived ? "Time's up! " : "Your fish was caught! ") + rank;
         resultText->text = outcome + "\nPress any key to play again";
     }
     if (panel) panel->SetActive(true);

@@ -25,7 +25,8 @@ void MultipleKillDisplay::OnShow(int value) {
         index = last;
     }
     ShowBanner(index);
-    if (index < MainModel::multiKillSounds.size()) SoundManager::PlaySound(MainModel::multiKillSounds[index], false, false);
+    if (index < MainModel::multiKillSounds.size())
+        SoundManager::PlaySound(MainModel::multiKillSounds[index], false, false);
 }
 
 void MultipleKillDisplay::ShowBanner(size_t index) {

@@ -61,9 +61,7 @@ void RankDisplayManager::OnTutorialStepComplete(int stepCompleted) {
     if (stepCompleted == 6) FillFromFakePlayers();
 }
 
-void RankDisplayManager::OnUpdateHighestRank() {
-    MainModel::match.highestRank = playerHighestRank;
-}
+void RankDisplayManager::OnUpdateHighestRank() { MainModel::match.highestRank = playerHighestRank; }
 
 void RankDisplayManager::OnSpawnEnemiesComplete() {
     myFishes.clear();
@@ -72,9 +70,7 @@ void RankDisplayManager::OnSpawnEnemiesComplete() {
         [this](const std::string& fishName, int point) { OnPointUpdate(fishName, point); });
 }
 
-void RankDisplayManager::OnPointUpdate(const std::string& /*fishName*/, int /*point*/) {
-    UpdateBoard();
-}
+void RankDisplayManager::OnPointUpdate(const std::string& /*fishName*/, int /*point*/) { UpdateBoard(); }
 
 void RankDisplayManager::UpdateBoard() {
     // Equal points end up in no defined order between themselves.

@@ -14,9 +14,7 @@ namespace {
 constexpr float LIT = 1;
 constexpr float DIMMED = 0.4f;
 
-void SetAlpha(Image& image, float alpha) {
-    image.color.a = alpha;
-}
+void SetAlpha(Image& image, float alpha) { image.color.a = alpha; }
 }  // namespace
 
 void TreasureKeyDisplay::Start() {
@@ -39,7 +37,8 @@ Routine TreasureKeyDisplay::ShowKeys() {
         float alpha = i < MainModel::keyTreasure ? LIT : DIMMED;
         SetAlpha(*key, alpha);
         if (key->transform().childCount() > 0)
-            if (auto* inner = key->transform().GetChild(0).gameObject().GetComponent<Image>()) SetAlpha(*inner, alpha);
+            if (auto* inner = key->transform().GetChild(0).gameObject().GetComponent<Image>())
+                SetAlpha(*inner, alpha);
     }
     co_await WaitForSeconds(showTime);
     if (keyContainer) keyContainer->SetActive(false);
@@ -48,7 +47,8 @@ Routine TreasureKeyDisplay::ShowKeys() {
 void TreasureKeyDisplay::OnKeyMoveComplete() {
     OnUpdateKeys(false);
     int newest = MainModel::keyTreasure - 1;
-    if (!eff || newest < 0 || newest >= static_cast<int>(keys.size()) || !keys[static_cast<size_t>(newest)]) return;
+    if (!eff || newest < 0 || newest >= static_cast<int>(keys.size()) || !keys[static_cast<size_t>(newest)])
+        return;
     eff->Stop();
     eff->transform().SetParent(&keys[static_cast<size_t>(newest)]->transform(), false);
     eff->transform().SetLocalPosition({0, 0, 0});

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/game_constant.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/resources/resources.h"
+#include "model/game_constant.h"
 
 using namespace engine;
 using game::GameConstant;

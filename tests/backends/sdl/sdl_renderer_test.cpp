@@ -20,7 +20,8 @@ namespace {
 constexpr SDL_Color SEA{0, 0, 64, 255};
 
 test::Rgb At(const std::vector<test::Rgb>& pixels, int width, int x, int y) {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
 }
 
 // A small window over a small scene, drawn through the whole path and read back.

@@ -23,7 +23,8 @@ struct Rgb {
 // itself; without one the test is skipped, not failed.
 class WindowTest : public EngineTest {
 protected:
-    WindowTest(int width, int height, SDL_Color background) : width(width), height(height), background(background) {}
+    WindowTest(int width, int height, SDL_Color background)
+        : width(width), height(height), background(background) {}
 
     void SetUp() override {
         backends::sdl::WindowSettings settings;

@@ -111,9 +111,7 @@ struct LayoutCase {
     int outChannels;
     std::vector<float> expected;  // one output frame
 };
-void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << c.what;
-}
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
 
 class AudioMixerLayoutTest : public AudioMixerTest, public ::testing::WithParamInterface<LayoutCase> {};
 

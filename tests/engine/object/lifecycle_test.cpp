@@ -49,7 +49,8 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
     journal.clear();
     Frames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
@@ -165,7 +166,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesActiveSceneButKeepsDontDestroyOnLoad) {
-    SceneManager::Register(1, "menu", [](Scene& s) { s.CreateGameObject("menu").AddComponent<Probe>("menu"); });
+    SceneManager::Register(1, "menu",
+                           [](Scene& s) { s.CreateGameObject("menu").AddComponent<Probe>("menu"); });
     GameObject& manager = scene().CreateGameObject("manager");
     Ref<Probe> kept = manager.AddComponent<Probe>("manager");
     DontDestroyOnLoad(manager);

@@ -15,9 +15,7 @@ namespace {
 
 using Pair = std::pair<std::uint32_t, std::uint32_t>;
 
-Pair Ordered(std::uint32_t a, std::uint32_t b) {
-    return a < b ? Pair{a, b} : Pair{b, a};
-}
+Pair Ordered(std::uint32_t a, std::uint32_t b) { return a < b ? Pair{a, b} : Pair{b, a}; }
 
 std::vector<Pair> BruteForce(const std::vector<GridItem>& items) {
     std::vector<Pair> out;

@@ -23,10 +23,9 @@ TEST_F(RaycastTest, FindsNothingAndClearsTheHit) {
         float maxDistance;
     };
     const std::vector<Ray> rays = {
-        {{0, 0, -10}, {0, 0, 1}, 10.05f},  // from a camera straight at an object
-        {{-100, 0, 0}, {1, 0, 0}, 1000},
-        {{0, 0, -10}, {0, 0, 0}, 5},        // no direction
-        {{0, 0, -10}, {0, 0, 1}, -1},       // no length
+        {{0, 0, -10}, {0, 0, 1}, 10.05f},                               // from a camera straight at an object
+        {{-100, 0, 0}, {1, 0, 0}, 1000},  {{0, 0, -10}, {0, 0, 0}, 5},  // no direction
+        {{0, 0, -10}, {0, 0, 1}, -1},                                   // no length
         {{0, 0, -10}, {NAN, 0, 1}, 5},
     };
     for (const Ray& ray : rays) {

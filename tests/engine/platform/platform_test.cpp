@@ -99,7 +99,8 @@ TEST_F(PlatformTest, RegionComesFromTheOverrideThenTheEnvironmentThenTheLocale) 
     const std::vector<Case> cases = {
         {"lang", "", unset, unset, std::string("vi_VN.UTF-8"), "Vietnam"},
         {"lc_all wins over lang", "", unset, std::string("ja_JP.UTF-8"), std::string("vi_VN"), "Japan"},
-        {"lc_all without territory decides", "", unset, std::string("C"), std::string("vi_VN"), "United States"},
+        {"lc_all without territory decides", "", unset, std::string("C"), std::string("vi_VN"),
+         "United States"},
         {"empty lc_all is unset", "", unset, std::string(""), std::string("pl_PL"), "Poland"},
         {"named region", "", std::string("Egypt"), unset, std::string("vi_VN"), "Egypt"},
         {"empty named region", "", std::string(""), unset, std::string("de_DE"), "Germany"},

@@ -59,8 +59,8 @@ TEST_F(CameraTest, ViewportScreenAndWorldPointsRoundTrip) {
     };
     for (const Row& row : rows) {
         const Vector3 screen{row.viewport.x * 1920, row.viewport.y * 1080, row.viewport.z};
-        const std::string what = "viewport (" + std::to_string(row.viewport.x) + ", " +
-                                 std::to_string(row.viewport.y) + ")";
+        const std::string what =
+            "viewport (" + std::to_string(row.viewport.x) + ", " + std::to_string(row.viewport.y) + ")";
         ExpectNear(camera.ViewportToWorldPoint(row.viewport), row.world, what);
         ExpectNear(camera.WorldToViewportPoint(row.world), row.viewport, what);
         ExpectNear(camera.WorldToScreenPoint(row.world), screen, what);
@@ -96,11 +96,9 @@ TEST_F(CameraTest, TurnedCameraUsesItsWorldRotationAndPosition) {
         Vector3 viewport;
     };
     const std::vector<Row> rows = {
-        {{10, 20, 0}, {0.5f, 0.5f, 10}},
-        {{10, 30, 0}, {1, 0.5f, 10}},  // 10 up = the right edge
-        {{10, 10, 0}, {0, 0.5f, 10}},
-        {{5, 20, 0}, {0.5f, 1, 10}},   // 5 left = the top edge
-        {{15, 30, 0}, {1, 0, 10}},     // lower-right corner
+        {{10, 20, 0}, {0.5f, 0.5f, 10}}, {{10, 30, 0}, {1, 0.5f, 10}},  // 10 up = the right edge
+        {{10, 10, 0}, {0, 0.5f, 10}},    {{5, 20, 0}, {0.5f, 1, 10}},   // 5 left = the top edge
+        {{15, 30, 0}, {1, 0, 10}},                                      // lower-right corner
     };
     for (const Row& row : rows) {
         const std::string what =

@@ -37,7 +37,8 @@ struct CompletionCase {
     int expected;
 };
 
-class AnimationCompletionTest : public AnimationStateTest, public testing::WithParamInterface<CompletionCase> {};
+class AnimationCompletionTest : public AnimationStateTest,
+                                public testing::WithParamInterface<CompletionCase> {};
 
 TEST_P(AnimationCompletionTest, CompleteFiresOncePerCycleOrOnceForAOneShot) {
     const CompletionCase& c = GetParam();
@@ -51,8 +52,10 @@ TEST_P(AnimationCompletionTest, CompleteFiresOncePerCycleOrOnceForAOneShot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, AnimationCompletionTest,
-                         testing::Values(CompletionCase{"die", true, 2.1f, 4}, CompletionCase{"die", false, 2.1f, 1},
-                                         CompletionCase{"die", false, 0.4f, 0}, CompletionCase{"idle", true, 2.1f, 1},
+                         testing::Values(CompletionCase{"die", true, 2.1f, 4},
+                                         CompletionCase{"die", false, 2.1f, 1},
+                                         CompletionCase{"die", false, 0.4f, 0},
+                                         CompletionCase{"idle", true, 2.1f, 1},
                                          CompletionCase{"idle", true, 1.9f, 0}));
 
 TEST_F(AnimationStateTest, EntryCallbackRunsBeforeTheStatesAndCarriesTheEntry) {
@@ -63,7 +66,8 @@ TEST_F(AnimationStateTest, EntryCallbackRunsBeforeTheStatesAndCarriesTheEntry) {
         EXPECT_EQ(e.trackIndex(), 2);
         EXPECT_TRUE(e.IsComplete());
     });
-    Connection all = state.Complete.Add([&](TrackEntry& e) { order.push_back("state:" + e.animationName()); });
+    Connection all =
+        state.Complete.Add([&](TrackEntry& e) { order.push_back("state:" + e.animationName()); });
     Run(0.6f);
     EXPECT_EQ(order, (std::vector<std::string>{"entry:die", "state:die"}));
 }

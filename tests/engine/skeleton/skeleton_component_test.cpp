@@ -27,7 +27,8 @@ struct ClockCase {
 class SkeletonClockTest : public test::EngineTest, public testing::WithParamInterface<ClockCase> {
 protected:
     SkeletonComponent& Add(Kind kind) {
-        if (kind == Kind::World) return Setup(scene().CreateGameObject("fish").AddComponent<SkeletonAnimation>());
+        if (kind == Kind::World)
+            return Setup(scene().CreateGameObject("fish").AddComponent<SkeletonAnimation>());
         GameObject& go = scene().CreateGameObject("preview", GameObject::TransformKind::Rect);
         ConstructionScope scope(scene());  // fields are set before the graphic wakes, as a template does
         SkeletonGraphic& graphic = go.AddComponent<SkeletonGraphic>();

@@ -10,8 +10,8 @@
 namespace test {
 
 // A tiny fish: root > arm (10 units out, turned 90 degrees, doubled) > hand (5 units out). Slots: "body" on
-// root, "weapon" (a point) and "blade" (a box) on hand, "crown" on root. Skins: "default" (a plain body and the
-// mount point), "7" (its own body), "crown_1" (only the crown). Animations: "swim" (1 s, turns the arm by
+// root, "weapon" (a point) and "blade" (a box) on hand, "crown" on root. Skins: "default" (a plain body and
+// the mount point), "7" (its own body), "crown_1" (only the crown). Animations: "swim" (1 s, turns the arm by
 // 0..90 degrees and tints the body), "die" (0.5 s), "idle" (2 s).
 struct TestSkeleton {
     // Slot indices, in the order Make adds them.
@@ -20,7 +20,8 @@ struct TestSkeleton {
     static constexpr int BLADE = 2;
     static constexpr int CROWN = 3;
 
-    static std::shared_ptr<engine::RegionAttachment> Region(const std::string& name, const std::string& path) {
+    static std::shared_ptr<engine::RegionAttachment> Region(const std::string& name,
+                                                            const std::string& path) {
         auto r = std::make_shared<engine::RegionAttachment>(name);
         r->path = path;
         return r;
@@ -30,7 +31,8 @@ struct TestSkeleton {
         using namespace engine;
         auto data = std::make_shared<SkeletonData>("test-fish");
         int root = data->AddBone({.name = "root"});
-        int arm = data->AddBone({.name = "arm", .parent = root, .x = 10, .rotation = 90, .scaleX = 2, .scaleY = 2});
+        int arm =
+            data->AddBone({.name = "arm", .parent = root, .x = 10, .rotation = 90, .scaleX = 2, .scaleY = 2});
         int hand = data->AddBone({.name = "hand", .parent = arm, .x = 5});
         data->AddSlot({.name = "body", .bone = root, .attachmentName = "body"});
         data->AddSlot({.name = "weapon", .bone = hand, .attachmentName = "weapon"});

@@ -67,9 +67,14 @@ const std::string GOOD_B = R"({"total-coin": 20})";
 const PrefMap VALUES_B = {{"total-coin", 20}};
 
 TEST_F(FilePrefsStoreTest, EachTypeSurvivesWriteAndLoad) {
-    const PrefMap values = {{"coins", 1250},      {"low", INT_MIN},    {"high", INT_MAX},
-                            {"volume", 0.1f},     {"whole", 3.0f},     {"tiny", -1.5e-7f},
-                            {"name", std::string("Ngọc \"Pro\"\n")}, {"empty", std::string()}};
+    const PrefMap values = {{"coins", 1250},
+                            {"low", INT_MIN},
+                            {"high", INT_MAX},
+                            {"volume", 0.1f},
+                            {"whole", 3.0f},
+                            {"tiny", -1.5e-7f},
+                            {"name", std::string("Ngọc \"Pro\"\n")},
+                            {"empty", std::string()}};
     FilePrefsStore store(path());
     ASSERT_TRUE(store.Write(values));
     EXPECT_EQ(FilePrefsStore(path()).Load(), values);
@@ -167,19 +172,17 @@ TEST_F(FilePrefsStoreTest, EntriesOfUnsupportedTypesAreSkippedAndTheRestIsUsed) 
     FilePrefsStore store(path());
     std::string err;
     EXPECT_EQ(LoadCapturing(store, err), (PrefMap{{"coins", 7},
-                                                   {"max", INT_MAX},
-                                                   {"min", INT_MIN},
-                                                   {"name", std::string("Tuan")},
-                                                   {"volume", 0.5f}}));
+                                                  {"max", INT_MAX},
+                                                  {"min", INT_MIN},
+                                                  {"name", std::string("Tuan")},
+                                                  {"volume", 0.5f}}));
     EXPECT_EQ(Lines(err), 1) << err;
     EXPECT_NE(err.find("skipped 7"), std::string::npos) << err;
 }
 
 TEST_F(FilePrefsStoreTest, ValuesJsonCannotHoldAreWrittenSafely) {
-    const PrefMap values = {{"name", std::string("bad \xff byte")},
-                            {"nan", std::nanf("")},
-                            {"inf", INFINITY},
-                            {"coins", 3}};
+    const PrefMap values = {
+        {"name", std::string("bad \xff byte")}, {"nan", std::nanf("")}, {"inf", INFINITY}, {"coins", 3}};
     ASSERT_TRUE(FilePrefsStore(path()).Write(values));
     PrefMap loaded = FilePrefsStore(path()).Load();
     EXPECT_EQ(loaded.count("nan") + loaded.count("inf"), 0u) << "non-finite floats are not stored";

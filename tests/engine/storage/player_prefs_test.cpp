@@ -44,9 +44,12 @@ void Set(const std::string& key, const PrefValue& value) {
 // The key read back with the getter of `like`'s type.
 PrefValue Get(const std::string& key, const PrefValue& like) {
     switch (like.index()) {
-        case 0: return PlayerPrefs::GetInt(key);
-        case 1: return PlayerPrefs::GetFloat(key);
-        default: return PlayerPrefs::GetString(key);
+        case 0:
+            return PlayerPrefs::GetInt(key);
+        case 1:
+            return PlayerPrefs::GetFloat(key);
+        default:
+            return PlayerPrefs::GetString(key);
     }
 }
 
@@ -58,13 +61,14 @@ struct Reads {
 };
 
 Reads ReadAll(const std::string& key) {
-    return {PlayerPrefs::GetInt(key, -77), PlayerPrefs::GetFloat(key, -7.5f), PlayerPrefs::GetString(key, "none")};
+    return {PlayerPrefs::GetInt(key, -77), PlayerPrefs::GetFloat(key, -7.5f),
+            PlayerPrefs::GetString(key, "none")};
 }
 
 TEST_F(PlayerPrefsTest, EachTypeSurvivesSaveAndReload) {
-    const PrefMap values = {{"total-coin", 1250},        {"low", INT_MIN},
-                            {"high", INT_MAX},           {"volume", 0.1f},
-                            {"whole", 3.0f},             {"user_name", std::string("Ngọc \"Pro\"")},
+    const PrefMap values = {{"total-coin", 1250},      {"low", INT_MIN},
+                            {"high", INT_MAX},         {"volume", 0.1f},
+                            {"whole", 3.0f},           {"user_name", std::string("Ngọc \"Pro\"")},
                             {"empty", std::string("")}};
     for (const auto& [key, value] : values) Set(key, value);
     ASSERT_TRUE(PlayerPrefs::Save());

@@ -190,9 +190,7 @@ TEST_F(TweenTest, PauseFreezesTheTweenAndItsDelayUntilPlay) {
 
 using Kind = GameObject::TransformKind;
 
-RectTransform& Rect(GameObject& go) {
-    return static_cast<RectTransform&>(go.transform());
-}
+RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
 
 struct HelperCase {
     const char* name;

@@ -38,9 +38,12 @@ protected:
         auto& canvas = static_cast<RectTransform&>(root.transform());
         canvas.SetSizeDelta(Canvas::REFERENCE_RESOLUTION);
         hud = &root.AddComponent<IngameCanvas>();
-        hud->sessionTimerText = UiBuilder::Label(scene(), "Time", canvas, {0.5f, 1}, {}, {200, 60}, 40, Text::Alignment::MiddleCenter);
-        hud->killCounterText = UiBuilder::Label(scene(), "Kills", canvas, {0, 1}, {}, {200, 60}, 40, Text::Alignment::MiddleCenter);
-        hud->manaProcess = UiBuilder::Picture(scene(), "Mana", canvas, {0, 1}, {0, -80}, {400, 40}, "", Image::Type::Filled);
+        hud->sessionTimerText = UiBuilder::Label(scene(), "Time", canvas, {0.5f, 1}, {}, {200, 60}, 40,
+                                                 Text::Alignment::MiddleCenter);
+        hud->killCounterText = UiBuilder::Label(scene(), "Kills", canvas, {0, 1}, {}, {200, 60}, 40,
+                                                Text::Alignment::MiddleCenter);
+        hud->manaProcess =
+            UiBuilder::Picture(scene(), "Mana", canvas, {0, 1}, {0, -80}, {400, 40}, "", Image::Type::Filled);
         hud->bossComingImage = UiBuilder::Picture(scene(), "Boss", canvas, {0.5f, 0.6f}, {}, {700, 100}, "");
         hud->bossComingFrame = UiBuilder::Picture(UiBuilder::Stretch(scene(), "Frame", canvas), "");
         RectTransform& holder = UiBuilder::Rect(scene(), "Holder", canvas, {0.5f, 1}, {0, -120}, {300, 90});
@@ -53,8 +56,8 @@ protected:
         hud->keyMove = *keyMove;
         hud->topDisplayObjects.emplace_back(hud->sessionTimerText->gameObject());
         RectTransform& boost = UiBuilder::Rect(scene(), "StartBoost", canvas, {0, 1}, {0, -200}, {220, 70});
-        hud->startBoostTimerText =
-            UiBuilder::Label(scene(), "Time", boost, {1, 0.5f}, {}, {120, 60}, 40, Text::Alignment::MiddleRight);
+        hud->startBoostTimerText = UiBuilder::Label(scene(), "Time", boost, {1, 0.5f}, {}, {120, 60}, 40,
+                                                    Text::Alignment::MiddleRight);
         UiBuilder::Picture(scene(), "Icon", boost, {0, 0.5f}, {}, {60, 60}, "");
         hud->startBoostTimer = boost.gameObject();
         subscriptions.Add(GameController::spawnBossEvent, [this] { ++bossSpawns; });
@@ -142,12 +145,14 @@ protected:
 };
 
 TEST_F(IngameCanvasBoostTest, CountsTheBoostDownAndPutsItAway) {
-    const game::StartBoost* row = MainModel::startBoostConfig.GetBoostByType(ToInt(game::BoosterType::Shield));
+    const game::StartBoost* row =
+        MainModel::startBoostConfig.GetBoostByType(ToInt(game::BoosterType::Shield));
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(hud->startBoostTimer->activeSelf());
     EXPECT_EQ(hud->startBoostTimerText->text, IngameCanvas::FormatTime(static_cast<int>(row->impactTime)));
     Frames(62);
-    EXPECT_EQ(hud->startBoostTimerText->text, IngameCanvas::FormatTime(static_cast<int>(row->impactTime) - 1));
+    EXPECT_EQ(hud->startBoostTimerText->text,
+              IngameCanvas::FormatTime(static_cast<int>(row->impactTime) - 1));
     Frames(static_cast<int>(row->impactTime * 60));
     EXPECT_EQ(hud->startBoostTimerText->text, "00:00");
     Frames(150);

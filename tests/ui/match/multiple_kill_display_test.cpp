@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/game_constant.h"
 #include "core/game_controller.h"
 #include "engine/render/clip_animation.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "support/match_fixture.h"
 
@@ -74,7 +74,8 @@ struct SeriesCase {
     std::vector<std::string> voice;
 };
 
-class MultipleKillSeriesTest : public MultipleKillDisplayTest, public testing::WithParamInterface<SeriesCase> {};
+class MultipleKillSeriesTest : public MultipleKillDisplayTest,
+                               public testing::WithParamInterface<SeriesCase> {};
 
 TEST_P(MultipleKillSeriesTest, BannerVoiceAndGodlikeFollowTheSeriesLength) {
     const SeriesCase& c = GetParam();
@@ -88,24 +89,25 @@ TEST_P(MultipleKillSeriesTest, BannerVoiceAndGodlikeFollowTheSeriesLength) {
     EXPECT_EQ(AnnouncerLines(), c.voice);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Series, MultipleKillSeriesTest,
-    testing::Values(SeriesCase{1, std::nullopt, 0, {}}, SeriesCase{0, std::nullopt, 0, {}},
-                    SeriesCase{2, 0, 0, {GameConstant::AUDIO_DOUBLE_KILL}},
-                    SeriesCase{4, 2, 0, {GameConstant::AUDIO_QUADRA_KILL}},
-                    SeriesCase{5, 3, 0, {GameConstant::AUDIO_PENTA_KILL}},
-                    SeriesCase{6, 4, 1, {GameConstant::AUDIO_GODLIKE}},
-                    SeriesCase{7, 4, 1, {GameConstant::AUDIO_GODLIKE}},
-                    SeriesCase{40, 4, 1, {GameConstant::AUDIO_GODLIKE}}));
+INSTANTIATE_TEST_SUITE_P(Series, MultipleKillSeriesTest,
+                         testing::Values(SeriesCase{1, std::nullopt, 0, {}},
+                                         SeriesCase{0, std::nullopt, 0, {}},
+                                         SeriesCase{2, 0, 0, {GameConstant::AUDIO_DOUBLE_KILL}},
+                                         SeriesCase{4, 2, 0, {GameConstant::AUDIO_QUADRA_KILL}},
+                                         SeriesCase{5, 3, 0, {GameConstant::AUDIO_PENTA_KILL}},
+                                         SeriesCase{6, 4, 1, {GameConstant::AUDIO_GODLIKE}},
+                                         SeriesCase{7, 4, 1, {GameConstant::AUDIO_GODLIKE}},
+                                         SeriesCase{40, 4, 1, {GameConstant::AUDIO_GODLIKE}}));
 
 TEST_F(MultipleKillDisplayTest, EveryKillPastTheFifthIsGodlikeAgain) {
     Frames(1);
     for (int kills = 1; kills <= 7; ++kills) GameController::ShowKillEff(kills);
     EXPECT_EQ(ShownBanner(), 4u);
     EXPECT_EQ(godlikeCount, 2) << "the sixth and the seventh kill";
-    EXPECT_EQ(AnnouncerLines(), (std::vector<std::string>{GameConstant::AUDIO_DOUBLE_KILL, GameConstant::AUDIO_TRIPLE_KILL,
-                                                          GameConstant::AUDIO_QUADRA_KILL, GameConstant::AUDIO_PENTA_KILL,
-                                                          GameConstant::AUDIO_GODLIKE, GameConstant::AUDIO_GODLIKE}));
+    EXPECT_EQ(AnnouncerLines(),
+              (std::vector<std::string>{GameConstant::AUDIO_DOUBLE_KILL, GameConstant::AUDIO_TRIPLE_KILL,
+                                        GameConstant::AUDIO_QUADRA_KILL, GameConstant::AUDIO_PENTA_KILL,
+                                        GameConstant::AUDIO_GODLIKE, GameConstant::AUDIO_GODLIKE}));
 }
 
 TEST_F(MultipleKillDisplayTest, ABannerStaysUntilReplacedAndRestartsWhenShownAgain) {
