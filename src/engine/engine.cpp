@@ -34,6 +34,7 @@ void Engine::InstallSubsystems(Engine* engine) {
     EngineSubsystem<PhysicsWorld>::current = engine ? &engine->physics : nullptr;
     EngineSubsystem<AudioMixer>::current = engine ? &engine->audio : nullptr;
     EngineSubsystem<SceneManager>::current = engine ? &engine->sceneManager : nullptr;
+    EngineSubsystem<MainThreadQueue>::current = engine ? &engine->mainThread : nullptr;
 }
 
 Engine& Engine::Current() {
@@ -47,6 +48,7 @@ void Engine::Step(float dt) {
     Input::BeginFrame();
     time.Advance(dt);
     audio.Update(time.unscaledDeltaTime);
+    mainThread.RunPending();
     sceneManager.ForEachScene([](Scene& s) { s.RunStart(); });
     sceneManager.ForEachScene([](Scene& s) { s.RunUpdate(); });
     routines.ResumeAll(time.frameCount);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/object/scene_manager.h"
 #include "engine/physics/physics_world.h"
+#include "engine/time/main_thread_queue.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_manager.h"
@@ -24,8 +25,9 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame of `dt` real seconds: audio clock -> Start -> Update -> routines -> tweens -> physics ->
-    // LateUpdate -> deferred destruction -> render (when set) -> scene switch.
+    // One frame of `dt` real seconds: audio clock -> work posted from other threads -> Start -> Update ->
+    // routines -> tweens -> physics -> LateUpdate -> deferred destruction -> render (when set) -> scene
+    // switch.
     void Step(float dt);
     // Steps `frames` frames of `dt` each.
     void Run(int frames, float dt = 1.0f / 60.0f);
@@ -35,6 +37,7 @@ public:
     void ApplicationFocus(bool focused);
 
     TimeState time;
+    MainThreadQueue mainThread;  // results of work done off the main thread
     RoutineScheduler routines;
     TweenManager tweens;
     PhysicsWorld physics;

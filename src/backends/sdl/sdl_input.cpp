@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "backends/sdl/sdl_window.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/navigation.h"
 
 namespace backends::sdl {
 
@@ -81,6 +83,51 @@ int PointerOf(SDL_FingerID id) {
     return static_cast<int>(((id % FINGER_ID_RANGE) + FINGER_ID_RANGE) % FINGER_ID_RANGE);
 }
 
+// The menu keys of an open popup; an unset optional for every other key.
+std::optional<engine::Navigation> NavigationOf(const SDL_Keysym& key) {
+    using engine::Navigation;
+    switch (key.scancode) {
+        case SDL_SCANCODE_TAB:
+            return (key.mod & KMOD_SHIFT) ? Navigation::Previous : Navigation::Next;
+        case SDL_SCANCODE_UP:
+            return Navigation::Up;
+        case SDL_SCANCODE_DOWN:
+            return Navigation::Down;
+        case SDL_SCANCODE_LEFT:
+            return Navigation::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Navigation::Right;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+            return Navigation::Submit;
+        case SDL_SCANCODE_ESCAPE:
+            return Navigation::Cancel;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<engine::Navigation> NavigationOf(Uint8 padButton) {
+    using engine::Navigation;
+    switch (padButton) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Navigation::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Navigation::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Navigation::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Navigation::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Navigation::Submit;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Navigation::Cancel;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 SdlInput::SdlInput(SdlWindow& w, engine::EventSystem& e, engine::Engine& eng)
@@ -133,9 +180,15 @@ void SdlInput::Handle(const SDL_Event& event) {
     }
 }
 
+// While a popup is open its menu keys go to it; otherwise (and for every release, so nothing held before
+// the popup opened stays held) keys reach the game.
 void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
     const bool pressed = key.state == SDL_PRESSED;
     if (pressed && !key.repeat && key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
+    if (pressed) {
+        auto navigation = NavigationOf(key.keysym);
+        if (navigation && events.Navigate(*navigation)) return;
+    }
     engine::Input::SetKey(KeyOf(key.keysym.scancode), pressed);
     switch (key.keysym.scancode) {
         case SDL_SCANCODE_W:
@@ -254,8 +307,13 @@ void SdlInput::OnControllerAxis(const SDL_ControllerAxisEvent& axis) {
 }
 
 void SdlInput::OnControllerButton(const SDL_ControllerButtonEvent& button) {
+    const bool pressed = button.state == SDL_PRESSED;
+    if (pressed) {
+        auto navigation = NavigationOf(button.button);
+        if (navigation && events.Navigate(*navigation)) return;
+    }
     if (button.button != SDL_CONTROLLER_BUTTON_A) return;
-    padBoost = button.state == SDL_PRESSED;
+    padBoost = pressed;
     UpdateBoost();
 }
 

@@ -5,7 +5,10 @@
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
 
@@ -34,47 +37,85 @@ Vector2 EventSystem::LocalPoint(const Canvas& canvas, const GameObject& object, 
     return object.transform().worldToLocalMatrix().MultiplyPoint(world);
 }
 
+bool EventSystem::Over(const Canvas& canvas, const GameObject& object, Vector2 screen) {
+    return Contains(object, LocalPoint(canvas, object, screen));
+}
+
+namespace {
+
+// Whether a press on this object stops here: a raycast-target picture, or a control.
+bool StopsPointers(const GameObject& object) {
+    if (const auto* image = object.GetComponent<Image>();
+        image && image->isActiveAndEnabled() && image->raycastTarget)
+        return true;
+    return object.GetComponent<Joystick>() || object.GetComponent<PressButton>() ||
+           object.GetComponent<Button>();
+}
+
+}  // namespace
+
 void EventSystem::Search(GameObject& object, Canvas* canvas, Vector2 screen, Hit& best) {
     if (!object.activeSelf()) return;
     if (!canvas) {
         Canvas* found = object.GetComponent<Canvas>();
         if (found && found->isActiveAndEnabled()) canvas = found;
     }
-    if (canvas) {
-        auto* stick = object.GetComponent<Joystick>();
-        auto* button = object.GetComponent<PressButton>();
-        bool takesStick = stick && stick->isActiveAndEnabled();
-        bool takesButton = button && button->isActiveAndEnabled() && button->interactable;
-        // Later in the hierarchy draws on top, so an equal canvas order replaces the earlier find.
-        if ((takesStick || takesButton) && (!best.found || canvas->sortingOrder >= best.order) &&
-            Contains(object, LocalPoint(*canvas, object, screen))) {
-            best.found = true;
-            best.order = canvas->sortingOrder;
-            best.hold = Hold{0, canvas, takesStick ? stick : nullptr, takesStick ? nullptr : button};
-        }
+    // Later in the hierarchy draws on top, so an equal canvas order replaces the earlier find.
+    if (canvas && (!best.object || canvas->sortingOrder >= best.order) && StopsPointers(object) &&
+        Over(*canvas, object, screen)) {
+        best.object = object;
+        best.canvas = canvas;
+        best.order = canvas->sortingOrder;
     }
     for (int i = 0; i < object.ChildObjectCount(); ++i) Search(object.ChildObject(i), canvas, screen, best);
+}
+
+EventSystem::Hold EventSystem::ControlOf(GameObject& object) {
+    for (Transform* t = &object.transform(); t; t = t->parent()) {
+        GameObject& at = t->gameObject();
+        Hold hold;
+        if (auto* stick = at.GetComponent<Joystick>(); stick && stick->enabled()) {
+            if (stick->isActiveAndEnabled()) hold.stick = stick;
+            return hold;
+        }
+        if (auto* button = at.GetComponent<PressButton>(); button && button->enabled()) {
+            if (button->isActiveAndEnabled() && button->interactable) hold.button = button;
+            return hold;
+        }
+        if (auto* button = at.GetComponent<Button>(); button && button->enabled()) {
+            if (button->CanClick()) hold.clicker = button;
+            return hold;
+        }
+    }
+    return {};
 }
 
 bool EventSystem::PointerDown(int pointerId, Vector2 screen) {
     PointerUp(pointerId);  // a press never arrives twice without a lift in between; mend it if it does
     Hit best;
     ForEachRoot([&](GameObject& root) { Search(root, nullptr, screen, best); });
-    if (!best.found) return false;
-    Hold hold = best.hold;
+    if (!best.object) return false;
+    Hold hold = ControlOf(*best.object);
+    if (!hold.stick && !hold.button && !hold.clicker) return true;  // stopped by a picture or a dead control
     hold.pointer = pointerId;
+    hold.canvas = best.canvas;
+    hold.last = screen;
     holds.push_back(hold);
     if (Joystick* stick = hold.stick.get())
         stick->PointerDown(LocalPoint(*hold.canvas, stick->gameObject(), screen));
     else if (PressButton* button = hold.button.get())
         button->Press();
+    else
+        hold.clicker->PointerDown();
     return true;
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 screen) {
     Hold* hold = Find(pointerId);
-    if (!hold || !hold->stick || !hold->canvas) return;
-    hold->stick->PointerDrag(LocalPoint(*hold->canvas, hold->stick->gameObject(), screen));
+    if (!hold) return;
+    hold->last = screen;
+    if (hold->stick && hold->canvas)
+        hold->stick->PointerDrag(LocalPoint(*hold->canvas, hold->stick->gameObject(), screen));
 }
 
 void EventSystem::PointerUp(int pointerId) {
@@ -84,6 +125,8 @@ void EventSystem::PointerUp(int pointerId) {
     std::erase_if(holds, [pointerId](const Hold& h) { return h.pointer == pointerId; });
     if (Joystick* stick = lifted.stick.get()) stick->PointerUp();
     if (PressButton* button = lifted.button.get()) button->Release();
+    if (Button* clicker = lifted.clicker.get())
+        clicker->PointerUp(lifted.canvas && Over(*lifted.canvas, clicker->gameObject(), lifted.last));
 }
 
 void EventSystem::ReleaseAll() {
@@ -114,5 +157,7 @@ void EventSystem::SetStickInput(Vector2 direction) {
             if (stick->isActiveAndEnabled() && !Held(*stick)) stick->SetInput(direction.x, direction.y);
     });
 }
+
+bool EventSystem::Navigate(Navigation navigation) { return FocusGroup::NavigateTop(navigation); }
 
 }  // namespace engine

@@ -4,29 +4,36 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/ref.h"
+#include "engine/ui/navigation.h"
 
 namespace engine {
 
+class Button;
 class Canvas;
 class GameObject;
 class Joystick;
 class PressButton;
 
-// Routes pointers (the mouse, fingers) to the on-screen controls of the loaded scenes' canvases: a press
-// goes to the topmost enabled Joystick or interactable PressButton under it (the one drawn last: higher
-// canvas sortingOrder, then later in the hierarchy), which keeps that pointer until it lifts, wherever it
-// moves. Keyboard and gamepad steering reach every joystick that no pointer holds through SetStickInput.
-// Owned by whoever feeds it (the window backend); points are screen pixels from the lower-left corner.
+// Routes pointers (the mouse, fingers) to the UI of the loaded scenes' canvases. A press stops at the
+// topmost thing under it that takes pointers (drawn last: higher canvas sortingOrder, then later in the
+// hierarchy): an Image that is a raycast target, or a control (Joystick, PressButton, Button). The press
+// goes to the first enabled control on that object or above it, which keeps the pointer until it lifts,
+// wherever it moves; a Button clicks when the pointer lifts over it. When that control does not take
+// presses (switched off, not interactable), or there is none (a dimmer, a panel), the press stops there:
+// nothing under a popup is touched. Keyboard and gamepad steering reach every joystick that no pointer
+// holds through SetStickInput; their menu keys reach the open popup through Navigate. Owned by whoever
+// feeds it (the window backend); points are screen pixels from the lower-left corner.
 class EventSystem {
 public:
     // The pointer id the mouse uses; fingers use their own ids.
     static constexpr int MOUSE_POINTER = -1;
 
-    // A pointer pressed. Returns true when a control took it.
+    // A pointer pressed. Returns true when the UI took it (a control, or something that stops presses).
     bool PointerDown(int pointerId, Vector2 screen);
     // A pointer moved; only a held joystick cares.
     void PointerMove(int pointerId, Vector2 screen);
-    // A pointer lifted: its joystick lets go, its button releases.
+    // A pointer lifted: its joystick lets go, its button releases (a Button clicks when the pointer is over
+    // it at its last known place).
     void PointerUp(int pointerId);
     // Lifts every pointer (the window lost focus).
     void ReleaseAll();
@@ -35,6 +42,9 @@ public:
     // Pushes every free joystick toward `direction` (cut to the unit circle by the joystick); a repeat of
     // the last value does nothing, so a stick left alone by the keys is free for pointers and scripts.
     void SetStickInput(Vector2 direction);
+    // A menu key for the popup on top (see FocusGroup); false when no popup takes the keys, which then
+    // belong to the game.
+    bool Navigate(Navigation navigation);
 
 private:
     struct Hold {
@@ -42,14 +52,19 @@ private:
         Ref<Canvas> canvas;
         Ref<Joystick> stick;
         Ref<PressButton> button;
+        Ref<Button> clicker;
+        Vector2 last;  // screen point
     };
     struct Hit {
-        Hold hold;
+        Ref<GameObject> object;
+        Ref<Canvas> canvas;
         int order = 0;
-        bool found = false;
     };
 
     void Search(GameObject& object, Canvas* canvas, Vector2 screen, Hit& best);
+    // The control that takes a press on `object`: its own or its nearest parent's.
+    static Hold ControlOf(GameObject& object);
+    static bool Over(const Canvas& canvas, const GameObject& object, Vector2 screen);
     // The screen point in the local space of an object on `canvas`.
     static Vector2 LocalPoint(const Canvas& canvas, const GameObject& object, Vector2 screen);
     Hold* Find(int pointerId);

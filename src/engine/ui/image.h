@@ -22,6 +22,9 @@ public:
     SpriteRef sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // A pointer pressed on the image stops at it: the control it belongs to (a button, the stick) gets the
+    // press, and nothing drawn under it does (a popup's dimmer keeps taps off the match).
+    bool raycastTarget = true;
 
     Image() : Renderable(Role::Ui) {}
 

@@ -5,7 +5,9 @@
 #include "engine/object/rect_transform.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
 #include "support/engine_fixture.h"
@@ -72,13 +74,60 @@ TEST_F(EventSystemTest, AButtonIsHeldByItsPointerOnly) {
     EXPECT_EQ(releases, 1);
 }
 
-TEST_F(EventSystemTest, PressesOutsideEveryControlOrOnALockedOneAreNotTaken) {
+// Nothing under the press: not taken. A locked control stops the press without holding it; a hidden one
+// is not there at all.
+TEST_F(EventSystemTest, PressesOutsideEveryControlOrOnALockedOneHoldNothing) {
     EXPECT_FALSE(events.PointerDown(1, Pixel({900, 900})));
     button->interactable = false;
-    EXPECT_FALSE(events.PointerDown(2, Pixel({1500, 300})));
+    EXPECT_TRUE(events.PointerDown(2, Pixel({1500, 300})));
+    EXPECT_FALSE(button->isPressed());
     stick->gameObject().SetActive(false);
     EXPECT_FALSE(events.PointerDown(3, Pixel({300, 300})));
     EXPECT_FALSE(events.IsHeld(1) || events.IsHeld(2) || events.IsHeld(3));
+}
+
+// A popup's dimmer over the whole screen keeps every press off the match's controls, unless it is not a
+// raycast target; a press on a control's picture goes to the control it belongs to.
+TEST_F(EventSystemTest, PicturesStopPressesAndPassThemToTheirControl) {
+    GameObject& popup = scene().CreateGameObject("Popup", GameObject::TransformKind::Rect);
+    popup.AddComponent<Canvas>().sortingOrder = 10;
+    Image& dimmer = Control(popup, {960, 540}, {1920, 1080}).AddComponent<Image>();
+    EXPECT_TRUE(events.PointerDown(1, Pixel({300, 300})));
+    EXPECT_FALSE(stick->isDragging()) << "the dimmer took the press";
+    events.PointerUp(1);
+    dimmer.raycastTarget = false;
+    events.PointerDown(1, Pixel({300, 300}));
+    EXPECT_TRUE(stick->isDragging()) << "a picture that is no raycast target lets presses through";
+    events.PointerUp(1);
+    dimmer.raycastTarget = true;
+    GameObject& knob = Control(dimmer.gameObject(), {960, 540}, {100, 100});
+    knob.AddComponent<Image>();
+    PressButton& owner = dimmer.gameObject().AddComponent<PressButton>();
+    events.PointerDown(2, Pixel({960, 540}));
+    EXPECT_TRUE(owner.isPressed()) << "the picture's parent control takes the press";
+}
+
+// A Button clicks when the pointer that pressed it lifts over it; sliding off first cancels the click.
+TEST_F(EventSystemTest, AButtonClicksOnReleaseOverIt) {
+    Button& ok = Control(*canvasRoot, {960, 540}, {200, 100}).AddComponent<Button>();
+    int clicks = 0;
+    Subscriptions subscriptions;
+    subscriptions.Add(ok.onClick, [&] { ++clicks; });
+    events.PointerDown(1, Pixel({960, 540}));
+    EXPECT_TRUE(ok.isPressed());
+    EXPECT_EQ(clicks, 0) << "a press alone does not click";
+    events.PointerMove(1, Pixel({1000, 560}));
+    events.PointerUp(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ok.isPressed());
+    events.PointerDown(2, Pixel({960, 540}));
+    events.PointerMove(2, Pixel({960, 900}));
+    events.PointerUp(2);
+    EXPECT_EQ(clicks, 1) << "released off the button";
+    ok.interactable = false;
+    events.PointerDown(3, Pixel({960, 540}));
+    events.PointerUp(3);
+    EXPECT_EQ(clicks, 1) << "a disabled button does not click";
 }
 
 TEST_F(EventSystemTest, TheTopmostControlTakesThePress) {
