@@ -1,5 +1,6 @@
 // The game's program: boots the game as every program does and opens its window on the first scene (the
 // arena until the menus exist), or on the art gallery.
+#include "app/dev_keys.h"
 #include "app/game_options.h"
 #include "app/window_app.h"
 #include "engine/engine.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     game::GameStart::Boot(options->start);
+    engine::SceneManager::persistentScene().CreateGameObject("DevKeys").AddComponent<game::DevKeys>();
     if (!options->gallery.empty()) {
         std::string problem = game::GalleryScene::Problem(options->gallery);
         if (!problem.empty()) return game::BadArgument("reefblade", "--gallery: " + problem);

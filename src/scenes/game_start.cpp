@@ -5,6 +5,7 @@
 
 #include "art/art_library.h"
 #include "art/sound/sound_library.h"
+#include "core/ad_rewards.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/object/scene_manager.h"
 #include "engine/resources/resources.h"
@@ -16,6 +17,9 @@
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/arena_values.h"
+#include "sdk/ad_network.h"
+#include "sdk/ad_settings.h"
+#include "services/ads_manager.h"
 #include "services/sound_manager.h"
 
 namespace game {
@@ -45,6 +49,15 @@ void InstallProfileStore(const StartOptions& options) {
         PlayerPrefs::Install(std::make_unique<FilePrefsStore>(DataDirectory() / FilePrefsStore::FILE_NAME));
 }
 
+// The ad account lives beside the profile; a profile kept in memory gets an account kept in memory.
+void StartAds(const StartOptions& options) {
+    sdk::AdSettings settings =
+        options.memoryProfile
+            ? sdk::AdSettings::NewAccount(options.seed)
+            : sdk::AdSettings::Load(DataDirectory() / sdk::AdSettings::FILE_NAME, options.seed);
+    AdRewards::Wire(AdsManager::CreateIn(sdk::AdNetwork::Create(std::move(settings), options.seed)));
+}
+
 }  // namespace
 
 void GameStart::LoadProfile(const StartOptions& options) {
@@ -63,6 +76,7 @@ void GameStart::Boot(const StartOptions& options) {
     CountTutorialDone();
     SoundManager::CreateIn(SceneManager::persistentScene(),
                            options.sound ? AudioClips::All() : std::vector<AudioClipPtr>{});
+    if (options.ads) StartAds(options);
     ArenaValues arena = ArenaValues::Load();
     if (options.bots) arena.match.fakePlayerAmount = *options.bots;
     ArenaScene::Register(std::move(arena));

@@ -13,13 +13,15 @@ struct StartOptions {
     std::string contentDir;      // empty: next to the program, or the source tree's
     std::uint64_t seed = 0;      // 0: from the clock
     bool sound = true;           // synthesise the clips; without, every sound plays silently
+    bool ads = true;             // run the ad network and the advertising manager
     std::optional<int> bots;     // bots per match instead of the arena's own number (stress runs)
 };
 
 // The one start-up of every program that plays the game: the window, the simulator and the tests that play
 // scenes. Boot runs, in this order: the data and content directories and the seed; the profile store; the
 // art and the sounds (once per process); the model's start-up load (tables, profile, flags, region); the
-// managers kept across scenes; the game's scenes. An engine must exist; the caller then loads FIRST_SCENE.
+// managers kept across scenes (sound, the ad network and advertising); the game's scenes. An engine must
+// exist; the caller then loads FIRST_SCENE.
 class GameStart {
 public:
     GameStart() = delete;

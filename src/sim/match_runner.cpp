@@ -48,6 +48,7 @@ StartOptions StartOptionsOf(const SimOptions& options) {
     start.memoryProfile = options.dataDir.empty();
     start.seed = options.seed;
     start.sound = false;
+    start.ads = false;  // no match shows an ad yet; the chain that does comes with the end of a match
     start.bots = options.bots;
     return start;
 }

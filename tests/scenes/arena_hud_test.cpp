@@ -29,6 +29,7 @@ protected:
         start.memoryProfile = true;
         start.seed = 2;
         start.sound = false;
+        start.ads = false;
         game::GameStart::Boot(start);
         eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
         Frames(1);

@@ -31,6 +31,7 @@ protected:
         start.memoryProfile = true;
         start.seed = 5;
         start.sound = false;
+        start.ads = false;
         game::GameStart::Boot(start);
         eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
     }

@@ -9,7 +9,7 @@ void TimeState::Advance(float dt) {
     if (dt > maximumDeltaTime) dt = maximumDeltaTime;
     ++frameCount;
     unscaledDeltaTime = dt;
-    deltaTime = dt * timeScale;
+    deltaTime = suspended ? 0 : dt * timeScale;
     time += deltaTime;
     unscaledTime += dt;
     realtimeSinceStartup += dt;
@@ -21,6 +21,8 @@ float Time::timeScale() { return TimeState::Current().timeScale; }
 void Time::SetTimeScale(float value) {
     TimeState::Current().timeScale = std::isfinite(value) && value > 0 ? value : 0;
 }
+void Time::SetSuspended(bool suspended) { TimeState::Current().suspended = suspended; }
+bool Time::suspended() { return TimeState::Current().suspended; }
 double Time::time() { return TimeState::Current().time; }
 double Time::unscaledTime() { return TimeState::Current().unscaledTime; }
 double Time::realtimeSinceStartup() { return TimeState::Current().realtimeSinceStartup; }

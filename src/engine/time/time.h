@@ -14,6 +14,9 @@ struct TimeState : EngineSubsystem<TimeState> {
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     int frameCount = 0;
+    // While true (a full-screen ad has the screen, as when the app is away) game time stands still whatever
+    // the time scale; real time runs on.
+    bool suspended = false;
     // Frame times above this are clamped (a debugger pause or a minimised window).
     float maximumDeltaTime = 0.1f;
 
@@ -29,6 +32,9 @@ public:
     static float timeScale();
     // Sets the game speed; negative or NaN values become 0.
     static void SetTimeScale(float value);
+    // Stops (or restarts) game time without touching the time scale the game set.
+    static void SetSuspended(bool suspended);
+    static bool suspended();
     static double time();
     static double unscaledTime();
     static double realtimeSinceStartup();

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/main_model.h"
+#include "services/ads_manager.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void IngameCanvas::Start() {
     if (bossComingImage) bossComingImage->gameObject().SetActive(false);
     if (bossComingFrame) bossComingFrame->gameObject().SetActive(false);
     ShowStartBoost();
+    AdsManager::ShowBanner();
 }
 
 void IngameCanvas::OnDestroy() { subscriptions.Clear(); }

@@ -24,6 +24,7 @@ protected:
         start.memoryProfile = true;
         start.seed = 1234;
         start.sound = false;
+        start.ads = false;
         game::GameStart::Boot(start);
         eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
     }

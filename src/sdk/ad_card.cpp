@@ -1,0 +1,130 @@
+#include "sdk/ad_card.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/overlay_canvas.h"
+#include "engine/ui/text.h"
+#include "sdk/ad_network.h"
+
+namespace sdk {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color COVER{0.02f, 0.03f, 0.06f, 0.94f};
+constexpr Color CARD{0.93f, 0.94f, 0.96f, 1};
+constexpr Color INK{0.1f, 0.12f, 0.16f, 1};
+constexpr Color ACCENT{0.16f, 0.48f, 0.86f, 1};
+
+// A UI child of `parent`, anchored at `anchor` (0..1 of the parent), `size` canvas units, offset `at`.
+RectTransform& Box(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
+    GameObject& go = parent.scene().CreateGameObject(name, GameObject::TransformKind::Rect);
+    go.transform().SetParent(&parent.transform(), false);
+    auto& rect = static_cast<RectTransform&>(go.transform());
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
+Text& Label(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text,
+            float fontSize, bool bold, Color color) {
+    Text& label = Box(parent, name, {0.5f, 0.5f}, at, size).gameObject().AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.bold = bold;
+    label.color = color;
+    return label;
+}
+
+}  // namespace
+
+AdCard& AdCard::Open(AdNetwork& network, AdFormat format, AdInfo info) {
+    GameObject& root = OverlayCanvas::Root();
+    GameObject& go = root.scene().CreateGameObject("Ad", GameObject::TransformKind::Rect);
+    go.transform().SetParent(&root.transform(), false);
+    auto& rect = static_cast<RectTransform&>(go.transform());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    go.SetActive(false);  // the close button and the focus come up together once it is built
+    AdCard& card = go.AddComponent<AdCard>();
+    card.network = network;
+    card.format = format;
+    card.info = std::move(info);
+    const AdSettings& s = network.settings();
+    card.length = format == AdFormat::Rewarded ? s.rewardedSeconds : s.interstitialSeconds;
+    card.closableAfter = std::min(s.closableAfter, card.length);
+    card.Build();
+    go.SetActive(true);
+    return card;
+}
+
+void AdCard::Build() {
+    GameObject& go = gameObject();
+    go.AddComponent<Image>().color = COVER;  // takes every press: nothing of the game is touched behind it
+    RectTransform& panel = Box(go, "Card", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    panel.gameObject().AddComponent<Image>().color = CARD;
+    Label(panel.gameObject(), "Sponsored", {0, 210}, {800, 80}, "Sponsored", 56, true, INK);
+    Label(panel.gameObject(), "Body", {0, 70}, {800, 120},
+          format == AdFormat::Rewarded ? "Watch to the end for your reward" : "A word from our sponsor", 36,
+          false, INK);
+    countdown = Label(panel.gameObject(), "Countdown", {0, -40}, {800, 60}, "", 36, false, INK);
+    RectTransform& close = Box(panel.gameObject(), "Close", {0.5f, 0.5f}, {0, -190}, {320, 110});
+    Image& face = close.gameObject().AddComponent<Image>();
+    face.color = ACCENT;
+    Label(close.gameObject(), "Label", {0, 0}, {300, 90}, "Close", 44, true, Color::white());
+    RectTransform& rim = Box(close.gameObject(), "Focus", {0.5f, 0.5f}, {0, 0}, {336, 126});
+    Image& rimImage = rim.gameObject().AddComponent<Image>();
+    rimImage.color = Color{1.0f, 0.8f, 0.25f, 0.45f};
+    rimImage.raycastTarget = false;
+    rim.SetSiblingIndex(0);
+    Button& button = close.gameObject().AddComponent<Button>();
+    button.targetGraphic = face;
+    button.focusMark = rim.gameObject();
+    subscriptions.Add(button.onClick, [this] { Close(); });
+    closeButton = button;
+    close.gameObject().SetActive(closableAfter <= 0);
+    FocusGroup& focus = go.AddComponent<FocusGroup>();
+    focus.firstSelected = button;
+    subscriptions.Add(focus.backEvent, [this] { Close(); });
+}
+
+void AdCard::Update() {
+    if (!network) return;
+    shown += Time::unscaledDeltaTime();
+    if (format == AdFormat::Rewarded && !paid && shown >= length) {
+        paid = true;
+        network->events(format).rewardReceived.Raise(info);
+    }
+    if (closeButton && !closeButton->gameObject().activeSelf() && closable())
+        closeButton->gameObject().SetActive(true);
+    if (!countdown) return;
+    const int left = static_cast<int>(std::ceil(std::max(0.0f, length - shown)));
+    if (format == AdFormat::Rewarded)
+        countdown->text = paid ? "Reward earned" : "Reward in " + std::to_string(left) + " s";
+    else
+        countdown->text = left > 0 ? "Ends in " + std::to_string(left) + " s" : "";
+}
+
+void AdCard::Close() {
+    if (!closable() || !network) return;
+    AdNetwork* owner = network.get();
+    network = nullptr;  // closes once
+    Destroy(gameObject());
+    owner->OnCardClosed(format, info);
+}
+
+}  // namespace sdk
