@@ -5,6 +5,7 @@
 #include "art/flag_art.h"
 #include "art/hud_art.h"
 #include "art/look_tables.h"
+#include "art/popup_art.h"
 #include "art/prop_art.h"
 #include "art/sea_art.h"
 #include "art/skeleton_library.h"
@@ -24,6 +25,7 @@ void ArtLibrary::RegisterAll() {
     PropArt::Register();
     FlagArt::Register();
     HudArt::Register();
+    PopupArt::Register();
 }
 
 }  // namespace game

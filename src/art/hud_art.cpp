@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/art_sprite.h"
+#include "art/ui_palette.h"
 #include "engine/math/mathf.h"
 
 namespace game {
@@ -12,15 +13,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-constexpr Color PANEL_BOTTOM{0.03f, 0.12f, 0.24f, 0.78f};
-constexpr Color PANEL_TOP{0.08f, 0.24f, 0.4f, 0.78f};
-constexpr Color RIM{0.6f, 0.88f, 1.0f, 0.55f};
-constexpr Color GOLD{1.0f, 0.8f, 0.25f, 1};
-constexpr Color GOLD_DARK{0.72f, 0.48f, 0.08f, 1};
-constexpr Color MANA_LOW{0.1f, 0.45f, 0.95f, 1};
-constexpr Color MANA_HIGH{0.45f, 0.9f, 1.0f, 1};
-constexpr Color DANGER{0.92f, 0.12f, 0.1f, 1};
 
 Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
 
@@ -44,7 +36,7 @@ void Panel(Painter& p, const Sprite& s, Color) {
     Rect box = Box(s);
     float radius = std::min(Radius(box, 0.5f), 22.0f);
     p.FillRoundedRect({box.x + 3, box.y - 5, box.width, box.height}, radius, Color{0, 0, 0, 0.25f});
-    p.FillRoundedRect(box, radius, PANEL_BOTTOM, PANEL_TOP);
+    p.FillRoundedRect(box, radius, UiPalette::PANEL_BOTTOM, UiPalette::PANEL_TOP);
     p.FillRoundedRect({box.x + 6, box.y + box.height * 0.55f, box.width - 12, box.height * 0.4f},
                       radius * 0.8f, Color{1, 1, 1, 0}, Color{1, 1, 1, 0.08f});
 }
@@ -62,7 +54,7 @@ void BarBack(Painter& p, const Sprite& s, Color) {
 void BarFill(Painter& p, const Sprite& s, Color) {
     Rect box = Inset(Box(s), 4);
     float radius = Radius(box, 0.5f);
-    p.FillRoundedRect(box, radius, MANA_LOW, MANA_HIGH);
+    p.FillRoundedRect(box, radius, UiPalette::MANA_LOW, UiPalette::MANA_HIGH);
     p.FillRoundedRect(
         {box.x + radius * 0.6f, box.y + box.height * 0.55f, box.width - radius * 1.2f, box.height * 0.28f},
         box.height * 0.14f, Color{1, 1, 1, 0.45f});
@@ -75,7 +67,7 @@ void Clock(Painter& p, const Sprite& s, Color) {
     p.StrokeEllipse(c, {r, r}, r * 0.16f, Color{0.2f, 0.45f, 0.7f, 1});
     p.StrokeLine(c, c + Vector2{0, r * 0.62f}, r * 0.14f, Color{0.1f, 0.18f, 0.3f, 1});
     p.StrokeLine(c, c + Vector2{r * 0.45f, 0}, r * 0.14f, Color{0.1f, 0.18f, 0.3f, 1});
-    p.FillCircle(c, r * 0.1f, DANGER);
+    p.FillCircle(c, r * 0.1f, UiPalette::DANGER);
 }
 
 // Two crossed blades: the kill counter's badge.
@@ -90,8 +82,8 @@ void CrossedSwords(Painter& p, const Sprite& s, Color) {
         std::array<Vector2, 5> outline{{blade[0], blade[1], blade[2], blade[3], {-r * 0.85f, r * 0.1f}}};
         p.FillPolygon(outline, Color{0.86f, 0.9f, 0.95f, 1});
         p.StrokeLine({-r * 0.8f, r * 0.02f}, {r * 0.7f, r * 0.02f}, r * 0.04f, Color{1, 1, 1, 1});
-        p.FillRect({-r * 0.62f, -r * 0.28f, r * 0.1f, r * 0.56f}, GOLD);
-        p.FillRect({-r * 0.95f, -r * 0.07f, r * 0.33f, r * 0.14f}, GOLD_DARK);
+        p.FillRect({-r * 0.62f, -r * 0.28f, r * 0.1f, r * 0.56f}, UiPalette::GOLD);
+        p.FillRect({-r * 0.95f, -r * 0.07f, r * 0.33f, r * 0.14f}, UiPalette::GOLD_DARK);
         p.Restore();
     }
 }
@@ -102,12 +94,12 @@ void Key(Painter& p, const Sprite& s, Color) {
     p.Save();
     p.Translate(c);
     p.Rotate(40);
-    p.FillCircle({-r * 0.5f, 0}, r * 0.38f, GOLD_DARK);
-    p.FillCircle({-r * 0.5f, 0}, r * 0.3f, GOLD);
-    p.FillCircle({-r * 0.5f, 0}, r * 0.13f, GOLD_DARK);
-    p.FillRect({-r * 0.2f, -r * 0.09f, r * 1.05f, r * 0.18f}, GOLD);
-    p.FillRect({r * 0.55f, -r * 0.36f, r * 0.13f, r * 0.3f}, GOLD);
-    p.FillRect({r * 0.3f, -r * 0.3f, r * 0.12f, r * 0.24f}, GOLD);
+    p.FillCircle({-r * 0.5f, 0}, r * 0.38f, UiPalette::GOLD_DARK);
+    p.FillCircle({-r * 0.5f, 0}, r * 0.3f, UiPalette::GOLD);
+    p.FillCircle({-r * 0.5f, 0}, r * 0.13f, UiPalette::GOLD_DARK);
+    p.FillRect({-r * 0.2f, -r * 0.09f, r * 1.05f, r * 0.18f}, UiPalette::GOLD);
+    p.FillRect({r * 0.55f, -r * 0.36f, r * 0.13f, r * 0.3f}, UiPalette::GOLD);
+    p.FillRect({r * 0.3f, -r * 0.3f, r * 0.12f, r * 0.24f}, UiPalette::GOLD);
     p.StrokeLine({-r * 0.15f, r * 0.05f}, {r * 0.8f, r * 0.05f}, r * 0.04f, Color{1, 0.95f, 0.7f, 1});
     p.Restore();
 }
@@ -116,7 +108,7 @@ void Key(Painter& p, const Sprite& s, Color) {
 void KeySlot(Painter& p, const Sprite& s, Color) {
     auto [c, r] = DiscOf(s);
     p.FillCircle(c, r, Color{0.02f, 0.08f, 0.16f, 0.8f});
-    p.StrokeEllipse(c, {r * 0.94f, r * 0.94f}, r * 0.08f, RIM);
+    p.StrokeEllipse(c, {r * 0.94f, r * 0.94f}, r * 0.08f, UiPalette::RIM);
 }
 
 // The boss warning banner: a red ribbon with a skull and the warning.
@@ -142,8 +134,8 @@ void BossBanner(Painter& p, const Sprite& s, Color) {
 void DangerFrame(Painter& p, const Sprite& s, Color) {
     Rect box = Box(s);
     float edge = std::min(box.width, box.height) * 0.16f;
-    Color solid{DANGER.r, DANGER.g, DANGER.b, 0.55f};
-    Color clear{DANGER.r, DANGER.g, DANGER.b, 0};
+    Color solid{UiPalette::DANGER.r, UiPalette::DANGER.g, UiPalette::DANGER.b, 0.55f};
+    Color clear{UiPalette::DANGER.r, UiPalette::DANGER.g, UiPalette::DANGER.b, 0};
     p.FillGradientRect({0, 0, box.width, edge}, solid, solid, clear, clear);
     p.FillGradientRect({0, box.height - edge, box.width, edge}, clear, clear, solid, solid);
     p.FillGradientRect({0, 0, edge, box.height}, solid, clear, clear, solid);
@@ -227,7 +219,8 @@ void ManaBadge(Painter& p, const Sprite& s, Color) {
     Badge(p, c, r, Color{0.1f, 0.35f, 0.85f, 1});
     // An infinity sign: two loops side by side.
     for (float side : {-1.0f, 1.0f})
-        p.StrokeEllipse(c + Vector2{side * r * 0.27f, 0}, {r * 0.27f, r * 0.2f}, r * 0.12f, MANA_HIGH);
+        p.StrokeEllipse(c + Vector2{side * r * 0.27f, 0}, {r * 0.27f, r * 0.2f}, r * 0.12f,
+                        UiPalette::MANA_HIGH);
 }
 
 }  // namespace

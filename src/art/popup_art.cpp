@@ -1,0 +1,94 @@
+#include "art/popup_art.h"
+
+#include <algorithm>
+#include <array>
+
+#include "art/art_sprite.h"
+#include "art/ui_palette.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+using P = UiPalette;
+
+Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
+Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
+float Corner(const Rect& r) { return std::min({r.width * 0.5f, r.height * 0.5f, 36.0f}); }
+
+// A rounded body with a drop shadow, a rim of `rim` and a soft sheen over its upper half.
+void Rounded(Painter& p, const Rect& box, Color bottom, Color top, Color rim) {
+    const float radius = Corner(box);
+    p.FillRoundedRect({box.x + 4, box.y - 8, box.width, box.height}, radius, P::SHADOW);
+    p.FillRoundedRect(box, radius, rim);
+    p.FillRoundedRect(Inset(box, 4), radius - 4, bottom, top);
+    p.FillRoundedRect({box.x + 10, box.y + box.height * 0.55f, box.width - 20, box.height * 0.38f},
+                      radius * 0.7f, Color{1, 1, 1, 0}, Color{1, 1, 1, 0.1f});
+}
+
+void Panel(Painter& p, const Sprite& s, Color) {
+    Rounded(p, Inset(Box(s), 8), Color{0.03f, 0.12f, 0.24f, 0.94f}, Color{0.08f, 0.24f, 0.4f, 0.94f}, P::RIM);
+}
+
+void Primary(Painter& p, const Sprite& s, Color) {
+    Rounded(p, Inset(Box(s), 6), P::ACTION_DARK, P::ACTION_LIGHT, Color{1, 0.93f, 0.75f, 0.9f});
+}
+
+void Secondary(Painter& p, const Sprite& s, Color) {
+    Rounded(p, Inset(Box(s), 6), P::PANEL_BOTTOM, P::PANEL_TOP, Color{0.85f, 0.95f, 1, 0.7f});
+}
+
+void Focus(Painter& p, const Sprite& s, Color) {
+    const Rect box = Box(s);
+    p.FillRoundedRect(box, Corner(box) + 6, P::GOLD_DARK);
+    p.FillRoundedRect(Inset(box, 3), Corner(box) + 3, P::GOLD);
+}
+
+void AdBadge(Painter& p, const Sprite& s, Color) {
+    const Vector2 c = s.size * 0.5f;
+    const float r = std::min(c.x, c.y);
+    p.FillCircle(c + Vector2{0, -r * 0.08f}, r * 0.96f, P::SHADOW);
+    p.FillEllipse(c, {r * 0.92f, r * 0.92f}, Color{0.55f, 0.95f, 0.6f, 1}, P::AD_GREEN);
+    std::array<Vector2, 3> play{{{-0.28f, 0.42f}, {0.46f, 0}, {-0.28f, -0.42f}}};
+    for (Vector2& v : play) v = c + v * r;
+    p.FillPolygon(play, P::TEXT);
+}
+
+void Pause(Painter& p, const Sprite& s, Color) {
+    const Rect box = Inset(Box(s), 4);
+    Rounded(p, box, P::PANEL_BOTTOM, P::PANEL_TOP, P::RIM);
+    const float w = box.width * 0.14f, h = box.height * 0.46f;
+    const Vector2 c = s.size * 0.5f;
+    p.FillRoundedRect({c.x - w * 1.6f, c.y - h / 2, w, h}, w * 0.3f, P::TEXT);
+    p.FillRoundedRect({c.x + w * 0.6f, c.y - h / 2, w, h}, w * 0.3f, P::TEXT);
+}
+
+// The countdown ring is a filled disc shown radially: the part left is drawn, a dark disc covers its middle.
+void Ring(Painter& p, const Sprite& s, Color) {
+    const Vector2 c = s.size * 0.5f;
+    const float r = std::min(c.x, c.y);
+    p.FillEllipse(c, {r, r}, P::GOLD, Color{1, 0.95f, 0.6f, 1});
+}
+
+void RingBack(Painter& p, const Sprite& s, Color) {
+    const Vector2 c = s.size * 0.5f;
+    const float r = std::min(c.x, c.y);
+    p.FillCircle(c, r, Color{0.02f, 0.06f, 0.14f, 0.9f});
+}
+
+}  // namespace
+
+void PopupArt::Register() {
+    ArtSprite::Add("popup_panel", {1000, 640}, Panel);
+    ArtSprite::Add("button_primary", {400, 130}, Primary);
+    ArtSprite::Add("button_secondary", {400, 130}, Secondary);
+    ArtSprite::Add("button_focus", {416, 146}, Focus);
+    ArtSprite::Add("ad_badge", {80, 80}, AdBadge);
+    ArtSprite::Add("icon_pause", {120, 120}, Pause);
+    ArtSprite::Add("revive_ring", {320, 320}, Ring);
+    ArtSprite::Add("revive_ring_back", {320, 320}, RingBack);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "ui/match/popup_pause.h"
+
+#include "core/game_controller.h"
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene_manager.h"
+#include "engine/tween/tween.h"
+#include "model/game_constant.h"
+#include "model/main_model.h"
+#include "services/sound_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr float POP_IN_SECONDS = 0.5f;
+}
+
+void PopupPause::Awake() { myRT = dynamic_cast<RectTransform*>(&transform()); }
+
+void PopupPause::OnEnable() {
+    if (!myRT) return;
+    myRT->SetLocalScale({0, 0, 1});
+    Tween::Scale(*myRT, 1.0f, POP_IN_SECONDS).SetEase(Ease::OutBack).SetUpdate(true);
+}
+
+void PopupPause::CloseOnClick() { GameController::Resume(); }
+
+void PopupPause::QuitOnClick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK);
+    MainModel::targetPopup = PopupType::None;
+    MainModel::gotBoost.clear();
+    SceneManager::LoadScene(quitScene);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+// The pause menu: Continue goes back to the match, Quit leaves it for the menu without results, booking or
+// an ad. The match runs on underneath (a death while it is open replaces it).
+class PopupPause : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> myRT;
+    // Where Quit goes: the menu (scene 1); until the menu exists, a new match.
+    int quitScene = 1;
+
+    void CloseOnClick();
+    void QuitOnClick();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+};
+
+}  // namespace game
