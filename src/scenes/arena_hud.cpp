@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
+#include "scenes/arena_popups.h"
 #include "scenes/arena_scene.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/ingame_canvas.h"
@@ -226,6 +227,7 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     BuildKeys(scene, canvas, hud);
     BuildBossWarning(scene, canvas, hud);
     BuildMatchOver(scene, canvas);
+    ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
     return parts;
 }
 

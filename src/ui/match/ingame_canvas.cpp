@@ -4,16 +4,20 @@
 #include <cstdio>
 
 #include "core/game_controller.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/time/random.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "services/ads_manager.h"
+#include "services/sound_manager.h"
 
 namespace game {
 
@@ -46,21 +50,63 @@ void IngameCanvas::Awake() {
     subscriptions.Add(GameController::displayTreasureKeyEvent, [this](bool before) { OnKeyDisplay(before); });
     subscriptions.Add(GameController::tutorialStepCompleteEvent,
                       [this](int step) { OnTutorialStepComplete(step); });
+    subscriptions.Add(GameController::resumeEvent, [this] { OnResume(); });
+    subscriptions.Add(GameController::reviveEvent, [this] { OnPlayerRevive(); });
 }
 
 void IngameCanvas::Start() {
     ShowHideTopDisplayObject(MainModel::tutorialDone);
     if (bossComingImage) bossComingImage->gameObject().SetActive(false);
     if (bossComingFrame) bossComingFrame->gameObject().SetActive(false);
+    if (popupBackground) tempColor = popupBackground->color;
+    if (pauseButton) subscriptions.Add(pauseButton->onClick, [this] { PauseOnClick(); });
     ShowStartBoost();
     AdsManager::ShowBanner();
 }
 
+// Escape opens the pause while nothing else is up; once a popup is open its own keys take over.
+void IngameCanvas::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape) && !PopupOpen()) PauseOnClick();
+}
+
+bool IngameCanvas::PopupOpen() const { return popupBackground && popupBackground->gameObject().activeSelf(); }
+
+void IngameCanvas::ShowHidePopup(GameObject& popup, bool toShow, bool stopGame) {
+    if (toShow && stopGame) GameController::StopGame();
+    if (popupPause && &popup != popupPause.get()) popupPause->SetActive(false);
+    popup.SetActive(toShow);
+    ShowHideTopDisplayObject(!toShow);
+    if (!popupBackground) return;
+    popupBackground->gameObject().SetActive(toShow);
+    const bool light = &popup == popupRevive.get() || &popup == popupPause.get();
+    tempColor.a = light ? 0.5f : 1.0f;
+    popupBackground->color = tempColor;
+}
+
+void IngameCanvas::PauseOnClick() {
+    if (!popupPause) return;
+    SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK);
+    ShowHidePopup(*popupPause, true, false);
+}
+
+void IngameCanvas::OnResume() {
+    if (popupPause) ShowHidePopup(*popupPause, false, false);
+}
+
+void IngameCanvas::OnPlayerRevive() {
+    MainModel::match.reviveCounter += 1;
+    if (popupBackground) popupBackground->gameObject().SetActive(false);
+    for (const Ref<GameObject>& object : topDisplayObjects)
+        if (object && object != startBoostTimer) object->SetActive(true);
+}
+
 void IngameCanvas::OnDestroy() { subscriptions.Clear(); }
 
+// The start-boost countdown comes back only while it is counting: a finished or absent boost would
+// otherwise show as an empty panel when a popup closes.
 void IngameCanvas::ShowHideTopDisplayObject(bool toShow) {
     for (const Ref<GameObject>& object : topDisplayObjects)
-        if (object) object->SetActive(toShow);
+        if (object) object->SetActive(toShow && (object != startBoostTimer || boostShowing));
 }
 
 void IngameCanvas::OnManaUpdate(float fraction) {
@@ -160,7 +206,8 @@ void IngameCanvas::ShowStartBoost() {
             MainModel::startBoostConfig.GetBoostByType(ToInt(MainModel::gotBoost[static_cast<size_t>(pick)]));
     }
     // No start boost (or no row for it): nothing counts down.
-    startBoostTimer->SetActive(boost != nullptr);
+    boostShowing = boost != nullptr;
+    startBoostTimer->SetActive(boostShowing);
     if (!boost) return;
     Transform& group = startBoostTimer->transform();
     if (group.childCount() > 1)
@@ -184,11 +231,15 @@ Routine IngameCanvas::ShowBoostCountdown(float remaining) {
 
 void IngameCanvas::HideBoostCountdown() {
     Ref<GameObject> group = startBoostTimer;
-    auto shrink = [group] {
+    auto shrink = [group, hud = Ref<IngameCanvas>(this)] {
         if (!group) return;
-        Tween::Scale(group->transform(), 0, 0.5f).SetDelay(0.5f).SetEase(Ease::InBack).OnComplete([group] {
-            if (group) group->SetActive(false);
-        });
+        Tween::Scale(group->transform(), 0, 0.5f)
+            .SetDelay(0.5f)
+            .SetEase(Ease::InBack)
+            .OnComplete([group, hud] {
+                if (hud) hud->boostShowing = false;
+                if (group) group->SetActive(false);
+            });
     };
     auto* text = startBoostTimerText ? startBoostTimerText->GetComponent<RectTransform>() : nullptr;
     if (!text) {

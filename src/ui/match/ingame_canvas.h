@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/object/component.h"
 #include "engine/object/event.h"
 #include "engine/object/ref.h"
 #include "engine/time/routine.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -37,6 +39,11 @@ public:
     // The key icon that flies into the key row, and the row's three slots.
     engine::Ref<engine::RectTransform> keyMove;
     std::array<engine::Ref<engine::RectTransform>, 3> keys;
+    // The dimming layer behind every popup, and the popups of a match.
+    engine::Ref<engine::Image> popupBackground;
+    engine::Ref<engine::GameObject> popupRevive;
+    engine::Ref<engine::GameObject> popupPause;
+    engine::Ref<engine::Button> pauseButton;
     // Seconds played in this match.
     int reviveTimer = 0;
 
@@ -44,13 +51,22 @@ public:
     static std::string FormatTime(int seconds);
     // Shows or hides every object of topDisplayObjects.
     void ShowHideTopDisplayObject(bool toShow);
+    // Presents or removes one popup over the dimmed match (with `stopGame` the match's fish go first); the
+    // pause popup never stays under another one, and the HUD hides while a popup is up.
+    void ShowHidePopup(engine::GameObject& popup, bool toShow, bool stopGame);
+    // The pause button (and Escape while no popup is open).
+    void PauseOnClick();
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void OnResume();
+    void OnPlayerRevive();
+    bool PopupOpen() const;
     void OnManaUpdate(float fraction);
     void OnUpdatePlayerKill(int kill);
     void OnUpdateSessionTime(int remainTime);
@@ -66,6 +82,9 @@ private:
     void FlyKey(engine::RectTransform& key);
 
     engine::Subscriptions subscriptions;
+    engine::Color tempColor{0, 0, 0, 1};
+    bool boostShowing = false;  // the start-boost countdown is on screen  // the dimmer's colour as built;
+                                // its alpha is set per popup
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_manager.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
 #include "services/sound_manager.h"
@@ -17,7 +19,14 @@ namespace {
 constexpr float POP_IN_SECONDS = 0.5f;
 }
 
-void PopupPause::Awake() { myRT = dynamic_cast<RectTransform*>(&transform()); }
+// Continue is also the popup's back action (Escape, the pad's B).
+void PopupPause::Awake() {
+    myRT = dynamic_cast<RectTransform*>(&transform());
+    if (continueButton) subscriptions.Add(continueButton->onClick, [this] { CloseOnClick(); });
+    if (quitButton) subscriptions.Add(quitButton->onClick, [this] { QuitOnClick(); });
+    if (auto* focus = gameObject().GetComponent<FocusGroup>())
+        subscriptions.Add(focus->backEvent, [this] { CloseOnClick(); });
+}
 
 void PopupPause::OnEnable() {
     if (!myRT) return;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/object/component.h"
+#include "engine/object/event.h"
 #include "engine/object/ref.h"
 
 namespace engine {
+class Button;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -14,6 +16,8 @@ namespace game {
 class PopupPause : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> myRT;
+    engine::Ref<engine::Button> continueButton;  // set in the scene
+    engine::Ref<engine::Button> quitButton;      // set in the scene
     // Where Quit goes: the menu (scene 1); until the menu exists, a new match.
     int quitScene = 1;
 
@@ -23,6 +27,9 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    engine::Subscriptions subscriptions;
 };
 
 }  // namespace game

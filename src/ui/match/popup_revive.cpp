@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/game_constant.h"
@@ -16,6 +17,10 @@ namespace game {
 
 using namespace engine;
 using K = GameConstant;
+
+void PopupRevive::Awake() {
+    if (reviveButton) subscriptions.Add(reviveButton->onClick, [this] { ReviveOnClick(); });
+}
 
 // Every opening is a fresh offer, so a second death in the match starts again from reviveTime.
 void PopupRevive::OnEnable() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/object/component.h"
+#include "engine/object/event.h"
 #include "engine/object/ref.h"
 #include "engine/time/routine.h"
 #include "engine/tween/tween_handle.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -19,12 +21,14 @@ class PopupRevive : public engine::Component {
 public:
     engine::Ref<engine::Text> timerText;        // seconds left; set in the scene
     engine::Ref<engine::Image> countdownImage;  // a filled image; set in the scene
+    engine::Ref<engine::Button> reviveButton;   // set in the scene
     int remainingTime = 0;
     engine::Coroutine countdownRoutine;
 
     void ReviveOnClick();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:
@@ -32,6 +36,7 @@ private:
     void Expire();
 
     engine::TweenHandle drain;
+    engine::Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_controller.h"
+#include "engine/input/input.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +61,17 @@ protected:
                                                     Text::Alignment::MiddleRight);
         UiBuilder::Picture(scene(), "Icon", boost, {0, 0.5f}, {}, {60, 60}, "");
         hud->startBoostTimer = boost.gameObject();
+        hud->topDisplayObjects.emplace_back(boost.gameObject());
+        Image& dimmer = UiBuilder::Picture(UiBuilder::Stretch(scene(), "PopupBackground", canvas), "");
+        dimmer.color = Color{0, 0, 0, 0.7f};
+        dimmer.gameObject().SetActive(false);
+        hud->popupBackground = dimmer;
+        for (GameObject** popup : {&pause, &revive}) {
+            *popup = &UiBuilder::Stretch(scene(), "Popup", canvas).gameObject();
+            (*popup)->SetActive(false);
+        }
+        hud->popupPause = *pause;
+        hud->popupRevive = *revive;
         subscriptions.Add(GameController::spawnBossEvent, [this] { ++bossSpawns; });
         subscriptions.Add(GameController::keyMoveCompleteEvent, [this] { ++keyArrivals; });
     }
@@ -67,6 +79,8 @@ protected:
 
     IngameCanvas* hud = nullptr;
     RectTransform* keyMove = nullptr;
+    GameObject* pause = nullptr;
+    GameObject* revive = nullptr;
     int bossSpawns = 0;
     int keyArrivals = 0;
     Subscriptions subscriptions;
@@ -157,6 +171,38 @@ TEST_F(IngameCanvasBoostTest, CountsTheBoostDownAndPutsItAway) {
     EXPECT_EQ(hud->startBoostTimerText->text, "00:00");
     Frames(150);
     EXPECT_FALSE(hud->startBoostTimer->activeSelf());
+}
+
+// Escape pauses: the HUD hides behind a half-dark layer while the match runs on; resuming brings the HUD
+// back, but not a start-boost panel that has nothing to count.
+TEST_F(IngameCanvasTest, PausingDimsTheMatchAndResumingBringsTheHudBack) {
+    Input::SetKey(KeyCode::Escape, true);
+    Frames(1);
+    Input::SetKey(KeyCode::Escape, false);
+    ASSERT_TRUE(pause->activeSelf());
+    EXPECT_TRUE(hud->popupBackground->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 0.5f);
+    EXPECT_FALSE(hud->sessionTimerText->gameObject().activeSelf());
+    GameController::Resume();
+    EXPECT_FALSE(pause->activeSelf());
+    EXPECT_FALSE(hud->popupBackground->gameObject().activeSelf());
+    EXPECT_TRUE(hud->sessionTimerText->gameObject().activeSelf());
+    EXPECT_FALSE(hud->startBoostTimer->activeSelf()) << "no start boost: no empty panel";
+}
+
+// Any other popup replaces the pause; popups that end the match darken the screen fully.
+TEST_F(IngameCanvasTest, AnotherPopupReplacesThePause) {
+    hud->PauseOnClick();
+    hud->ShowHidePopup(*revive, true, false);
+    EXPECT_FALSE(pause->activeSelf());
+    EXPECT_TRUE(revive->activeSelf());
+    EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 0.5f);
+    GameObject& results = scene().CreateGameObject("Results", GameObject::TransformKind::Rect);
+    int stops = 0;
+    subscriptions.Add(GameController::stopGameEvent, [&] { ++stops; });
+    hud->ShowHidePopup(results, true, true);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 1);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "scenes/popup_builder.h"
+
+#include <algorithm>
+
+#include "art/ui_palette.h"
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/ui_builder.h"
+
+namespace game {
+
+using namespace engine;
+using Align = Text::Alignment;
+
+namespace {
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr Vector2 TOP{0.5f, 1};
+constexpr float MAX_PANEL_WIDTH = 1400;
+constexpr float TITLE_SIZE = 72;
+constexpr float BUTTON_TEXT_SIZE = 44;
+constexpr float FOCUS_MARGIN = 8;
+constexpr Vector2 BADGE_SIZE{80, 80};
+}  // namespace
+
+RectTransform& PopupBuilder::Panel(Scene& scene, const std::string& name, Transform& parent, Vector2 size,
+                                   const std::string& title) {
+    RectTransform& root = UiBuilder::Stretch(scene, name, parent);
+    root.gameObject().SetActive(false);
+    root.gameObject().AddComponent<FocusGroup>();
+    RectTransform& panel =
+        *UiBuilder::Picture(scene, "Panel", root, CENTRE, {0, 0}, {std::min(size.x, MAX_PANEL_WIDTH), size.y},
+                            "popup_panel", Image::Type::Sliced)
+             .rectTransform();
+    RectTransform& banner =
+        *UiBuilder::Picture(scene, "TitleBanner", panel, TOP, {0, 0}, {std::min(size.x * 0.7f, 900.0f), 120},
+                            "button_secondary", Image::Type::Sliced)
+             .rectTransform();
+    UiBuilder::Label(scene, "Title", banner, CENTRE, {0, 0}, {banner.rect().width - 40, 100}, TITLE_SIZE,
+                     Align::MiddleCenter, UiPalette::GOLD, true)
+        .text = title;
+    return panel;
+}
+
+Button& PopupBuilder::TextButton(Scene& scene, const std::string& name, Transform& parent,
+                                 const std::string& label, Kind kind, Vector2 anchor, Vector2 position,
+                                 bool watchAd) {
+    // The rim sits behind the button, a little larger, and shows only while the button has the focus.
+    Image& rim = UiBuilder::Picture(scene, name + "Focus", parent, anchor, position,
+                                    BUTTON_SIZE + Vector2{2 * FOCUS_MARGIN, 2 * FOCUS_MARGIN}, "button_focus",
+                                    Image::Type::Sliced);
+    rim.raycastTarget = false;
+    rim.gameObject().SetActive(false);
+    Image& face = UiBuilder::Picture(scene, name, parent, anchor, position, BUTTON_SIZE,
+                                     kind == Kind::Primary ? "button_primary" : "button_secondary",
+                                     Image::Type::Sliced);
+    UiBuilder::Label(scene, "Label", *face.rectTransform(), CENTRE, {0, 0}, BUTTON_SIZE - Vector2{30, 20},
+                     BUTTON_TEXT_SIZE, Align::MiddleCenter, UiPalette::TEXT, true)
+        .text = label;
+    if (watchAd)
+        UiBuilder::Picture(scene, "AdBadge", *face.rectTransform(), {1, 1}, {-16, -16}, BADGE_SIZE,
+                           "ad_badge")
+            .raycastTarget = false;
+    Button& button = face.gameObject().AddComponent<Button>();
+    button.targetGraphic = face;
+    button.focusMark = rim.gameObject();
+    return button;
+}
+
+Image& PopupBuilder::Dimmer(Scene& scene, Transform& parent) {
+    RectTransform& rect = UiBuilder::Stretch(scene, "PopupBackground", parent);
+    Image& dimmer = rect.gameObject().AddComponent<Image>();
+    dimmer.color = UiPalette::DIMMER;
+    rect.gameObject().SetActive(false);
+    return dimmer;
+}
+
+}  // namespace game
