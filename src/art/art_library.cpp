@@ -4,6 +4,7 @@
 #include "art/fish_art.h"
 #include "art/flag_art.h"
 #include "art/hud_art.h"
+#include "art/icon_art.h"
 #include "art/look_tables.h"
 #include "art/prop_art.h"
 #include "art/sea_art.h"
@@ -24,6 +25,7 @@ void ArtLibrary::RegisterAll() {
     PropArt::Register();
     FlagArt::Register();
     HudArt::Register();
+    IconArt::Register();
 }
 
 }  // namespace game
