@@ -16,7 +16,7 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Run(std::vector<const char*> args) {
+Outcome Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "fishy");
     CLI::App app{"fishy: a program"};
     int count = 0;
@@ -31,7 +31,7 @@ Outcome Run(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, VersionPrintsTheProgramAndItsVersionOnOneLineAndEnds) {
-    Outcome o = Run({"--version"});
+    Outcome o = Parse({"--version"});
     EXPECT_FALSE(o.goOn);
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_TRUE(std::regex_match(o.out, std::regex("fishy [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << o.out;
@@ -39,7 +39,7 @@ TEST(CommandLineTest, VersionPrintsTheProgramAndItsVersionOnOneLineAndEnds) {
 }
 
 TEST(CommandLineTest, HelpListsVersion) {
-    Outcome o = Run({"--help"});
+    Outcome o = Parse({"--help"});
     EXPECT_FALSE(o.goOn);
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("--version"), std::string::npos) << o.out;
