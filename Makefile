@@ -101,7 +101,8 @@ test-install:
 # The metainfo's screenshot: an arena match half a minute in, played by the autopilot.
 screenshot: build
 	mkdir -p build/screenshots
-	./build/release/reefblade --screenshot build/screenshots/arena.png --frames 1800 --autopilot --seed 1
+	@shot="./build/release/reefblade --screenshot build/screenshots/arena.png --frames 1800 --autopilot --seed 1 --data-dir build/screenshots/profile"; \
+	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then xvfb-run -a $$shot; else $$shot; fi
 
 play: build
 	./build/release/reefblade

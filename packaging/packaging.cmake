@@ -29,7 +29,7 @@ add_custom_command(OUTPUT ${ICON_FILES}
                    VERBATIM)
 add_custom_target(reefblade_icons ALL DEPENDS ${ICON_FILES})
 
-# --- Man pages, from each program's --help and --version.
+# --- Man pages, from each program's --help and --version, with the files and environment it reads.
 find_program(HELP2MAN help2man)
 find_program(GZIP gzip)
 set(MAN_PAGES)
@@ -38,12 +38,13 @@ if(HELP2MAN AND GZIP)
     set(REEFBLADE_MAN_NAME_reefblade-sim "plays whole arena matches headless with an autopilot")
     foreach(program reefblade reefblade-sim)
         set(page ${PACKAGING_OUT}/man/${program}.6)
+        set(sections ${PROJECT_SOURCE_DIR}/packaging/${program}.h2m)
         add_custom_command(OUTPUT ${page}.gz
                            COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGING_OUT}/man
                            COMMAND ${HELP2MAN} --no-info --section 6 --name ${REEFBLADE_MAN_NAME_${program}}
-                                   --output ${page} $<TARGET_FILE:${program}>
+                                   --include ${sections} --output ${page} $<TARGET_FILE:${program}>
                            COMMAND ${GZIP} -9nf ${page}
-                           DEPENDS ${program}
+                           DEPENDS ${program} ${sections}
                            COMMENT "Writing the man page of ${program}"
                            VERBATIM)
         list(APPEND MAN_PAGES ${page}.gz)

@@ -91,12 +91,13 @@ private:
         const bool flat = Same(t[0].c, t[1].c) && Same(t[0].c, t[2].c);
         const float alpha = t[0].c.a;
         std::string fill = flat ? Hex(t[0].c) : fmt::format("url(#g{})", Gradient(t));
-        // Opaque triangles are edged in their own paint, so no seam of the background shows between
-        // neighbours when the viewer smooths their edges.
+        // Smoothed edges would let seams show between neighbours: opaque triangles are edged in their own
+        // paint; translucent ones (glows, rays, which fade out at their rims) are drawn unsmoothed, since an
+        // edge would show twice through them.
         std::string edge = opaque
                                ? fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"",
                                              fill, SEAM_WIDTH)
-                               : "";
+                               : " shape-rendering=\"crispEdges\"";
         body += fmt::format("<polygon points=\"{}\" fill=\"{}\"{}{}/>\n", points, fill,
                             flat ? Opacity(alpha) : "", edge);
     }

@@ -58,12 +58,13 @@ TEST_F(SvgWriterTest, AShadedTriangleRunsAGradientFromItsDarkEndToItsLightEnd) {
     EXPECT_NE(svg.find("fill=\"url(#g0)\""), std::string::npos) << svg;
 }
 
-TEST_F(SvgWriterTest, TranslucentPaintKeepsItsOpacityAndGetsNoSeamEdge) {
+TEST_F(SvgWriterTest, TranslucentPaintKeepsItsOpacityAndIsDrawnUnsmoothed) {
     const Color glass{0, 0, 1, 0.5f};
     Triangle(glass, glass, glass);
     const std::string svg = Svg();
     EXPECT_NE(svg.find("fill=\"#0000ff\" fill-opacity=\"0.500\""), std::string::npos) << svg;
     EXPECT_EQ(Count(svg, "stroke="), 0) << "an edge would show twice through translucent paint";
+    EXPECT_EQ(Count(svg, "shape-rendering=\"crispEdges\""), 1) << "smoothed edges would show seams";
 }
 
 TEST_F(SvgWriterTest, LeavesOutWhatHasNoVectorForm) {
