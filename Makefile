@@ -10,6 +10,8 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # build it installs: the distributable one.
 PREFIX ?= /usr/local
 INSTALL_PRESET ?= dist
+# What the last install wrote, DESTDIR included (CMake's own manifest is rewritten by every packaging run).
+INSTALLED_LIST = build/$(INSTALL_PRESET)/installed_files.txt
 JOBS ?= $(shell nproc)
 SOURCES = find src tests bench -name '*.h' -o -name '*.cpp'
 
@@ -77,16 +79,17 @@ build-install: deps-install
 install: build-install
 	@dest="$(DESTDIR)$(PREFIX)"; probe="$$dest"; while [ ! -e "$$probe" ]; do probe=$$(dirname "$$probe"); done; \
 	if [ -w "$$probe" ]; then sudo=""; else sudo="$(SUDO)"; fi; \
-	DESTDIR="$(DESTDIR)" $$sudo cmake --install build/$(INSTALL_PRESET) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" $$sudo cmake --install build/$(INSTALL_PRESET) --prefix "$(PREFIX)" && \
+	sed 's|^|$(DESTDIR)|' build/$(INSTALL_PRESET)/install_manifest.txt >$(INSTALLED_LIST)
 
-# Removes every file the last `make install` of $(INSTALL_PRESET) wrote (with the same DESTDIR).
+# Removes every file the last `make install` of $(INSTALL_PRESET) wrote, wherever it went.
 uninstall:
-	@manifest=build/$(INSTALL_PRESET)/install_manifest.txt; \
-	if [ ! -f "$$manifest" ]; then echo "uninstall: nothing installed from build/$(INSTALL_PRESET)" >&2; exit 1; fi; \
-	first=$$(head -n 1 "$$manifest"); probe=$$(dirname "$(DESTDIR)$$first"); \
+	@list=$(INSTALLED_LIST); \
+	if [ ! -f "$$list" ]; then echo "uninstall: nothing installed from build/$(INSTALL_PRESET)" >&2; exit 1; fi; \
+	probe=$$(dirname "$$(head -n 1 "$$list")"); \
 	while [ ! -e "$$probe" ]; do probe=$$(dirname "$$probe"); done; \
 	if [ -w "$$probe" ]; then sudo=""; else sudo="$(SUDO)"; fi; \
-	$$sudo scripts/uninstall.sh "$$manifest" "$(DESTDIR)"
+	$$sudo scripts/uninstall.sh "$$list" && rm -f "$$list"
 
 # The Debian package of the distributable build: build/dist/package/reefblade_VERSION_ARCH.deb.
 package:

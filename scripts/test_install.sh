@@ -86,21 +86,18 @@ metainfo=("$root"/share/metainfo/*.metainfo.xml)
 check "one metainfo file" test "${#metainfo[@]}" -eq 1 -a -f "${metainfo[0]}"
 check "metainfo validates" appstreamcli validate --no-net "${metainfo[0]}"
 
-# --- Uninstalling leaves no file.
-make -s -C "$repo" uninstall INSTALL_PRESET="$preset" DESTDIR="$dest" >/dev/null
-check "make uninstall leaves no file behind" test -z "$(find "$dest" -type f -o -type l)"
-
-# --- The Debian package of the same build: the installed files, under /usr, and the SDL2 runtime (packed
-# after uninstalling: packing installs into a staging folder and rewrites the build's install manifest).
+# --- The Debian package of the same build: the installed files, under /usr, and the SDL2 runtime.
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/reefblade_"$version"_*.deb)
-check "package depends on the SDL2 runtime packages" \
-  grep -Eq 'Depends:.*libsdl2-2\.0-0.*' <(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')
-for lib in libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 fonts-dejavu-core; do
-  check "package depends on $lib" grep -q "$lib" <(dpkg-deb -f "$deb" Depends)
+for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 fonts-dejavu-core; do
+  check "package depends on $lib" grep -qx "$lib" <(dpkg-deb -f "$deb" Depends | tr ',' '\n' | awk '{print $1}')
 done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\.||' | sort >"$scratch/packaged"
 check "package holds what make install installs" diff "$scratch/installed" "$scratch/packaged"
+
+# --- Uninstalling leaves no file, also after packaging (which rewrites CMake's own install manifest).
+make -s -C "$repo" uninstall INSTALL_PRESET="$preset" >/dev/null
+check "make uninstall leaves no file behind" test -z "$(find "$dest" -type f -o -type l)"
 
 if [ "$failures" -gt 0 ]; then
   echo "test-install: $failures check(s) failed" >&2
