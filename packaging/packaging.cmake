@@ -61,7 +61,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/reefblade.metainfo.xml.in
 
 # --- Install rules. The content's folder must stay Resources::INSTALLED_CONTENT_DIR away from the programs.
 install(TARGETS reefblade reefblade-sim RUNTIME DESTINATION bin)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION share/reefblade)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION share/reefblade PATTERN README.md EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/reefblade.desktop DESTINATION share/applications)
 install(FILES ${PACKAGING_OUT}/${REEFBLADE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${PACKAGING_OUT}/icons/ DESTINATION share/icons/hicolor)
