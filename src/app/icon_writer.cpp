@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -23,30 +24,36 @@ constexpr int MIN_SUPERSAMPLE = 4;
 // The SVG's own pixel size (it scales to any size).
 constexpr int SVG_SIDE = 512;
 
-// Averages `factor` x `factor` blocks of premultiplied ARGB pixels of a square picture into straight RGBA
-// bytes for a PNG (averaging premultiplied colour keeps see-through edges from darkening).
+// The average of the `factor` x `factor` block of premultiplied ARGB `pixels` (a square `side` wide) whose
+// top left is (left, top), as straight RGBA (averaging premultiplied colour keeps see-through edges from
+// darkening).
+std::array<Uint8, 4> Averaged(const std::vector<Uint32>& pixels, int side, int left, int top, int factor) {
+    unsigned a = 0, r = 0, g = 0, b = 0;
+    for (int y = top; y < top + factor; ++y)
+        for (int x = left; x < left + factor; ++x) {
+            const Uint32 p = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
+                                    static_cast<std::size_t>(x)];
+            a += p >> 24;
+            r += (p >> 16) & 0xFF;
+            g += (p >> 8) & 0xFF;
+            b += p & 0xFF;
+        }
+    auto straight = [a](unsigned c) {
+        return a ? static_cast<Uint8>(std::min<unsigned>(255, (c * 255 + a / 2) / a)) : Uint8{0};
+    };
+    const auto count = static_cast<unsigned>(factor * factor);
+    return {straight(r), straight(g), straight(b), static_cast<Uint8>((a + count / 2) / count)};
+}
+
+// A square picture `side` wide scaled down `factor` times, as straight RGBA bytes row by row.
 std::vector<Uint8> ScaledDown(const std::vector<Uint32>& pixels, int side, int factor) {
     const int out = side / factor;
-    std::vector<Uint8> rgba(static_cast<std::size_t>(out) * static_cast<std::size_t>(out) * 4);
+    std::vector<Uint8> rgba;
+    rgba.reserve(static_cast<std::size_t>(out) * static_cast<std::size_t>(out) * 4);
     for (int y = 0; y < out; ++y)
         for (int x = 0; x < out; ++x) {
-            unsigned sum[4] = {0, 0, 0, 0};  // a, r, g, b
-            for (int dy = 0; dy < factor; ++dy)
-                for (int dx = 0; dx < factor; ++dx) {
-                    Uint32 p = pixels[static_cast<std::size_t>((y * factor + dy) * side + x * factor + dx)];
-                    for (int k = 0; k < 4; ++k) sum[k] += (p >> (24 - 8 * k)) & 0xFF;
-                }
-            Uint8* o = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(out) +
-                              static_cast<std::size_t>(x)) *
-                             4];
-            const unsigned alpha = sum[0];
-            for (int k = 0; k < 3; ++k)
-                o[k] =
-                    alpha
-                        ? static_cast<Uint8>(std::min<unsigned>(255, (sum[k + 1] * 255 + alpha / 2) / alpha))
-                        : 0;
-            const unsigned n = static_cast<unsigned>(factor * factor);
-            o[3] = static_cast<Uint8>((alpha + n / 2) / n);
+            const std::array<Uint8, 4> p = Averaged(pixels, side, x * factor, y * factor, factor);
+            rgba.insert(rgba.end(), p.begin(), p.end());
         }
     return rgba;
 }
