@@ -2,19 +2,36 @@
 PACKAGES := cmake ninja-build g++ clang clang-format libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev libfmt-dev libcli11-dev pkg-config \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb xauth
+# What installing, packaging and their test need besides: man pages from the help texts, the desktop entry's
+# and the metainfo's validators, the Debian package tools.
+INSTALL_PACKAGES := help2man gzip desktop-file-utils appstream dpkg-dev file xvfb xauth
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+# Where `make install` puts the game (DESTDIR, when set, is put in front, as packagers expect), and which
+# build it installs: the distributable one.
+PREFIX ?= /usr/local
+INSTALL_PRESET ?= dist
+# What the last install wrote, DESTDIR included (CMake's own manifest is rewritten by every packaging run).
+INSTALLED_LIST = build/$(INSTALL_PRESET)/installed_files.txt
 JOBS ?= $(shell nproc)
 SOURCES = find src tests bench -name '*.h' -o -name '*.cpp'
 
-.PHONY: deps build build-debug build-strict build-dist test test-threads check-format ci play sim bench \
-        format clean
+.PHONY: deps deps-install build build-debug build-strict build-dist test test-threads check-format ci play sim \
+        bench format clean install uninstall package test-install screenshot
 
-deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# Installs the Debian packages of $(1) that are missing (apt-get update only then).
+define apt_install
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call apt_install,$(PACKAGES))
+
+deps-install: deps
+	$(call apt_install,$(INSTALL_PACKAGES))
 
 # The everyday optimised build: no link-time optimisation, so a one-file change relinks in seconds.
 build: deps
@@ -50,8 +67,45 @@ test-threads: deps
 check-format: deps
 	@$(SOURCES) | xargs clang-format --dry-run --Werror
 
-# What CI runs: the tests, then the stricter builds and checks.
-ci: test build-strict test-threads check-format
+# What CI runs: the tests and the installed game's check, then the stricter builds and checks.
+ci: test test-install build-strict test-threads check-format
+
+# Everything an install holds, built in $(INSTALL_PRESET): the programs, the icon and the man pages.
+build-install: deps-install
+	cmake --preset $(INSTALL_PRESET)
+	cmake --build --preset $(INSTALL_PRESET) -j $(JOBS) --target reefblade reefblade-sim reefblade_icons reefblade_man
+
+# `sudo` only when the target folder (or the nearest one that exists) is not writable.
+install: build-install
+	@dest="$(DESTDIR)$(PREFIX)"; probe="$$dest"; while [ ! -e "$$probe" ]; do probe=$$(dirname "$$probe"); done; \
+	if [ -w "$$probe" ]; then sudo=""; else sudo="$(SUDO)"; fi; \
+	DESTDIR="$(DESTDIR)" $$sudo cmake --install build/$(INSTALL_PRESET) --prefix "$(PREFIX)" && \
+	sed 's|^|$(DESTDIR)|' build/$(INSTALL_PRESET)/install_manifest.txt >$(INSTALLED_LIST)
+
+# Removes every file the last `make install` of $(INSTALL_PRESET) wrote, wherever it went.
+uninstall:
+	@list=$(INSTALLED_LIST); \
+	if [ ! -f "$$list" ]; then echo "uninstall: nothing installed from build/$(INSTALL_PRESET)" >&2; exit 1; fi; \
+	probe=$$(dirname "$$(head -n 1 "$$list")"); \
+	while [ ! -e "$$probe" ]; do probe=$$(dirname "$$probe"); done; \
+	if [ -w "$$probe" ]; then sudo=""; else sudo="$(SUDO)"; fi; \
+	$$sudo scripts/uninstall.sh "$$list" && rm -f "$$list"
+
+# The Debian package of the distributable build: build/dist/package/reefblade_VERSION_ARCH.deb.
+package:
+	$(MAKE) build-install INSTALL_PRESET=dist
+	cd build/dist && cpack -G DEB
+
+# Installs the build `make test` made into a scratch DESTDIR and checks the installed game from there.
+test-install:
+	$(MAKE) build-install INSTALL_PRESET=debug
+	scripts/test_install.sh debug
+
+# The metainfo's screenshot: an arena match half a minute in, played by the autopilot.
+screenshot: build
+	mkdir -p build/screenshots
+	@shot="./build/release/reefblade --screenshot build/screenshots/arena.png --frames 1800 --autopilot --seed 1 --data-dir build/screenshots/profile"; \
+	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then xvfb-run -a $$shot; else $$shot; fi
 
 play: build
 	./build/release/reefblade

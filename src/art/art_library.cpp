@@ -4,6 +4,7 @@
 #include "art/fish_art.h"
 #include "art/flag_art.h"
 #include "art/hud_art.h"
+#include "art/icon_art.h"
 #include "art/look_tables.h"
 #include "art/popup_art.h"
 #include "art/prop_art.h"
@@ -26,6 +27,7 @@ void ArtLibrary::RegisterAll() {
     FlagArt::Register();
     HudArt::Register();
     PopupArt::Register();
+    IconArt::Register();
 }
 
 }  // namespace game

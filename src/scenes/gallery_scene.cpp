@@ -13,8 +13,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/resources/resources.h"
-#include "engine/skeleton/region_attachment.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "scenes/skeleton_picture_box.h"
 
 namespace game {
 
@@ -32,24 +32,6 @@ struct Item {
     SpriteRef sprite;      // a sprite item, or
     std::string skinName;  // a skin of `skeleton`
 };
-
-// The box the skeleton's pictures cover in its setup pose, in skeleton units.
-Aabb PictureBox(Skeleton& skeleton) {
-    skeleton.UpdateWorldTransform();
-    Aabb box;
-    for (const Slot& slot : skeleton.slots()) {
-        const Attachment* attachment = slot.attachment();
-        const auto* region = attachment ? attachment->As<RegionAttachment>() : nullptr;
-        if (!region) continue;
-        Vector2 half{region->width / 2, region->height / 2};
-        Matrix2D toSkeleton =
-            slot.bone().worldMatrix() * Matrix2D::TRS(region->offset, region->rotation, {1, 1});
-        for (Vector2 corner :
-             {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, half, Vector2{-half.x, half.y}})
-            box.Include(toSkeleton.MultiplyPoint(corner));
-    }
-    return box;
-}
 
 // The centre of cell `index` of a grid `columns` wide whose first row is at the top.
 Vector2 CellCentre(int index, int columns, int rows) {
@@ -86,7 +68,7 @@ void AddSkins(Scene& scene, const std::shared_ptr<const SkeletonData>& data, con
         Skeleton probe(data);
         probe.SetSkin(item.skinName);
         probe.SetSlotsToSetupPose();
-        Aabb box = PictureBox(probe);
+        Aabb box = SkeletonPictureBox::Of(probe);
         boxes.push_back(box);
         if (box.valid()) longest = std::max({longest, box.max.x - box.min.x, box.max.y - box.min.y});
     }

@@ -8,11 +8,14 @@ namespace game {
 bool ParseCommandLine(CLI::App& app, int argc, const char* const* argv, const std::string& program,
                       int& exitCode) {
     exitCode = 0;
+    app.set_version_flag("--version", program + " " + REEFBLADE_VERSION, "Print the version and exit");
     try {
         app.parse(argc, argv);
         return true;
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
+    } catch (const CLI::CallForVersion& e) {
+        std::printf("%s\n", e.what());
     } catch (const CLI::ParseError& e) {
         exitCode = BadArgument(program, e.what());
     }

@@ -9,8 +9,9 @@ class App;
 namespace game {
 
 // The programs' one way of reading a command line: every option's default shows in --help; --help prints
-// the usage to stdout (exit code 0); a bad argument prints one line "PROGRAM: what is wrong" to stderr
-// (exit code 2). Returns true when the program should go on; otherwise `exitCode` says how to end.
+// the usage to stdout (exit code 0), --version one line "PROGRAM VERSION" (exit code 0); a bad argument
+// prints one line "PROGRAM: what is wrong" to stderr (exit code 2). Returns true when the program should go
+// on; otherwise `exitCode` says how to end.
 bool ParseCommandLine(CLI::App& app, int argc, const char* const* argv, const std::string& program,
                       int& exitCode);
 

@@ -43,8 +43,16 @@ void Resources::SetContentDirectory(fs::path dir) { overrideDir() = std::move(di
 fs::path Resources::ContentDirectory() {
     if (overrideDir()) return *overrideDir();
     if (const char* env = std::getenv("REEFBLADE_CONTENT_DIR"); env && *env) return env;
-    fs::path beside = ExecutableDirectory() / "content";
+    return ContentDirectoryOf(ExecutableDirectory());
+}
+
+fs::path Resources::ContentDirectoryOf(const fs::path& programDir) {
+    if (programDir.empty()) return REEFBLADE_SOURCE_CONTENT_DIR;
+    fs::path beside = programDir / "content";
     if (IsDirectory(beside)) return beside;
+    // An installed game: PREFIX/bin/reefblade reads PREFIX/share/reefblade, wherever PREFIX was moved to.
+    fs::path installed = programDir / INSTALLED_CONTENT_DIR;
+    if (IsDirectory(installed)) return installed.lexically_normal();
     return REEFBLADE_SOURCE_CONTENT_DIR;
 }
 

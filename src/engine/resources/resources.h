@@ -15,10 +15,16 @@ namespace engine {
 // come from whoever registered them (the game's art, at start-up).
 class Resources {
 public:
-    // The content directory: the one set here (--content) wins, then $REEFBLADE_CONTENT_DIR, then a
-    // "content" folder next to the executable, then the source tree's.
+    // Where an installed program finds its content, relative to the program's folder (PREFIX/bin).
+    static constexpr const char* INSTALLED_CONTENT_DIR = "../share/reefblade";
+
+    // The content directory: the one set here (--content) wins, then $REEFBLADE_CONTENT_DIR, then
+    // ContentDirectoryOf the running program's folder.
     static void SetContentDirectory(std::filesystem::path dir);
     static std::filesystem::path ContentDirectory();
+    // For a program in `programDir`: its "content" folder, else the installed content
+    // (INSTALLED_CONTENT_DIR), else the source tree's. Only existing folders count.
+    static std::filesystem::path ContentDirectoryOf(const std::filesystem::path& programDir);
 
     // "<name>.json" of the content directory, parsed. Throws ContentError naming the file when it is
     // missing or not valid JSON.
