@@ -6,7 +6,9 @@
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
+#include "engine/platform/platform.h"
 #include "engine/time/random.h"
+#include "engine/time/time.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -52,6 +54,27 @@ void IngameCanvas::Start() {
     if (bossComingImage) bossComingImage->gameObject().SetActive(false);
     if (bossComingFrame) bossComingFrame->gameObject().SetActive(false);
     ShowStartBoost();
+    if (noInternetNotice) noInternetNotice->SetActive(false);
+}
+
+void IngameCanvas::Update() {
+    if (MainModel::showNoInternet) GuardConnection();
+}
+
+// The freeze is held every frame (the death slow motion ends on real time and would otherwise restart the
+// clock); on the way back the match gets the speed it should have now (the slow motion may have ended
+// meanwhile), unless it already stood still when the network went (the end of a match).
+void IngameCanvas::GuardConnection() {
+    bool offline = Platform::internetReachability() == NetworkReachability::NotReachable;
+    if (offline) {
+        if (!frozenOffline) scaleBeforeFreeze = Time::timeScale();
+        frozenOffline = true;
+        Time::SetTimeScale(0);
+    } else if (frozenOffline) {
+        frozenOffline = false;
+        Time::SetTimeScale(scaleBeforeFreeze == 0 ? 0 : MainModel::match.currentTimeScale);
+    }
+    if (noInternetNotice) noInternetNotice->SetActive(offline);
 }
 
 void IngameCanvas::OnDestroy() { subscriptions.Clear(); }

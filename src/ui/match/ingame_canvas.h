@@ -37,6 +37,8 @@ public:
     // The key icon that flies into the key row, and the row's three slots.
     engine::Ref<engine::RectTransform> keyMove;
     std::array<engine::Ref<engine::RectTransform>, 3> keys;
+    // The no-connection notice; it blocks the match while shown.
+    engine::Ref<engine::GameObject> noInternetNotice;
     // Seconds played in this match.
     int reviveTimer = 0;
 
@@ -48,6 +50,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -64,6 +67,13 @@ private:
     // Three pulses of `image` (alpha 0.5 and back, 1 s each); `done` runs after the last.
     void PulseThreeTimes(engine::Image& image, std::function<void()> done);
     void FlyKey(engine::RectTransform& key);
+    // While the game may pause for a lost connection: stands the match still behind the notice while the
+    // device has no network, and gives it back its speed when the network returns.
+    void GuardConnection();
+
+    // The match is frozen by the guard; it then held this time scale.
+    bool frozenOffline = false;
+    float scaleBeforeFreeze = 1;
 
     engine::Subscriptions subscriptions;
 };
