@@ -13,13 +13,12 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* body)
     return size * count;
 }
 
-// libcurl's process-wide set-up, once, before the first transfer.
-void GlobalInit() {
+}  // namespace
+
+void HttpFetch::Prepare() {
     static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)done;
 }
-
-}  // namespace
 
 bool HttpFetch::IsUrl(const std::string& text) {
     return text.starts_with("http://") || text.starts_with("https://");
@@ -27,7 +26,6 @@ bool HttpFetch::IsUrl(const std::string& text) {
 
 std::optional<std::string> HttpFetch::Get(const std::string& url) {
     if (!IsUrl(url)) return std::nullopt;
-    GlobalInit();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) return std::nullopt;
     std::string body;

@@ -94,6 +94,7 @@ void RemoteConfigService::SetDefaults(const std::vector<std::pair<std::string, V
 
 void RemoteConfigService::Fetch(std::function<void(bool)> done) {
     if (worker.joinable()) worker.join();
+    if (HttpFetch::IsUrl(source)) HttpFetch::Prepare();
     engine::MainThreadQueue::Poster poster = engine::MainThreadQueue::Current().poster();
     std::weak_ptr<Shared> target = shared;
     worker = std::thread([poster, target, from = source, done = std::move(done)]() mutable {

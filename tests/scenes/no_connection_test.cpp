@@ -79,6 +79,18 @@ TEST_F(NoConnectionTest, WithTheNoticeSwitchedOffTheMatchPlaysOffline) {
     EXPECT_FALSE(NoticeShown());
 }
 
+// The fetched configuration may switch the notice off while it shows: the match goes on at once.
+TEST_F(NoConnectionTest, SwitchingTheNoticeOffReleasesAFrozenMatch) {
+    Boot(true);
+    ASSERT_TRUE(NoticeShown());
+    MainModel::showNoInternet = false;
+    int clock = Clock();
+    Frames(180);
+    EXPECT_LT(Clock(), clock);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(NoticeShown());
+}
+
 // The death slow motion ends on real time; coming back online must give the match its current speed.
 TEST_F(NoConnectionTest, TheMatchComesBackAtTheSpeedItShouldHaveNow) {
     Boot(false);

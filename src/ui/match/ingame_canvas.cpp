@@ -57,16 +57,16 @@ void IngameCanvas::Start() {
     if (noInternetNotice) noInternetNotice->SetActive(false);
 }
 
-void IngameCanvas::Update() {
-    if (MainModel::showNoInternet) GuardConnection();
-}
+void IngameCanvas::Update() { GuardConnection(); }
 
 // The freeze is held every frame (the death slow motion ends on real time and would otherwise restart the
 // clock); on the way back the match gets the speed it should have now (the slow motion may have ended
-// meanwhile), unless it already stood still when the network went (the end of a match).
+// meanwhile), unless it already stood still when the network went (the end of a match). Remote values that
+// switch the notice off while it shows release the match at once.
 void IngameCanvas::GuardConnection() {
-    bool offline = Platform::internetReachability() == NetworkReachability::NotReachable;
-    if (offline) {
+    bool hold =
+        MainModel::showNoInternet && Platform::internetReachability() == NetworkReachability::NotReachable;
+    if (hold) {
         if (!frozenOffline) scaleBeforeFreeze = Time::timeScale();
         frozenOffline = true;
         Time::SetTimeScale(0);
@@ -74,7 +74,7 @@ void IngameCanvas::GuardConnection() {
         frozenOffline = false;
         Time::SetTimeScale(scaleBeforeFreeze == 0 ? 0 : MainModel::match.currentTimeScale);
     }
-    if (noInternetNotice) noInternetNotice->SetActive(offline);
+    if (noInternetNotice && noInternetNotice->activeSelf() != hold) noInternetNotice->SetActive(hold);
 }
 
 void IngameCanvas::OnDestroy() { subscriptions.Clear(); }

@@ -67,8 +67,8 @@ private:
     // Three pulses of `image` (alpha 0.5 and back, 1 s each); `done` runs after the last.
     void PulseThreeTimes(engine::Image& image, std::function<void()> done);
     void FlyKey(engine::RectTransform& key);
-    // While the game may pause for a lost connection: stands the match still behind the notice while the
-    // device has no network, and gives it back its speed when the network returns.
+    // While the game may pause for a lost connection (showNoInternet): stands the match still behind the
+    // notice while the device has no network, and gives it back its speed when the network returns.
     void GuardConnection();
 
     // The match is frozen by the guard; it then held this time scale.
