@@ -1,6 +1,6 @@
 # Thin wrapper over CMake presets. `make test` and `make play` install what they need.
 PACKAGES := cmake ninja-build g++ clang clang-format libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev libfmt-dev libcli11-dev pkg-config \
+            nlohmann-json3-dev libfmt-dev libcli11-dev pkg-config libcurl4-openssl-dev \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb xauth
 # What installing, packaging and their test need besides: man pages from the help texts, the desktop entry's
 # and the metainfo's validators, the Debian package tools.

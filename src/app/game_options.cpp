@@ -34,6 +34,8 @@ std::string GalleryHelp() {
 
 std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv, int& exitCode) {
     GameOptions o;
+    // The game reports its events and takes the operator's tunables; the other programs do neither.
+    o.start.analytics = o.start.remoteFetch = o.start.ads = true;
     std::string window = std::to_string(o.window.width) + "x" + std::to_string(o.window.height);
     CLI::App app{"reefblade: a sword-fish arena game"};
     app.option_defaults()->always_capture_default();
@@ -43,6 +45,12 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
         "--content", o.start.contentDir,
         "Content directory (empty: $REEFBLADE_CONTENT_DIR, next to the program, or the source tree's)");
     app.add_option("--seed", o.start.seed, "Seed of the random generator (0: from the clock)");
+    app.add_option("--analytics-out", o.start.analyticsOut,
+                   "Append analytics events to this file (empty: analytics.jsonl in the data directory)");
+    app.add_option("--remote-config", o.start.remoteConfig,
+                   "Fetch the remote configuration from this file or http:// address (empty: "
+                   "remote_config.json in the data directory)");
+    app.add_flag("--offline", o.start.offline, "Behave as a device without any network");
     app.add_option("--window", window, "Window size in screen points, WIDTHxHEIGHT");
     app.add_flag("--fullscreen", o.window.fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_option("--screenshot", o.window.screenshot,

@@ -5,6 +5,8 @@
 #include "model/game_constant.h"
 #include "model/main_model.h"
 #include "services/ads_manager.h"
+#include "services/analytics_revenue_ads.h"
+#include "services/tracking_manager.h"
 
 namespace game {
 
@@ -35,6 +37,18 @@ void AdRewards::Wire(AdsManager& ads) {
     };
     ads.onInterstitialHidden = [] { GameController::InterstialHide(); };
     ads.onReviveClosedWithoutReward = [] { GameController::CloseAdsWithoutReward(); };
+    ads.onRevenuePaid = [](const sdk::AdInfo& info, const std::string& countryCode) {
+        AnalyticsRevenueAds::SendEventRealtime({countryCode, info.networkName, info.adUnitIdentifier,
+                                                info.placement, info.revenue, info.format});
+    };
+    ads.onInterstitialShown = [](const std::string& location) {
+        if (location == K::INTER_LOSE)
+            TrackingManager::InterstialLose();
+        else if (location == K::INTER_WIN)
+            TrackingManager::InterstialWin();
+        else if (location == K::INTER_START)
+            TrackingManager::InterstialStart();
+    };
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
 #include "services/sound_manager.h"
+#include "services/tracking_manager.h"
 
 using namespace engine;
 
@@ -213,6 +214,7 @@ void GameplayManager::EndGame() {
     // The boosters bought for this match are spent.
     MainModel::gotBoost.clear();
     GameController::Win();
+    if (isTut) TrackingManager::WinTutorial();
 }
 
 void GameplayManager::OnGameStop() {

@@ -71,7 +71,7 @@ public:
     static inline std::int64_t winShowRating = 2;
     static inline std::int64_t winToUnlockMap = 3;
     static inline std::int64_t loseTimeActiveStupid = 3;
-    static inline std::vector<std::string> difficultLevels;
+    static inline std::vector<std::string> difficultLevels{"0", "1"};  // the remote default "0,1"
     static inline bool showNoInternet = true;
     static inline std::int64_t stupidFishAmount = 0;
     static inline std::int64_t stupidFishTut = 5;

@@ -205,6 +205,20 @@ void BuildMatchOver(Scene& scene, RectTransform& canvas) {
     notice.panel = dim.gameObject();
 }
 
+// Above everything else of the HUD, so its dimmer keeps every tap off the match while it shows.
+void BuildNoInternetNotice(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
+    RectTransform& dim = UiBuilder::Stretch(scene, "NoInternetNotice", canvas);
+    dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.65f};
+    RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 300});
+    UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 80, Align::MiddleCenter, GOLD_TEXT,
+                     true)
+        .text = "No connection";
+    UiBuilder::Label(scene, "Hint", panel, {0.5f, 0}, {0, 40}, {860, 120}, 38, Align::MiddleCenter,
+                     Color::white())
+        .text = "The match waits until the network is back.";
+    hud.noInternetNotice = dim.gameObject();
+}
+
 }  // namespace
 
 ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
@@ -227,6 +241,7 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     BuildKeys(scene, canvas, hud);
     BuildBossWarning(scene, canvas, hud);
     BuildMatchOver(scene, canvas);
+    BuildNoInternetNotice(scene, canvas, hud);
     ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
     return parts;
 }

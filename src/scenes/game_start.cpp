@@ -7,7 +7,9 @@
 #include "art/sound/sound_library.h"
 #include "core/ad_rewards.h"
 #include "engine/audio/audio_clips.h"
+#include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
+#include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/file_prefs_store.h"
@@ -15,11 +17,15 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/time/random.h"
 #include "model/main_model.h"
+#include "model/remote_config.h"
 #include "scenes/arena_scene.h"
 #include "scenes/arena_values.h"
 #include "sdk/ad_network.h"
 #include "sdk/ad_settings.h"
+#include "sdk/event_log.h"
+#include "sdk/event_log_flusher.h"
 #include "services/ads_manager.h"
+#include "services/social_manager.h"
 #include "services/sound_manager.h"
 
 namespace game {
@@ -58,6 +64,29 @@ void StartAds(const StartOptions& options) {
     AdRewards::Wire(AdsManager::CreateIn(sdk::AdNetwork::Create(std::move(settings), options.seed)));
 }
 
+void OpenEventLog(const StartOptions& options) {
+    sdk::EventLog& log = sdk::EventLog::Shared();
+    if (!options.analyticsOut.empty())
+        log.Open(options.analyticsOut);
+    else if (options.analytics)
+        log.Open(DataDirectory() / sdk::EventLog::FILE_NAME);
+    else
+        log.Close();
+}
+
+// Each manager is built once per engine; a later Boot finds the ones already there.
+void CreateManagers(const StartOptions& options) {
+    Scene& persistent = SceneManager::persistentScene();
+    SoundManager::CreateIn(persistent, options.sound ? AudioClips::All() : std::vector<AudioClipPtr>{});
+    SocialManager::CreateIn(persistent);
+    if (persistent.FindObjectsOfType<sdk::EventLogFlusher>().empty())
+        persistent.CreateGameObject("EventLogFlusher").AddComponent<sdk::EventLogFlusher>();
+    if (!options.remoteFetch) return;
+    std::string activeFile =
+        options.memoryProfile ? std::string() : (DataDirectory() / RemoteConfig::ACTIVE_FILE_NAME).string();
+    RemoteConfig::CreateIn(persistent, options.remoteConfig, activeFile);
+}
+
 }  // namespace
 
 void GameStart::LoadProfile(const StartOptions& options) {
@@ -74,8 +103,9 @@ void GameStart::Boot(const StartOptions& options) {
     RegisterArtAndSound(options.sound);
     MainModel::LoadConfig(Resources::LoadText("Fake_Name").value_or("{}"));
     CountTutorialDone();
-    SoundManager::CreateIn(SceneManager::persistentScene(),
-                           options.sound ? AudioClips::All() : std::vector<AudioClipPtr>{});
+    OpenEventLog(options);
+    Platform::SetOffline(options.offline);
+    CreateManagers(options);
     if (options.ads) StartAds(options);
     ArenaValues arena = ArenaValues::Load();
     if (options.bots) arena.match.fakePlayerAmount = *options.bots;

@@ -13,15 +13,26 @@ struct StartOptions {
     std::string contentDir;      // empty: next to the program, or the source tree's
     std::uint64_t seed = 0;      // 0: from the clock
     bool sound = true;           // synthesise the clips; without, every sound plays silently
-    bool ads = true;             // run the ad network and the advertising manager
+    bool ads = false;            // run the ad network and the advertising manager (the game's window)
     std::optional<int> bots;     // bots per match instead of the arena's own number (stress runs)
+    // Analytics events go to this file; empty: to analytics.jsonl in the data directory when `analytics`,
+    // else nowhere. Off unless asked, so the simulator and the tests write nothing.
+    std::string analyticsOut;
+    bool analytics = false;
+    // Where the remote configuration is fetched from (a file or an http:// address); empty:
+    // remote_config.json in the data directory. Without `remoteFetch` the built-in values hold.
+    std::string remoteConfig;
+    bool remoteFetch = false;
+    bool offline = false;  // the game sees no network at all
 };
 
 // The one start-up of every program that plays the game: the window, the simulator and the tests that play
 // scenes. Boot runs, in this order: the data and content directories and the seed; the profile store; the
 // art and the sounds (once per process); the model's start-up load (tables, profile, flags, region); the
-// managers kept across scenes (sound, the ad network and advertising); the game's scenes. An engine must
-// exist; the caller then loads FIRST_SCENE.
+// event log and the network switch; the managers kept across scenes (each built once, the remote
+// configuration's fetch started with it; the ad network and advertising); the game's scenes. An engine must
+// exist; the caller then loads
+// FIRST_SCENE.
 class GameStart {
 public:
     GameStart() = delete;

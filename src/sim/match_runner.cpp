@@ -41,15 +41,17 @@ int MatchLength(const Scene& arena) {
     return managers.empty() ? MainModel::sessionTime : managers.front()->sessionTime;
 }
 
-// The simulator plays silently; without --data-dir each career lives in memory only.
+// The simulator plays silently on the built-in tunables (a fetch would land on a frame that depends on the
+// machine) and writes analytics only when asked; without --data-dir each career lives in memory only.
 StartOptions StartOptionsOf(const SimOptions& options) {
     StartOptions start;
     start.dataDir = options.dataDir;
     start.memoryProfile = options.dataDir.empty();
     start.seed = options.seed;
     start.sound = false;
-    start.ads = false;  // no match shows an ad yet; the chain that does comes with the end of a match
     start.bots = options.bots;
+    start.analyticsOut = options.analyticsOut;
+    start.offline = options.offline;
     return start;
 }
 

@@ -17,6 +17,9 @@ std::optional<SimOptions> SimOptions::Parse(int argc, const char* const* argv, i
     app.add_option("--data-dir", o.dataDir, "Keep the profile in this directory instead of in memory");
     app.add_option("--bots", bots, "Number of bots (stress mode; -1: the arena's own number)")
         ->check(CLI::Range(0, 1000000));
+    app.add_option("--analytics-out", o.analyticsOut,
+                   "Append the analytics events to this file (empty: none)");
+    app.add_flag("--offline", o.offline, "Play as a device without any network");
     if (!ParseCommandLine(app, argc, argv, "reefblade-sim", exitCode)) return std::nullopt;
     if (bots >= 0) o.bots = bots;
     return o;

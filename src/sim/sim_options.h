@@ -12,8 +12,10 @@ struct SimOptions {
     int matches = 1;
     std::uint64_t seed = 1;
     bool json = false;
-    std::string dataDir;      // empty: an in-memory profile
-    std::optional<int> bots;  // overrides the arena's bot count
+    std::string dataDir;       // empty: an in-memory profile
+    std::optional<int> bots;   // overrides the arena's bot count
+    std::string analyticsOut;  // empty: no analytics events are written
+    bool offline = false;      // the matches see no network (they stand still behind the notice)
 
     // Parses argv. On success returns the options; on --help prints the usage to stdout and returns
     // nullopt with exitCode 0; on bad arguments prints one line to stderr and returns nullopt with

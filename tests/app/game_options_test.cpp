@@ -16,9 +16,29 @@ std::optional<GameOptions> Parse(std::vector<const char*> args, int& code) {
 
 TEST(GameOptionsTest, ReadsEveryOption) {
     int code = -1;
-    auto o = Parse({"--data-dir", "/tmp/d", "--content", "/tmp/c", "--seed", "9", "--window", "800x600",
-                    "--fullscreen", "--screenshot", "/tmp/s.png", "--frames", "30", "--gallery",
-                    "fish:Swim_fast", "--autopilot", "--bench-frames", "600"},
+    auto o = Parse({"--data-dir",
+                    "/tmp/d",
+                    "--content",
+                    "/tmp/c",
+                    "--seed",
+                    "9",
+                    "--window",
+                    "800x600",
+                    "--fullscreen",
+                    "--screenshot",
+                    "/tmp/s.png",
+                    "--frames",
+                    "30",
+                    "--gallery",
+                    "fish:Swim_fast",
+                    "--autopilot",
+                    "--bench-frames",
+                    "600",
+                    "--analytics-out",
+                    "/tmp/a.jsonl",
+                    "--remote-config",
+                    "http://127.0.0.1:1/rc.json",
+                    "--offline"},
                    code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
@@ -33,6 +53,9 @@ TEST(GameOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->gallery, "fish:Swim_fast");
     EXPECT_TRUE(o->autopilot);
     EXPECT_EQ(o->window.benchFrames, 600);
+    EXPECT_EQ(o->start.analyticsOut, "/tmp/a.jsonl");
+    EXPECT_EQ(o->start.remoteConfig, "http://127.0.0.1:1/rc.json");
+    EXPECT_TRUE(o->start.offline);
 }
 
 TEST(GameOptionsTest, DefaultsPlayTheGameInAWindow) {
@@ -44,6 +67,9 @@ TEST(GameOptionsTest, DefaultsPlayTheGameInAWindow) {
     EXPECT_TRUE(o->gallery.empty());
     EXPECT_FALSE(o->start.memoryProfile) << "the window keeps the player's profile on disk";
     EXPECT_TRUE(o->start.sound);
+    EXPECT_TRUE(o->start.analytics) << "the game logs its events to the data directory";
+    EXPECT_TRUE(o->start.remoteFetch);
+    EXPECT_FALSE(o->start.offline);
 }
 
 TEST(GameOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {

@@ -24,6 +24,7 @@
 #include "scenes/prefabs/cage_template.h"
 #include "scenes/prefabs/fish_template.h"
 #include "scenes/prefabs/mana_point_template.h"
+#include "support/event_capture.h"
 #include "support/match_fixture.h"
 
 using namespace engine;
@@ -490,5 +491,34 @@ TEST_F(GameplayManagerTest, TheTutorialMatchWaitsForTheLastStep) {
     EXPECT_EQ(bots.size(), 9u);
     EXPECT_EQ(pointsWhenComplete, 50);
 }
+
+struct TutorialWinCase {
+    const char* name;
+    bool tutorial;
+    bool playerDead;
+    std::vector<std::string> reported;
+};
+
+class GameplayManagerTutorialWinTest : public GameplayManagerTest,
+                                       public testing::WithParamInterface<TutorialWinCase> {};
+
+// Only a tutorial match that ends with the player alive reports the tutorial win; a normal win does not.
+TEST_P(GameplayManagerTutorialWinTest, ATutorialWonAliveIsReportedToAnalyticsAndAttribution) {
+    test::EventCapture capture;
+    MainModel::tutorialDone = !GetParam().tutorial;
+    manager->fakePlayerAmount = 0;
+    Begin();
+    if (GetParam().tutorial) GameController::TutorialStepComplete(6);
+    PlayerFish().isDead = GetParam().playerDead;
+    Seconds(61);
+    EXPECT_EQ(capture.Names("analytics"), GetParam().reported);
+    EXPECT_EQ(capture.Names("attribution"), GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GameplayManagerTutorialWinTest,
+                         testing::Values(TutorialWinCase{"tutorial_won", true, false, {"WIN_TUTORIAL"}},
+                                         TutorialWinCase{"tutorial_died", true, true, {}},
+                                         TutorialWinCase{"normal_won", false, false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,8 +16,9 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
     int code = -1;
-    auto o =
-        Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x"}, code);
+    auto o = Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x",
+                    "--analytics-out", "/tmp/a.jsonl", "--offline"},
+                   code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(o->matches, 20);
@@ -25,6 +26,8 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->json);
     EXPECT_EQ(o->bots, 2000);
     EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->analyticsOut, "/tmp/a.jsonl");
+    EXPECT_TRUE(o->offline);
 }
 
 TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {

@@ -9,6 +9,7 @@ struct Platform::State {
     int sleepTimeout = SYSTEM_SETTING;
     int targetFrameRate = DEFAULT_FRAME_RATE;
     bool quitRequested = false;
+    bool offline = false;
 };
 
 Platform::State& Platform::state() {
@@ -33,7 +34,12 @@ void Platform::SetTargetFrameRate(int framesPerSecond) {
     state().targetFrameRate = framesPerSecond >= 1 ? framesPerSecond : DEFAULT_FRAME_RATE;
 }
 
-NetworkReachability Platform::internetReachability() { return backend().Reachability(); }
+NetworkReachability Platform::internetReachability() {
+    return state().offline ? NetworkReachability::NotReachable : backend().Reachability();
+}
+
+void Platform::SetOffline(bool offline) { state().offline = offline; }
+bool Platform::offline() { return state().offline; }
 std::string Platform::regionEnglishName() { return backend().RegionEnglishName(); }
 
 std::chrono::system_clock::time_point Platform::Now() { return backend().Now(); }

@@ -33,7 +33,11 @@ public:
     // Frames per second the frame loop aims for; values below 1 mean DEFAULT_FRAME_RATE.
     static void SetTargetFrameRate(int framesPerSecond);
 
+    // The backend's answer, or NotReachable while the game is set offline.
     static NetworkReachability internetReachability();
+    // Offline: the game behaves as a device without any network (the --offline flag).
+    static void SetOffline(bool offline);
+    static bool offline();
     // The English name of the device's region, spelled as the content names regions.
     static std::string regionEnglishName();
 

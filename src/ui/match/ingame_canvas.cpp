@@ -7,7 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
+#include "engine/platform/platform.h"
 #include "engine/time/random.h"
+#include "engine/time/time.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
@@ -62,10 +64,13 @@ void IngameCanvas::Start() {
     if (pauseButton) subscriptions.Add(pauseButton->onClick, [this] { PauseOnClick(); });
     ShowStartBoost();
     AdsManager::ShowBanner();
+    if (noInternetNotice) noInternetNotice->SetActive(false);
 }
 
-// Escape opens the pause while nothing else is up; once a popup is open its own keys take over.
+// Every frame: the connection guard; Escape opens the pause while nothing else is up (once a popup is open
+// its own keys take over).
 void IngameCanvas::Update() {
+    GuardConnection();
     if (Input::GetKeyDown(KeyCode::Escape) && !PopupOpen()) PauseOnClick();
 }
 
@@ -98,6 +103,24 @@ void IngameCanvas::OnPlayerRevive() {
     if (popupBackground) popupBackground->gameObject().SetActive(false);
     for (const Ref<GameObject>& object : topDisplayObjects)
         if (object && object != startBoostTimer) object->SetActive(true);
+}
+
+// The freeze is held every frame (the death slow motion ends on real time and would otherwise restart the
+// clock); on the way back the match gets the speed it should have now (the slow motion may have ended
+// meanwhile), unless it already stood still when the network went (the end of a match). Remote values that
+// switch the notice off while it shows release the match at once.
+void IngameCanvas::GuardConnection() {
+    bool hold =
+        MainModel::showNoInternet && Platform::internetReachability() == NetworkReachability::NotReachable;
+    if (hold) {
+        if (!frozenOffline) scaleBeforeFreeze = Time::timeScale();
+        frozenOffline = true;
+        Time::SetTimeScale(0);
+    } else if (frozenOffline) {
+        frozenOffline = false;
+        Time::SetTimeScale(scaleBeforeFreeze == 0 ? 0 : MainModel::match.currentTimeScale);
+    }
+    if (noInternetNotice && noInternetNotice->activeSelf() != hold) noInternetNotice->SetActive(hold);
 }
 
 void IngameCanvas::OnDestroy() { subscriptions.Clear(); }

@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::GameObject> popupRevive;
     engine::Ref<engine::GameObject> popupPause;
     engine::Ref<engine::Button> pauseButton;
+    // The no-connection notice; it blocks the match while shown.
+    engine::Ref<engine::GameObject> noInternetNotice;
     // Seconds played in this match.
     int reviveTimer = 0;
 
@@ -80,6 +82,13 @@ private:
     // Three pulses of `image` (alpha 0.5 and back, 1 s each); `done` runs after the last.
     void PulseThreeTimes(engine::Image& image, std::function<void()> done);
     void FlyKey(engine::RectTransform& key);
+    // While the game may pause for a lost connection (showNoInternet): stands the match still behind the
+    // notice while the device has no network, and gives it back its speed when the network returns.
+    void GuardConnection();
+
+    // The match is frozen by the guard; it then held this time scale.
+    bool frozenOffline = false;
+    float scaleBeforeFreeze = 1;
 
     engine::Subscriptions subscriptions;
     engine::Color tempColor{0, 0, 0, 1};
