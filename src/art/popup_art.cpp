@@ -78,6 +78,24 @@ void RingBack(Painter& p, const Sprite& s, Color) {
     p.FillCircle(c, r, Color{0.02f, 0.06f, 0.14f, 0.9f});
 }
 
+// A jaw of the transition mask: a deep shark-grey plate, lighter toward its bite, with a row of white teeth
+// along the edge that meets the other jaw (`teethUp`: the bite is the top edge).
+void Jaw(Painter& p, const Sprite& s, bool teethUp) {
+    const Rect box = Box(s);
+    const float tooth = 90;
+    const float edge = teethUp ? box.height - tooth * 0.8f : tooth * 0.8f;
+    const Color deep{0.09f, 0.13f, 0.2f, 1}, light{0.3f, 0.38f, 0.48f, 1};
+    const Rect plate = teethUp ? Rect{0, 0, box.width, edge} : Rect{0, edge, box.width, box.height - edge};
+    p.FillRoundedRect(plate, 0, teethUp ? deep : light, teethUp ? light : deep);
+    for (float x = 0; x < box.width; x += tooth) {
+        std::array<Vector2, 3> t{{{x, edge}, {x + tooth, edge}, {x + tooth / 2, teethUp ? box.height : 0}}};
+        p.FillPolygon(t, Color{0.96f, 0.96f, 0.92f, 1});
+    }
+}
+
+void JawTop(Painter& p, const Sprite& s, Color) { Jaw(p, s, false); }
+void JawBottom(Painter& p, const Sprite& s, Color) { Jaw(p, s, true); }
+
 }  // namespace
 
 void PopupArt::Register() {
@@ -89,6 +107,8 @@ void PopupArt::Register() {
     ArtSprite::Add("icon_pause", {120, 120}, Pause);
     ArtSprite::Add("revive_ring", {320, 320}, Ring);
     ArtSprite::Add("revive_ring_back", {320, 320}, RingBack);
+    ArtSprite::Add("mask_top", {3000, 1300}, JawTop);
+    ArtSprite::Add("mask_bottom", {3000, 1300}, JawBottom);
 }
 
 }  // namespace game

@@ -190,8 +190,9 @@ Ref<Joystick> BuildControls(Scene& scene, RectTransform& canvas) {
     return joystick;
 }
 
-void BuildMatchOver(Scene& scene, RectTransform& canvas) {
+void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& holder = UiBuilder::Stretch(scene, "MatchOver", canvas);
+    holder.gameObject().SetActive(false);  // the end of the match opens it
     MatchOverNotice& notice = holder.gameObject().AddComponent<MatchOverNotice>();
     notice.restartScene = ArenaScene::BUILD_INDEX;
     RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
@@ -202,7 +203,7 @@ void BuildMatchOver(Scene& scene, RectTransform& canvas) {
         .text = "Match over";
     notice.resultText = UiBuilder::Label(scene, "Result", panel, {0.5f, 0}, {0, 50}, {860, 170}, 40,
                                          Align::MiddleCenter, Color::white());
-    notice.panel = dim.gameObject();
+    hud.popupLose = holder.gameObject();
 }
 
 // Above everything else of the HUD, so its dimmer keeps every tap off the match while it shows.
@@ -240,9 +241,10 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     BuildKillBanners(scene, canvas);
     BuildKeys(scene, canvas, hud);
     BuildBossWarning(scene, canvas, hud);
-    BuildMatchOver(scene, canvas);
-    BuildNoInternetNotice(scene, canvas, hud);
     ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
+    BuildMatchOver(scene, canvas, hud);
+    ArenaPopups::BuildMask(scene, canvas);
+    BuildNoInternetNotice(scene, canvas, hud);
     return parts;
 }
 

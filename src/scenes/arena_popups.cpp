@@ -10,6 +10,7 @@
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/ingame_canvas.h"
+#include "ui/match/mask_shark.h"
 #include "ui/match/popup_pause.h"
 #include "ui/match/popup_revive.h"
 
@@ -68,6 +69,20 @@ GameObject& BuildPauseButton(Scene& scene, RectTransform& canvas, IngameCanvas& 
 }
 
 }  // namespace
+
+// Jaws tall enough to meet on any screen shape the canvas takes (a tall phone's canvas is twice as high).
+void ArenaPopups::BuildMask(Scene& scene, RectTransform& canvas) {
+    constexpr Vector2 JAW{3000, 1300};
+    RectTransform& holder = UiBuilder::Stretch(scene, "MaskShark", canvas);
+    MaskShark& mask = holder.gameObject().AddComponent<MaskShark>();
+    Image& top = UiBuilder::Picture(scene, "Top", holder, TOP, {0, 0}, JAW, "mask_top");
+    Image& bottom = UiBuilder::Picture(scene, "Bottom", holder, BOTTOM, {0, 0}, JAW, "mask_bottom");
+    top.raycastTarget = bottom.raycastTarget = false;  // the popups under it stay in reach once it opens
+    mask.topImgae = top.rectTransform();
+    mask.bottomImage = bottom.rectTransform();
+    mask.topShowPos = mask.bottomShowPos = 0;
+    mask.deltaPos = JAW.y + 100;
+}
 
 void ArenaPopups::Build(Scene& scene, RectTransform& canvas, IngameCanvas& hud, int quitScene) {
     hud.topDisplayObjects.emplace_back(BuildPauseButton(scene, canvas, hud));

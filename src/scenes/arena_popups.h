@@ -10,13 +10,15 @@ namespace game {
 class IngameCanvas;
 
 // The arena's popups over its HUD: the dimmer, the revive offer with its draining ring and the pause menu,
-// all built hidden, and the pause button among the HUD's top objects.
+// all built hidden, the pause button among the HUD's top objects, and the transition mask.
 class ArenaPopups {
 public:
     ArenaPopups() = delete;
 
     // Until the menu exists, Quit in the pause menu starts a new match on `quitScene`.
     static void Build(engine::Scene& scene, engine::RectTransform& canvas, IngameCanvas& hud, int quitScene);
+    // The transition mask over the whole HUD, open (its jaws off screen).
+    static void BuildMask(engine::Scene& scene, engine::RectTransform& canvas);
 };
 
 }  // namespace game

@@ -71,7 +71,7 @@ protected:
 
     // Plays the clock out, waits for the notice to take input, then presses a key as a player would.
     void FinishAndPlayAgain() {
-        Frames((SHORT_MATCH + 1) * 60);
+        Frames((SHORT_MATCH + 3) * 60);  // the clock, then the mask closing over the end of the match
         auto notices = scene().FindObjectsOfType<game::MatchOverNotice>();
         ASSERT_EQ(notices.size(), 1u);
         ASSERT_TRUE(notices.front()->shown()) << "the clock ran out";

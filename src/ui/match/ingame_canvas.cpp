@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/game_controller.h"
+#include "core/main_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
@@ -53,6 +54,18 @@ void IngameCanvas::Awake() {
     subscriptions.Add(GameController::tutorialStepCompleteEvent,
                       [this](int step) { OnTutorialStepComplete(step); });
     subscriptions.Add(GameController::resumeEvent, [this] { OnResume(); });
+    subscriptions.Add(GameController::playerDeadEvent, [this] { OnPlayerDead(); });
+    subscriptions.Add(GameController::winEvent, [this] { OnWin(); });
+    subscriptions.Add(GameController::hideAdsWithoutRewardEvent,
+                      [this] { CheckGetBoss(GameConstant::INTER_LOSE); });
+    subscriptions.Add(GameController::maskMoveCompleteEvent,
+                      [this](bool isShow, const std::string& name) { OnMaskMoveComplete(isShow, name); });
+    subscriptions.Add(GameController::interstitialHideEvent, [this] { OnAdDone(); });
+    subscriptions.Add(GameController::noInterAdsEvent, [this] { OnAdDone(); });
+    subscriptions.Add(GameController::closeTreasureEvent, [this] {
+        if (popupLose) ShowHidePopup(*popupLose, true, true);
+    });
+    subscriptions.Add(GameController::closeBossCollectionEvent, [this] { OnCloseBossCollection(); });
     subscriptions.Add(GameController::reviveEvent, [this] { OnPlayerRevive(); });
 }
 
@@ -96,6 +109,73 @@ void IngameCanvas::PauseOnClick() {
 
 void IngameCanvas::OnResume() {
     if (popupPause) ShowHidePopup(*popupPause, false, false);
+}
+
+void IngameCanvas::OnPlayerDead() {
+    SoundManager::StopMusic();
+    GameController::UpdateHighestRank();
+    if (popupRevive && ReviveOffered())
+        ShowHidePopup(*popupRevive, true, false);
+    else
+        CheckGetBoss(GameConstant::INTER_LOSE);
+}
+
+// Within the first reviveUnlimitTime seconds up to maxReviveTime revives; later only a first one.
+bool IngameCanvas::ReviveOffered() const {
+    if (MainModel::match.noRevive) return false;
+    const int used = MainModel::match.reviveCounter;
+    if (reviveTimer <= MainModel::reviveUnlimitTime) return used < MainModel::maxReviveTime;
+    return used == 0;
+}
+
+// Only first place wins; surviving the clock lower down is a loss.
+void IngameCanvas::OnWin() {
+    GameController::UpdateHighestRank();
+    MainModel::match.isWin = MainModel::match.highestRank == 1;
+    SoundManager::StopMusic();
+    CheckGetBoss(MainModel::match.isWin ? GameConstant::INTER_WIN : GameConstant::INTER_LOSE);
+}
+
+// Runs once a match: the chain's later events (a second death, a late ad close) find it under way.
+void IngameCanvas::CheckGetBoss(const std::string& interAdsName) {
+    if (ending) return;
+    ending = true;
+    if (MainModel::match.bossJustGet > 0 && popupGetBoss) {
+        ShowHidePopup(*popupGetBoss, true, true);
+        return;
+    }
+    MainController::ShowHideMask(true, interAdsName);
+}
+
+void IngameCanvas::OnCloseBossCollection() {
+    if (popupGetBoss) popupGetBoss->SetActive(false);
+    MainController::ShowHideMask(true,
+                                 MainModel::match.isWin ? GameConstant::INTER_WIN : GameConstant::INTER_LOSE);
+}
+
+void IngameCanvas::OnMaskMoveComplete(bool isShow, const std::string& adsName) {
+    if (!isShow || !ending) return;
+    if (!MainModel::hasAds) {
+        ShowEndgamePopup();
+        return;
+    }
+    awaitingAd = true;
+    AdsManager::ShowInterstitial(adsName, [] { GameController::NoInterAds(); });
+}
+
+// An interstitial closing outside the end of a match (a developer's ad, an app-open ad) ends nothing.
+void IngameCanvas::OnAdDone() {
+    if (!awaitingAd) return;
+    awaitingAd = false;
+    ShowEndgamePopup();
+}
+
+void IngameCanvas::ShowEndgamePopup() {
+    SoundManager::PlaySound(MainModel::match.isWin ? GameConstant::AUDIO_MUSIC_WIN
+                                                   : GameConstant::AUDIO_MUSIC_LOSE);
+    GameObject* end = MainModel::keyTreasure >= 3 && popupTreasure ? popupTreasure.get() : popupLose.get();
+    if (end) ShowHidePopup(*end, true, true);
+    MainController::ShowHideMask(false, "");
 }
 
 void IngameCanvas::OnPlayerRevive() {

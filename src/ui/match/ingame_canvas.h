@@ -44,6 +44,11 @@ public:
     engine::Ref<engine::GameObject> popupRevive;
     engine::Ref<engine::GameObject> popupPause;
     engine::Ref<engine::Button> pauseButton;
+    // The end of a match: the results (for now the "Match over" notice), the treasure chest and the freed
+    // boss's offer; the chest and the offer may be missing, and their steps are then skipped.
+    engine::Ref<engine::GameObject> popupLose;
+    engine::Ref<engine::GameObject> popupTreasure;
+    engine::Ref<engine::GameObject> popupGetBoss;
     // The no-connection notice; it blocks the match while shown.
     engine::Ref<engine::GameObject> noInternetNotice;
     // Seconds played in this match.
@@ -67,6 +72,16 @@ protected:
 
 private:
     void OnResume();
+    void OnPlayerDead();
+    void OnWin();
+    // Whether this death may still be revived: the revive rule over the match's time and revives used.
+    bool ReviveOffered() const;
+    // The end of a match, in order: the freed boss's offer, the mask, the interstitial, the end popup.
+    void CheckGetBoss(const std::string& interAdsName);
+    void OnMaskMoveComplete(bool isShow, const std::string& adsName);
+    void OnAdDone();
+    void ShowEndgamePopup();
+    void OnCloseBossCollection();
     void OnPlayerRevive();
     bool PopupOpen() const;
     void OnManaUpdate(float fraction);
@@ -91,9 +106,10 @@ private:
     float scaleBeforeFreeze = 1;
 
     engine::Subscriptions subscriptions;
-    engine::Color tempColor{0, 0, 0, 1};
-    bool boostShowing = false;  // the start-boost countdown is on screen  // the dimmer's colour as built;
-                                // its alpha is set per popup
+    engine::Color tempColor{0, 0, 0, 1};  // the dimmer's colour as built; its alpha is set per popup
+    bool boostShowing = false;            // the start-boost countdown is on screen
+    bool ending = false;                  // the end-of-match chain has begun
+    bool awaitingAd = false;              // the mask is closed; the interstitial (or its absence) is awaited
 };
 
 }  // namespace game

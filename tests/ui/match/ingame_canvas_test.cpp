@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_controller.h"
+#include "core/main_controller.h"
 #include "engine/input/input.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
@@ -34,7 +35,31 @@ class IngameCanvasTest : public test::ModelTest {
 protected:
     IngameCanvasTest() {
         MainModel::tutorialDone = true;
+        // The mask closes at once and says so, as the real one does a second later.
+        subscriptions.Add(game::MainController::showMaskEvent, [this](bool close, const std::string& name) {
+            if (!close) return;
+            placements.push_back(name);
+            GameController::MaskMoveComplete(true, name);
+        });
+        subscriptions.Add(GameController::spawnBossEvent, [this] { ++bossSpawns; });
+        subscriptions.Add(GameController::keyMoveCompleteEvent, [this] { ++keyArrivals; });
+        Build();
+    }
+    void SetUp() override { Frames(1); }
+
+    // A new match's HUD: the last one gone, the match state fresh.
+    void Reset() {
+        Destroy(*canvasRoot);
+        Frames(1);
+        MainModel::match = {};
+        placements.clear();
+        Build();
+        Frames(1);
+    }
+
+    void Build() {
         GameObject& root = scene().CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+        canvasRoot = &root;
         root.AddComponent<Canvas>();
         auto& canvas = static_cast<RectTransform&>(root.transform());
         canvas.SetSizeDelta(Canvas::REFERENCE_RESOLUTION);
@@ -72,15 +97,22 @@ protected:
         }
         hud->popupPause = *pause;
         hud->popupRevive = *revive;
-        subscriptions.Add(GameController::spawnBossEvent, [this] { ++bossSpawns; });
-        subscriptions.Add(GameController::keyMoveCompleteEvent, [this] { ++keyArrivals; });
+        for (GameObject** popup : {&lose, &treasure}) {
+            *popup = &UiBuilder::Stretch(scene(), "EndPopup", canvas).gameObject();
+            (*popup)->SetActive(false);
+        }
+        hud->popupLose = *lose;
+        hud->popupTreasure = *treasure;
     }
-    void SetUp() override { Frames(1); }
 
+    GameObject* canvasRoot = nullptr;
     IngameCanvas* hud = nullptr;
     RectTransform* keyMove = nullptr;
     GameObject* pause = nullptr;
     GameObject* revive = nullptr;
+    GameObject* lose = nullptr;
+    GameObject* treasure = nullptr;
+    std::vector<std::string> placements;  // the interstitial placements the closing mask carried
     int bossSpawns = 0;
     int keyArrivals = 0;
     Subscriptions subscriptions;
@@ -203,6 +235,81 @@ TEST_F(IngameCanvasTest, AnotherPopupReplacesThePause) {
     hud->ShowHidePopup(results, true, true);
     EXPECT_EQ(stops, 1);
     EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 1);
+}
+
+// The end of a match: the mask closes with the placement the outcome names, no interstitial is ready, so
+// the end popup comes up at once. Only first place surviving the clock wins.
+TEST_F(IngameCanvasTest, TheEndOfAMatchClosesTheMaskWithItsPlacementThenShowsTheEndPopup) {
+    const struct {
+        bool clockRanOut;
+        int bestRank;
+        const char* placement;
+        bool win;
+    } cases[] = {
+        {true, 1, "inter-win", true}, {true, 2, "inter-lose", false}, {false, 1, "inter-lose", false}};
+    for (const auto& c : cases) {
+        Reset();
+        Connection board =
+            GameController::updateHighestRankEvent.Add([&] { MainModel::match.highestRank = c.bestRank; });
+        MainModel::match.noRevive = true;  // a death ends the match
+        if (c.clockRanOut)
+            GameController::Win();
+        else
+            GameController::PlayerDead();
+        EXPECT_EQ(placements, std::vector<std::string>{c.placement});
+        EXPECT_EQ(MainModel::match.isWin, c.win) << c.placement;
+        EXPECT_TRUE(lose->activeSelf()) << c.placement;
+        EXPECT_FALSE(revive->activeSelf());
+    }
+}
+
+// With three keys the chest comes first; the results follow when it closes.
+TEST_F(IngameCanvasTest, WithThreeKeysTheChestComesBeforeTheResults) {
+    MainModel::keyTreasure = 3;
+    GameController::Win();
+    EXPECT_TRUE(treasure->activeSelf());
+    EXPECT_FALSE(lose->activeSelf());
+    GameController::CloseTreasure();
+    EXPECT_TRUE(lose->activeSelf());
+    MainModel::keyTreasure = 0;
+}
+
+// A death is offered a revive by the rule: within the first REVIVE_UNLIMITED_BEFORE seconds while fewer
+// than NUMBER_REVIVE revives were used, later only when none was.
+TEST_F(IngameCanvasTest, TheReviveRuleCountsTimeAndRevivesUsed) {
+    const struct {
+        std::int64_t limit, count;
+        std::vector<std::pair<int, bool>> deaths;  // seconds played, revive offered (and taken)
+    } cases[] = {
+        {0, 1, {{5, true}, {20, false}}},
+        {30, 3, {{10, true}, {20, true}, {25, true}, {28, false}}},
+        {30, 3, {{40, true}, {45, false}}},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        MainModel::reviveUnlimitTime = c.limit;
+        MainModel::maxReviveTime = c.count;
+        MainModel::sessionTime = 90;
+        for (auto [second, offered] : c.deaths) {
+            GameController::UpdateSessionTime(90 - second);
+            GameController::PlayerDead();
+            EXPECT_EQ(revive->activeSelf(), offered) << "death at " << second << " s";
+            if (!offered) break;
+            revive->SetActive(false);
+            GameController::Revive();
+        }
+        EXPECT_EQ(placements.size(), 1u) << "the last death ends the match";
+    }
+    MainModel::reviveUnlimitTime = 0;
+    MainModel::maxReviveTime = 1;
+}
+
+// An interstitial closing during play (not the end of a match) brings up no end popup.
+TEST_F(IngameCanvasTest, AnAdClosingDuringPlayEndsNothing) {
+    GameController::InterstialHide();
+    GameController::NoInterAds();
+    EXPECT_FALSE(lose->activeSelf());
+    EXPECT_TRUE(placements.empty());
 }
 
 }  // namespace

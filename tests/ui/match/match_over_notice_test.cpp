@@ -19,18 +19,16 @@ namespace {
 
 constexpr int NEXT_SCENE = 7;
 
-// The notice over an empty scene; "the next match" is a registered empty scene, so a restart shows as a
-// scene change.
+// The notice over an empty scene, as the end of a match opens it; "the next match" is a registered empty
+// scene, so a restart shows as a scene change.
 class MatchOverNoticeTest : public test::ModelTest {
 protected:
     MatchOverNoticeTest() {
         SceneManager::Register(NEXT_SCENE, "Next", [](Scene&) {});
-        GameObject& holder = scene().CreateGameObject("MatchOver");
-        notice = &holder.AddComponent<game::MatchOverNotice>();
-        panel = &scene().CreateGameObject("Panel");
-        panel->transform().SetParent(&holder.transform());
-        notice->panel = *panel;
-        notice->resultText = panel->AddComponent<Text>();
+        holder = &scene().CreateGameObject("MatchOver");
+        holder->SetActive(false);
+        notice = &holder->AddComponent<game::MatchOverNotice>();
+        notice->resultText = holder->AddComponent<Text>();
         notice->restartScene = NEXT_SCENE;
         Frames(1);
     }
@@ -44,53 +42,40 @@ protected:
     }
     bool Restarted() { return SceneManager::GetActiveScene().buildIndex() == NEXT_SCENE; }
 
+    GameObject* holder = nullptr;
     game::MatchOverNotice* notice = nullptr;
-    GameObject* panel = nullptr;
 };
 
-TEST_F(MatchOverNoticeTest, StaysHiddenDuringTheMatch) {
-    EXPECT_FALSE(panel->activeSelf());
+TEST_F(MatchOverNoticeTest, WaitsHiddenForTheEndOfTheMatch) {
+    EXPECT_FALSE(notice->shown());
     Press();
     EXPECT_FALSE(Restarted());
 }
 
-// Only first place wins, and only when the clock ran out with the player alive. The best rank is what the
-// board books when the notice asks for it.
+// It names the outcome the match booked: a win, or the best rank reached.
 TEST_F(MatchOverNoticeTest, NamesTheOutcome) {
     const struct {
-        bool survived;
-        int bestRank;
         bool win;
+        int bestRank;
         const char* says;
-    } cases[] = {
-        {true, 1, true, "You won!"}, {true, 3, false, "Best rank: #3"}, {false, 1, false, "Best rank: #1"}};
+    } cases[] = {{true, 1, "You won!"}, {false, 3, "Best rank: #3"}, {false, 1, "Best rank: #1"}};
     for (const auto& c : cases) {
-        // A fresh notice per case; the earlier ones have shown already and ignore later ends.
-        GameObject& holder = scene().CreateGameObject("MatchOver");
-        auto& fresh = holder.AddComponent<game::MatchOverNotice>();
-        fresh.resultText = holder.AddComponent<Text>();
-        Frames(1);
-        Connection board =
-            GameController::updateHighestRankEvent.Add([&] { MainModel::match.highestRank = c.bestRank; });
-        if (c.survived)
-            GameController::Win();
-        else
-            GameController::PlayerDead();
-        EXPECT_TRUE(fresh.shown());
-        EXPECT_EQ(MainModel::match.isWin, c.win) << c.says;
-        EXPECT_NE(fresh.resultText->text.find(c.says), std::string::npos) << fresh.resultText->text;
+        MainModel::match.isWin = c.win;
+        MainModel::match.highestRank = c.bestRank;
+        holder->SetActive(true);
+        EXPECT_TRUE(notice->shown());
+        EXPECT_NE(notice->resultText->text.find(c.says), std::string::npos) << notice->resultText->text;
+        holder->SetActive(false);
     }
 }
 
 TEST_F(MatchOverNoticeTest, AKeyStartsTheNextMatchOnlyAfterAMoment) {
-    GameController::PlayerDead();
+    holder->SetActive(true);
     Press();
     EXPECT_FALSE(Restarted()) << "a key held from play must not restart at once";
-    EXPECT_EQ(Time::timeScale(), 0) << "the ended match stands still";
     Frames(60);
     Press();
     EXPECT_TRUE(Restarted());
-    EXPECT_EQ(Time::timeScale(), 1) << "the next match runs at full speed";
 }
 
 }  // namespace
