@@ -95,9 +95,12 @@ void Transform::Refresh() const {
     dirty = false;
 }
 
+// A clean transform has clean ancestors (Refresh cleans the chain from the top), so every change above a
+// clean transform reaches it here and moves its counter.
 void Transform::MarkDirty() {
-    if (dirty) return;  // descendants were marked when this one was
+    if (dirty) return;  // descendants were marked (and counted) when this one was
     dirty = true;
+    ++changes;
     for (Transform* c : children) c->MarkDirty();
 }
 

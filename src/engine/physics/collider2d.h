@@ -37,6 +37,12 @@ protected:
     Collider2D() = default;
     // Appends the shape, mapped by the object's local-to-world matrix, to `buffer` and returns it.
     virtual WorldShape BuildWorldShape(const Matrix2D& localToWorld, ShapeBuffer& buffer) const = 0;
+    // Whether the world shape may be kept from one step to the next while the transform, `offset` and
+    // `shapeRevision` stay the same. Shapes set through plain fields (a circle's radius, a box's size) map
+    // only a few points and are rebuilt every step instead.
+    virtual bool KeepsWorldShape() const { return false; }
+    // Moved by a shape that KeepsWorldShape each time its local outline changes.
+    std::uint32_t shapeRevision = 0;
 
     void OnEnable() final;
     void OnDisable() final;

@@ -119,7 +119,6 @@ void PhysicsWorld::IntegrateBodies(float dt) {
 }
 
 void PhysicsWorld::SyncShapes() {
-    shapes.Clear();
     items.clear();
     for (std::uint32_t s = 0; s < proxies.size(); ++s) {
         Proxy& p = proxies[s];
@@ -128,13 +127,28 @@ void PhysicsWorld::SyncShapes() {
         p.synced = true;
         Snapshot& snap = snapshots[s];
         snap.object = p.object;
-        snap.shape = p.collider->BuildWorldShape(p.transform->localToWorldMatrix(), shapes);
+        SyncShape(p, snap);
         // A layer outside 0..31 touches nothing, like an empty shape.
         if (snap.shape.empty() || !Layers::IsValid(p.layer)) continue;
         items.push_back(
             {snap.shape.box, s, static_cast<std::uint32_t>(p.layer), matrix.CollidesWith(p.layer)});
     }
     grid.Build(items);
+}
+
+void PhysicsWorld::SyncShape(Proxy& p, Snapshot& snap) {
+    const Matrix2D& m = p.transform->localToWorldMatrix();  // refreshed first, so its count is current
+    const Collider2D& c = *p.collider;
+    bool keeps = c.KeepsWorldShape();
+    if (keeps && p.shapeKept && p.transformChanges == p.transform->changeCount() &&
+        p.shapeRevision == c.shapeRevision && p.offset == c.offset)
+        return;
+    snap.buffer.Clear();
+    snap.shape = c.BuildWorldShape(m, snap.buffer);
+    p.shapeKept = keeps;
+    p.transformChanges = p.transform->changeCount();
+    p.shapeRevision = c.shapeRevision;
+    p.offset = c.offset;
 }
 
 // Marks the contacts that still overlap as seen in this step and gathers the pairs that are new.
@@ -146,7 +160,7 @@ void PhysicsWorld::FindOverlaps() {
         const Snapshot& sb = snapshots[b];
         if (sa.object == sb.object) return;
         ++tested;
-        if (!ShapeOverlap::Shapes(sa.shape, sb.shape, shapes)) return;
+        if (!ShapeOverlap::Shapes(sa.shape, sa.buffer, sb.shape, sb.buffer)) return;
         std::uint32_t k = FindContact(a, b);
         if (k != NONE)
             contacts[k].seen = stepCount;
@@ -291,7 +305,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 point, float radius
     grid.Query(probe.box, [&](std::uint32_t slot) {
         const Proxy& p = proxies[slot];
         if (!p.collider || !p.synced || !layerMask.Contains(p.layer)) return;
-        if (ShapeOverlap::Shapes(probe, snapshots[slot].shape, shapes)) found.push_back(p.collider);
+        const Snapshot& snap = snapshots[slot];
+        if (ShapeOverlap::Shapes(probe, snap.buffer, snap.shape, snap.buffer)) found.push_back(p.collider);
     });
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
         return a->GetInstanceID() < b->GetInstanceID();

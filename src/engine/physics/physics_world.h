@@ -75,11 +75,18 @@ private:
         int layer = 0;
         bool synced = false;      // snapshots[slot] holds its shape as of the last step
         std::vector<Link> links;  // one per contact it is in
+        // What the kept world shape was built from (see Collider2D::KeepsWorldShape).
+        bool shapeKept = false;
+        std::uint32_t transformChanges = 0;
+        std::uint32_t shapeRevision = 0;
+        Vector2 offset;
     };
-    // What the pair search reads for each slot, kept apart from the rest so that it stays dense.
+    // What the pair search reads for each slot, kept apart from the rest so that it stays dense. Each
+    // slot holds its own corners, so a shape whose inputs did not change is kept as it is.
     struct Snapshot {
         const GameObject* object = nullptr;
         WorldShape shape;
+        ShapeBuffer buffer;
     };
     // A pair of colliders in contact, the lower creation id first.
     struct Contact {
@@ -108,6 +115,8 @@ private:
 
     void IntegrateBodies(float dt);
     void SyncShapes();
+    // Maps the collider's shape into its slot, unless the kept one was built from the same inputs.
+    void SyncShape(Proxy& proxy, Snapshot& snapshot);
     void FindOverlaps();
     void EndParted();
     void BeginFresh();
@@ -130,7 +139,6 @@ private:
     std::vector<Snapshot> snapshots;  // by slot, like proxies
     std::vector<std::uint32_t> freeSlots;
     std::vector<Rigidbody2D*> bodies;
-    ShapeBuffer shapes;
     BroadPhaseGrid grid;
     CollisionMatrix matrix;
     std::vector<GridItem> items;

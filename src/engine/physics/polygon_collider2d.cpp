@@ -42,6 +42,7 @@ std::vector<std::vector<Vector2>> PolygonCollider2D::convexParts() const {
 }
 
 void PolygonCollider2D::RebuildParts() {
+    ++shapeRevision;
     parts.Clear();
     for (const auto& path : paths)
         for (const auto& piece : ConvexDecomposition::Split(path)) parts.Add(piece);

@@ -31,6 +31,7 @@ public:
 
 protected:
     WorldShape BuildWorldShape(const Matrix2D& localToWorld, ShapeBuffer& buffer) const override;
+    bool KeepsWorldShape() const override { return true; }
 
 private:
     void RebuildParts();
