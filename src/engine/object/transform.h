@@ -88,6 +88,11 @@ private:
     mutable float worldRot = 0;
     mutable bool dirty = true;
     std::uint32_t changes = 0;
+    // Cosine and sine of the local rotation whose bits are `turnedBits`: most refreshes move an object
+    // without turning it, and the trigonometry is the dearest part of one.
+    mutable std::uint32_t turnedBits = 0;
+    mutable float turnedCos = 1;
+    mutable float turnedSin = 0;
     void Refresh() const;
 };
 
