@@ -17,6 +17,10 @@ std::optional<SimOptions> SimOptions::Parse(int argc, const char* const* argv, i
     app.add_option("--data-dir", o.dataDir, "Keep the profile in this directory instead of in memory");
     app.add_option("--bots", bots, "Number of bots (stress mode; -1: the arena's own number)")
         ->check(CLI::Range(0, 1000000));
+    app.add_flag("--immortal", o.immortal, "The player's fish cannot die");
+    app.add_option("--frames", o.frames,
+                   "Bench: play one match and time this many frames once every bot has spawned (0: off)")
+        ->check(CLI::Range(0, 10000000));
     if (!ParseCommandLine(app, argc, argv, "reefblade-sim", exitCode)) return std::nullopt;
     if (bots >= 0) o.bots = bots;
     return o;

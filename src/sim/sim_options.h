@@ -14,6 +14,8 @@ struct SimOptions {
     bool json = false;
     std::string dataDir;      // empty: an in-memory profile
     std::optional<int> bots;  // overrides the arena's bot count
+    bool immortal = false;    // the player's fish cannot die (its shield never runs out)
+    int frames = 0;           // above 0: a bench that times this many frames once every bot has spawned
 
     // Parses argv. On success returns the options; on --help prints the usage to stdout and returns
     // nullopt with exitCode 0; on bad arguments prints one line to stderr and returns nullopt with
