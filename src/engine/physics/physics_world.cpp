@@ -20,7 +20,7 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- membership ----
 
 void PhysicsWorld::Reset(Proxy& proxy) {
-    std::vector<Link> links = std::move(proxy.links);
+    std::vector<std::uint32_t> links = std::move(proxy.links);
     links.clear();
     proxy = Proxy{};
     proxy.links = std::move(links);
@@ -53,7 +53,7 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::Release(Collider2D& collider) {
     Proxy& p = proxies[collider.slot];
     std::vector<Contact> ended;
     while (!p.links.empty()) {
-        std::uint32_t k = p.links.back().record;
+        std::uint32_t k = p.links.back();
         if (contacts[k].announced) ended.push_back(contacts[k]);
         RemoveContact(k);
     }
@@ -227,13 +227,7 @@ PhysicsWorld::Contact PhysicsWorld::MakeContact(std::uint32_t slotA, std::uint32
 }
 
 std::uint32_t PhysicsWorld::FindContact(std::uint32_t slotA, std::uint32_t slotB) const {
-    const auto& la = proxies[slotA].links;
-    const auto& lb = proxies[slotB].links;
-    bool fromA = la.size() <= lb.size();
-    std::uint32_t other = fromA ? slotB : slotA;
-    for (const Link& link : fromA ? la : lb)
-        if (link.other == other) return link.record;
-    return NONE;
+    return contactOfPair.Find(slotA, slotB);
 }
 
 std::uint32_t PhysicsWorld::FindContact(const Collider2D& a, const Collider2D& b) const {
@@ -243,30 +237,40 @@ std::uint32_t PhysicsWorld::FindContact(const Collider2D& a, const Collider2D& b
 
 void PhysicsWorld::AddContact(const Contact& c) {
     auto k = static_cast<std::uint32_t>(contacts.size());
-    contacts.push_back(c);
-    proxies[c.slotA].links.push_back({c.slotB, k});
-    proxies[c.slotB].links.push_back({c.slotA, k});
+    Contact& added = contacts.emplace_back(c);
+    auto& linksA = proxies[c.slotA].links;
+    auto& linksB = proxies[c.slotB].links;
+    added.linkA = static_cast<std::uint32_t>(linksA.size());
+    added.linkB = static_cast<std::uint32_t>(linksB.size());
+    linksA.push_back(k);
+    linksB.push_back(k);
+    contactOfPair.Set(c.slotA, c.slotB, k);
 }
 
+// The last record moves into the freed place; its two link entries and its table entry follow it.
 void PhysicsWorld::RemoveContact(std::uint32_t index) {
-    Unlink(proxies[contacts[index].slotA].links, index);
-    Unlink(proxies[contacts[index].slotB].links, index);
+    const Contact gone = contacts[index];
+    contactOfPair.Erase(gone.slotA, gone.slotB);
+    Unlink(gone.slotA, gone.linkA);
+    Unlink(gone.slotB, gone.linkB);
     auto last = static_cast<std::uint32_t>(contacts.size() - 1);
     if (index != last) {
-        contacts[index] = contacts[last];
-        for (std::uint32_t slot : {contacts[index].slotA, contacts[index].slotB})
-            for (Link& link : proxies[slot].links)
-                if (link.record == last) link.record = index;
+        const Contact& moved = contacts[index] = contacts[last];
+        proxies[moved.slotA].links[moved.linkA] = index;
+        proxies[moved.slotB].links[moved.linkB] = index;
+        contactOfPair.Set(moved.slotA, moved.slotB, index);
     }
     contacts.pop_back();
 }
 
-void PhysicsWorld::Unlink(std::vector<Link>& links, std::uint32_t record) {
-    auto it =
-        std::find_if(links.begin(), links.end(), [record](const Link& l) { return l.record == record; });
-    if (it == links.end()) return;
-    *it = links.back();
+void PhysicsWorld::Unlink(std::uint32_t slot, std::uint32_t at) {
+    auto& links = proxies[slot].links;
+    std::uint32_t moved = links.back();
     links.pop_back();
+    if (at == links.size()) return;
+    links[at] = moved;
+    Contact& c = contacts[moved];
+    (c.slotA == slot ? c.linkA : c.linkB) = at;
 }
 
 PhysicsWorld::Event PhysicsWorld::EventOf(const Contact& c) const {
