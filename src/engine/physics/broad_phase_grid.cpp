@@ -79,21 +79,27 @@ void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
 }
 
 // Keys are the float's bits, mapped so that unsigned order is numeric order, with the item index in the low
-// half as the tie-break, so every key is distinct and the order is fixed by the items alone. Boxes move
-// little between steps, so last step's order is nearly sorted: an insertion sort repairs it in about one
-// pass. When it is far off (a crowd arrived at once) a full sort takes over.
+// half as the tie-break, so every key is distinct and the order is fixed by the items alone. The world
+// hands over its colliders in the same order step after step and they move little, so the last refill's
+// order of item numbers, applied to this refill's items, is nearly sorted: an insertion sort repairs it in
+// about one pass. When it is far off (colliders came or went, a crowd arrived) a full sort takes over.
 void BroadPhaseGrid::SortByLeftEdge(const std::vector<GridItem>& items) {
-    keyOfItem.resize(items.size());
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
+    const size_t n = items.size();
+    if (byLeftEdge.size() != n) {
+        byLeftEdge.resize(n);
+        for (size_t k = 0; k < n; ++k) byLeftEdge[k] = static_cast<std::uint32_t>(k);
+    }
+    keys.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        std::uint32_t i = byLeftEdge[k];
         std::uint32_t bits;
         std::memcpy(&bits, &items[i].box.min.x, sizeof bits);
         bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-        keyOfItem[i] = (std::uint64_t{bits} << 32) | i;
+        keys[k] = (std::uint64_t{bits} << 32) | i;
     }
-    SeedFromLastOrder(items);
-    const size_t budget = 8 * keys.size() + 64;
+    const size_t budget = 4 * n + 64;
     size_t moves = 0;
-    for (size_t k = 1; k < keys.size() && moves <= budget; ++k) {
+    for (size_t k = 1; k < n && moves <= budget; ++k) {
         std::uint64_t key = keys[k];
         size_t j = k;
         for (; j > 0 && keys[j - 1] > key; --j) keys[j] = keys[j - 1];
@@ -101,32 +107,7 @@ void BroadPhaseGrid::SortByLeftEdge(const std::vector<GridItem>& items) {
         moves += k - j;
     }
     if (moves > budget) std::sort(keys.begin(), keys.end());
-    byLeftEdge.resize(items.size());
-    lastOrder.resize(items.size());
-    for (size_t k = 0; k < keys.size(); ++k) {
-        byLeftEdge[k] = static_cast<std::uint32_t>(keys[k]);
-        lastOrder[k] = items[byLeftEdge[k]].proxy;
-    }
-}
-
-void BroadPhaseGrid::SeedFromLastOrder(const std::vector<GridItem>& items) {
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
-        std::uint32_t proxy = items[i].proxy;
-        if (proxy >= itemOfProxy.size()) itemOfProxy.resize(size_t{proxy} + 1, NONE);
-        itemOfProxy[proxy] = i;
-    }
-    seeded.assign(items.size(), false);
-    keys.clear();
-    for (std::uint32_t proxy : lastOrder) {
-        std::uint32_t i = proxy < itemOfProxy.size() ? itemOfProxy[proxy] : NONE;
-        if (i == NONE || seeded[i]) continue;
-        seeded[i] = true;
-        keys.push_back(keyOfItem[i]);
-    }
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
-        if (!seeded[i]) keys.push_back(keyOfItem[i]);
-        itemOfProxy[items[i].proxy] = NONE;  // ready for the next refill
-    }
+    for (size_t k = 0; k < n; ++k) byLeftEdge[k] = static_cast<std::uint32_t>(keys[k]);
 }
 
 }  // namespace engine

@@ -37,9 +37,8 @@ public:
     // empty or non-finite area, a cell size that is not positive, more than a hundred thousand cells or
     // more than 65535 in a row or column.
     bool Configure(Vector2 min, Vector2 max, float cellSize);
-    // Replaces the contents with `items`; their boxes must be valid (Aabb::valid) and layers 0..31. The
-    // proxies name the items from one call to the next (the order kept is theirs), so they should be
-    // distinct and small numbers (slots).
+    // Replaces the contents with `items`; their boxes must be valid (Aabb::valid) and layers 0..31. It is
+    // quickest when the items come in the same order as in the last call.
     void Build(const std::vector<GridItem>& items);
 
     // Calls onPair(proxyA, proxyB) once for each pair of items whose boxes overlap and whose masks hold
@@ -98,8 +97,6 @@ private:
     template <class F>
     std::int64_t PairsInCell(int cell, F& onPair) const;
 
-    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
-
     Vector2 origin;
     float invCell = 1;
     int cols = 1;
@@ -113,15 +110,9 @@ private:
     std::vector<std::uint32_t> usedBuckets;
     std::vector<std::uint32_t> usedCells;  // in the order the refill first entered them
     void SortByLeftEdge(const std::vector<GridItem>& items);
-    // Starts `keys` from the last refill's order of the proxies still present, new items after them.
-    void SeedFromLastOrder(const std::vector<GridItem>& items);
 
-    std::vector<std::uint32_t> byLeftEdge;   // item indices, sorted by the left edge of their boxes
-    std::vector<std::uint64_t> keyOfItem;    // (ordered left edge << 32) | item index
-    std::vector<std::uint64_t> keys;         // the same keys, being sorted
-    std::vector<std::uint32_t> lastOrder;    // the proxies of the last refill, sorted by left edge
-    std::vector<std::uint32_t> itemOfProxy;  // this refill's item for each proxy in use, NONE if absent
-    std::vector<bool> seeded;                // per item, already placed by SeedFromLastOrder
+    std::vector<std::uint32_t> byLeftEdge;  // item indices, sorted by the left edge of their boxes
+    std::vector<std::uint64_t> keys;        // sort scratch: (ordered left edge << 32) | item index
     std::vector<Entry> entries;
 };
 
