@@ -143,12 +143,29 @@ void PhysicsWorld::SyncShape(Proxy& p, Snapshot& snap) {
     if (keeps && p.shapeKept && p.transformChanges == p.transform->changeCount() &&
         p.shapeRevision == c.shapeRevision && p.offset == c.offset)
         return;
-    snap.buffer.Clear();
-    snap.shape = c.BuildWorldShape(m, snap.buffer);
+    if (std::optional<WorldShape> bound = c.BoundWorldShape(m)) {
+        snap.shape = *bound;
+        snap.matrix = m;
+        snap.mapped = false;
+    } else {
+        snap.buffer.Clear();
+        snap.shape = c.BuildWorldShape(m, snap.buffer);
+        snap.mapped = true;
+    }
     p.shapeKept = keeps;
     p.transformChanges = p.transform->changeCount();
     p.shapeRevision = c.shapeRevision;
     p.offset = c.offset;
+}
+
+const PhysicsWorld::Snapshot& PhysicsWorld::Mapped(std::uint32_t slot) const {
+    Snapshot& snap = snapshots[slot];
+    if (!snap.mapped) {
+        snap.buffer.Clear();
+        snap.shape = proxies[slot].collider->BuildWorldShape(snap.matrix, snap.buffer);
+        snap.mapped = true;
+    }
+    return snap;
 }
 
 // Marks the contacts that still overlap as seen in this step and gathers the pairs that are new.
@@ -156,9 +173,9 @@ void PhysicsWorld::FindOverlaps() {
     fresh.clear();
     int tested = 0;
     stats.candidatePairs = grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
-        const Snapshot& sa = snapshots[a];
-        const Snapshot& sb = snapshots[b];
-        if (sa.object == sb.object) return;
+        if (snapshots[a].object == snapshots[b].object) return;
+        const Snapshot& sa = Mapped(a);
+        const Snapshot& sb = Mapped(b);
         ++tested;
         if (!ShapeOverlap::Shapes(sa.shape, sa.buffer, sb.shape, sb.buffer)) return;
         std::uint32_t k = FindContact(a, b);
@@ -309,7 +326,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 point, float radius
     grid.Query(probe.box, [&](std::uint32_t slot) {
         const Proxy& p = proxies[slot];
         if (!p.collider || !p.synced || !layerMask.Contains(p.layer)) return;
-        const Snapshot& snap = snapshots[slot];
+        const Snapshot& snap = Mapped(slot);
         if (ShapeOverlap::Shapes(probe, snap.buffer, snap.shape, snap.buffer)) found.push_back(p.collider);
     });
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {

@@ -79,10 +79,14 @@ private:
     };
     // What the pair search reads for each slot, kept apart from the rest so that it stays dense. Each
     // slot holds its own corners, so a shape whose inputs did not change is kept as it is.
+    // A polygon's corners are mapped only when an exact test first needs them (`mapped`), through the
+    // matrix of the step; until then `shape` has the box of ShapeBuffer::BoundSet and no parts.
     struct Snapshot {
         const GameObject* object = nullptr;
         WorldShape shape;
         ShapeBuffer buffer;
+        Matrix2D matrix;
+        bool mapped = true;
     };
     // A pair of colliders in contact, the lower creation id first.
     struct Contact {
@@ -114,6 +118,8 @@ private:
     void SyncShapes();
     // Maps the collider's shape into its slot, unless the kept one was built from the same inputs.
     void SyncShape(Proxy& proxy, Snapshot& snapshot);
+    // The slot's shape with its corners mapped, as of the last step.
+    const Snapshot& Mapped(std::uint32_t slot) const;
     void FindOverlaps();
     void EndParted();
     void BeginFresh();
@@ -134,7 +140,7 @@ private:
     static constexpr std::uint32_t NONE = ContactTable::NONE;
 
     std::vector<Proxy> proxies;
-    std::vector<Snapshot> snapshots;  // by slot, like proxies
+    mutable std::vector<Snapshot> snapshots;  // by slot, like proxies; mapped on demand, even by queries
     std::vector<std::uint32_t> freeSlots;
     std::vector<Rigidbody2D*> bodies;
     BroadPhaseGrid grid;

@@ -54,4 +54,8 @@ WorldShape PolygonCollider2D::BuildWorldShape(const Matrix2D& m, ShapeBuffer& bu
     return shape;
 }
 
+std::optional<WorldShape> PolygonCollider2D::BoundWorldShape(const Matrix2D& m) const {
+    return ShapeBuffer::BoundSet(parts, offset, m);
+}
+
 }  // namespace engine
