@@ -168,16 +168,31 @@ const PhysicsWorld::Snapshot& PhysicsWorld::Mapped(std::uint32_t slot) const {
     return snap;
 }
 
+bool PhysicsWorld::CircleHoldsPolygon(const WorldShape& circle, const WorldShape& polygon) {
+    return circle.kind == WorldShape::Kind::Circle && polygon.kind == WorldShape::Kind::Polygon &&
+           !circle.empty() && !polygon.empty() &&
+           ShapeOverlap::CircleHoldsBox(circle.center, circle.radius, polygon.box);
+}
+
+// The polygon's box here may be the larger one of an unmapped shape; it holds the mapped box, so a circle
+// holding it holds the mapped one too, and the full test would answer yes at its first shortcut.
+bool PhysicsWorld::Overlap(std::uint32_t a, std::uint32_t b) const {
+    if (CircleHoldsPolygon(snapshots[a].shape, snapshots[b].shape) ||
+        CircleHoldsPolygon(snapshots[b].shape, snapshots[a].shape))
+        return true;
+    const Snapshot& sa = Mapped(a);
+    const Snapshot& sb = Mapped(b);
+    return ShapeOverlap::Shapes(sa.shape, sa.buffer, sb.shape, sb.buffer);
+}
+
 // Marks the contacts that still overlap as seen in this step and gathers the pairs that are new.
 void PhysicsWorld::FindOverlaps() {
     fresh.clear();
     int tested = 0;
     stats.candidatePairs = grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
         if (snapshots[a].object == snapshots[b].object) return;
-        const Snapshot& sa = Mapped(a);
-        const Snapshot& sb = Mapped(b);
         ++tested;
-        if (!ShapeOverlap::Shapes(sa.shape, sa.buffer, sb.shape, sb.buffer)) return;
+        if (!Overlap(a, b)) return;
         std::uint32_t k = FindContact(a, b);
         if (k != NONE)
             contacts[k].seen = stepCount;

@@ -120,6 +120,10 @@ private:
     void SyncShape(Proxy& proxy, Snapshot& snapshot);
     // The slot's shape with its corners mapped, as of the last step.
     const Snapshot& Mapped(std::uint32_t slot) const;
+    // The exact test of two slots' shapes. A polygon whose box lies within a circle overlaps it without
+    // having its corners mapped: a sensing circle usually holds the bodies it sees whole.
+    bool Overlap(std::uint32_t a, std::uint32_t b) const;
+    static bool CircleHoldsPolygon(const WorldShape& circle, const WorldShape& polygon);
     void FindOverlaps();
     void EndParted();
     void BeginFresh();

@@ -35,7 +35,7 @@ float FarthestSquared(Vector2 p, const Aabb& box) {
 bool CircleShape(Vector2 center, float radius, const WorldShape& poly, const ShapeBuffer& shapes) {
     float reach2 = radius * radius;
     if (DistanceSquared(center, poly.box) > reach2) return false;
-    if (FarthestSquared(center, poly.box) <= reach2) return true;  // the whole shape lies inside the circle
+    if (CircleHoldsBox(center, radius, poly.box)) return true;
     for (std::uint32_t i = 0; i < poly.partCount; ++i) {
         const ConvexPart& p = shapes.Part(poly.firstPart + i);
         if (DistanceSquared(center, p.box) <= reach2 && CircleConvex(center, radius, shapes.PartView(p)))
@@ -57,6 +57,10 @@ bool PolygonShapes(const WorldShape& a, const ShapeBuffer& inA, const WorldShape
 }
 
 }  // namespace
+
+bool CircleHoldsBox(Vector2 center, float radius, const Aabb& box) {
+    return FarthestSquared(center, box) <= radius * radius;
+}
 
 bool Circles(Vector2 centerA, float radiusA, Vector2 centerB, float radiusB) {
     float reach = radiusA + radiusB;
