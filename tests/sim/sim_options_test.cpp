@@ -16,8 +16,9 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
     int code = -1;
-    auto o =
-        Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x"}, code);
+    auto o = Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x",
+                    "--immortal", "--frames", "300"},
+                   code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(o->matches, 20);
@@ -25,12 +26,15 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->json);
     EXPECT_EQ(o->bots, 2000);
     EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_TRUE(o->immortal);
+    EXPECT_EQ(o->frames, 300);
 }
 
 TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
     for (std::vector<const char*> args : {std::vector<const char*>{"--matches", "0"},
                                           {"--matches", "many"},
                                           {"--bots", "-3"},
+                                          {"--frames", "-1"},
                                           {"--frobnicate"},
                                           {"--seed"}}) {
         int code = -1;
