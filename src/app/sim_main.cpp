@@ -10,6 +10,11 @@ int main(int argc, char** argv) {
     auto options = game::SimOptions::Parse(argc, argv, exitCode);
     if (!options) return exitCode;
     game::MatchRunner runner(*options);
+    if (options->frames > 0) {
+        game::SteadyFrames bench = runner.TimeSteadyFrames(options->frames);
+        std::puts((options->json ? bench.ToJson() : bench.ToText()).c_str());
+        return 0;
+    }
     std::vector<game::MatchResult> results;
     for (int i = 0; i < options->matches; ++i) {
         results.push_back(runner.Run(i));

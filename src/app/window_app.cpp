@@ -81,6 +81,9 @@ int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
             run.renderer->Present();
         else
             SDL_Delay(HIDDEN_NAP_MS);
+        // Opening the sound device can take a tenth of a second (longer without sound hardware): the
+        // first frame is shown first. Sounds started meanwhile play on from where the mixer has them.
+        if (frame == 0 && !screenshot) run.audio.Open(engine.audio);
         if (fixedFrames > 0) {
             frameMs.push_back(1000 * Seconds(start, SDL_GetPerformanceCounter()));
             if (frame + 1 == fixedFrames) break;
@@ -117,7 +120,6 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         engine::Platform::Install(std::make_unique<backends::sdl::SdlPlatform>(*run.window));
         run.renderer = std::make_unique<backends::sdl::SdlRenderer>(run.window->renderer());
         run.input = std::make_unique<backends::sdl::SdlInput>(*run.window, run.events, engine);
-        if (options.screenshot.empty()) run.audio.Open(engine.audio);
         engine.render = [&run] {
             if (!run.window->drawable()) return;  // minimised or no pixels: nothing to draw into
             run.renderer->Draw(run.renderSystem.Build(), run.window->pixelWidth(), run.window->pixelHeight(),

@@ -4,6 +4,7 @@
 #include "core/fish_contact.h"
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
+#include "engine/object/scene.h"
 #include "engine/time/time.h"
 #include "model/game_constant.h"
 #include "services/sound_manager.h"
@@ -36,6 +37,8 @@ void ExpObject::Eaten(Fish& fish) {
     if (isMeat) {
         fish.EarnPoint(myValue);
         if (fish.IsPlayer()) SoundManager::PlaySound(GameConstant::AUDIO_INGAME_COLLECT_ITEM);
+        // Meat is never shown again: it goes at the end of the frame instead of piling up switched off.
+        Destroy(gameObject());
     } else {
         GameController::PointEaten(gameObject());
     }

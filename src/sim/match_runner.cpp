@@ -35,11 +35,23 @@ struct MatchListener {
     }
 };
 
+GameplayManager* ManagerOf(const Scene& arena) {
+    auto managers = arena.FindObjectsOfType<GameplayManager>();
+    return managers.empty() ? nullptr : managers.front();
+}
+
 // The match length the arena was built with.
 int MatchLength(const Scene& arena) {
-    auto managers = arena.FindObjectsOfType<GameplayManager>();
-    return managers.empty() ? MainModel::sessionTime : managers.front()->sessionTime;
+    GameplayManager* manager = ManagerOf(arena);
+    return manager ? manager->sessionTime : MainModel::sessionTime;
 }
+
+// Every renewal of the fish's shield lasts this long: longer than any run.
+constexpr float IMMORTAL_SECONDS = 1e9f;
+// The bench waits at most this long for the arena to fill (one bot a frame), then times what is there.
+constexpr int SPAWN_FRAME_LIMIT = 2'000'000;
+// The bench's match clock: far beyond any bench.
+constexpr int BENCH_SESSION_SECONDS = 1'000'000;
 
 // The simulator plays silently on the built-in tunables (a fetch would land on a frame that depends on the
 // machine) and writes analytics only when asked; without --data-dir each career lives in memory only.
@@ -57,8 +69,20 @@ StartOptions StartOptionsOf(const SimOptions& options) {
 
 }  // namespace
 
-MatchRunner::MatchRunner(const SimOptions& options) : start(StartOptionsOf(options)), seed(options.seed) {
+MatchRunner::MatchRunner(const SimOptions& options)
+    : start(StartOptionsOf(options)), seed(options.seed), immortal(options.immortal) {
     GameStart::Boot(start);
+}
+
+void MatchRunner::Begin(int index) {
+    Random::InitState(seed + static_cast<std::uint64_t>(index));
+    GameStart::LoadProfile(start);
+    engine->sceneManager.LoadSceneNow(ArenaScene::BUILD_INDEX);
+    Scene& arena = SceneManager::GetActiveScene();
+    Autopilot::AttachToPlayer(arena);
+    // Set before the fish starts, so its first shield and every renewal take the long time.
+    if (Fish* player = Autopilot::PlayerFish(arena); player && immortal)
+        player->immortalTime = IMMORTAL_SECONDS;
 }
 
 MatchResult MatchRunner::Run(int index) {
@@ -66,11 +90,8 @@ MatchResult MatchRunner::Run(int index) {
     MatchResult result;
     result.match = index;
     result.seed = seed + static_cast<std::uint64_t>(index);
-    Random::InitState(result.seed);
-    GameStart::LoadProfile(start);
     MatchListener listener;
-    engine->sceneManager.LoadSceneNow(ArenaScene::BUILD_INDEX);
-    Autopilot::AttachToPlayer(SceneManager::GetActiveScene());
+    Begin(index);
 
     // The clock ends the match after its length; a little more covers the death slow motion.
     const int limit = static_cast<int>((MatchLength(SceneManager::GetActiveScene()) + 15) / STEP);
@@ -91,6 +112,29 @@ MatchResult MatchRunner::Run(int index) {
     result.keys = listener.keys;
     result.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+SteadyFrames MatchRunner::TimeSteadyFrames(int frames) {
+    bool spawned = false;
+    Subscriptions subscriptions;
+    subscriptions.Add(GameController::spawnEnemiesCompleteEvent, [&spawned] { spawned = true; });
+    Begin(0);
+    Scene& arena = SceneManager::GetActiveScene();
+    if (GameplayManager* manager = ManagerOf(arena)) manager->sessionTime = BENCH_SESSION_SECONDS;
+    SteadyFrames result;
+    while (!spawned && result.spawnFrames < SPAWN_FRAME_LIMIT) {
+        engine->Step(STEP);
+        ++result.spawnFrames;
+    }
+    for (int i = 0; i < frames; ++i) {
+        auto begin = std::chrono::steady_clock::now();
+        engine->Step(STEP);
+        result.frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    result.fish = static_cast<int>(arena.FindObjectsOfType<Fish>().size());
+    result.objects = static_cast<long long>(arena.objectCount());
     return result;
 }
 

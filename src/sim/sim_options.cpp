@@ -20,6 +20,10 @@ std::optional<SimOptions> SimOptions::Parse(int argc, const char* const* argv, i
     app.add_option("--analytics-out", o.analyticsOut,
                    "Append the analytics events to this file (empty: none)");
     app.add_flag("--offline", o.offline, "Play as a device without any network");
+    app.add_flag("--immortal", o.immortal, "The player's fish cannot die");
+    app.add_option("--frames", o.frames,
+                   "Bench: play one match and time this many frames once every bot has spawned (0: off)")
+        ->check(CLI::Range(0, 10000000));
     if (!ParseCommandLine(app, argc, argv, "reefblade-sim", exitCode)) return std::nullopt;
     if (bots >= 0) o.bots = bots;
     return o;

@@ -16,6 +16,8 @@ struct SimOptions {
     std::optional<int> bots;   // overrides the arena's bot count
     std::string analyticsOut;  // empty: no analytics events are written
     bool offline = false;      // the matches see no network (they stand still behind the notice)
+    bool immortal = false;     // the player's fish cannot die (its shield never runs out)
+    int frames = 0;            // above 0: a bench that times this many frames once every bot has spawned
 
     // Parses argv. On success returns the options; on --help prints the usage to stdout and returns
     // nullopt with exitCode 0; on bad arguments prints one line to stderr and returns nullopt with

@@ -67,14 +67,21 @@ TEST_F(ExpObjectTest, AnyFishEatsTheSameValue) {
         size_t soundsBefore = SoundsNamed(GameConstant::AUDIO_INGAME_COLLECT_ITEM);
         Fish& fish = HungryFish(c.isPlayer);
         ExpObject& pickup = c.meat ? LandedMeat({0, 0, 0}) : ManaPoint({0, 0, 0});
+        Ref<GameObject> object = pickup.gameObject();
         Frames(1);
         EXPECT_FLOAT_EQ(fish.myMana->currentMana, 25);
         EXPECT_EQ(fish.GetPoint(), c.points);
-        EXPECT_FALSE(pickup.gameObject().activeSelf());
+        // Eaten meat is gone for good; a mana point waits, switched off, to be shown again.
+        if (c.meat) {
+            EXPECT_FALSE(object);
+        } else {
+            ASSERT_TRUE(object);
+            EXPECT_FALSE(object->activeSelf());
+        }
         EXPECT_EQ(SoundsNamed(GameConstant::AUDIO_INGAME_COLLECT_ITEM) - soundsBefore, c.sounds);
         ASSERT_EQ(eaten.size(), c.reports);
         if (c.reports) {
-            EXPECT_EQ(eaten[0].get(), &pickup.gameObject());
+            EXPECT_EQ(eaten[0].get(), object.get());
         }
         Destroy(fish.gameObject());
         Frames(1);
@@ -121,11 +128,12 @@ TEST_F(ExpObjectTest, AMagnetsCatchIsEatenOnlyWhenItReachesTheBody) {
 TEST_F(ExpObjectTest, FlyingMeatCannotBeEatenUntilItHasLanded) {
     Fish& fish = StartedBot();
     GameObject& piece = Instantiate(game::MeatTemplate({.myValue = 15}), {0, 0, 0});
+    Ref<GameObject> meat = piece;
     Frames(2);
     EXPECT_TRUE(piece.activeSelf());
     piece.GetComponent<BoxCollider2D>()->SetEnabled(true);
     Frames(1);
-    EXPECT_FALSE(piece.activeSelf());
+    EXPECT_FALSE(meat);  // eaten, and gone
     EXPECT_EQ(fish.GetPoint(), 15);
 }
 

@@ -97,6 +97,8 @@ TEST_F(FishTest, TheShieldBoosterAndTheBonusRaceGrowthApplyToThePlayerAtStart) {
         Destroy(fish.gameObject());
         Frames(1);
     }
+    MainModel::playerMBonusScale = 0;  // the race's growth belongs to one match; later tests start without it
+    MainModel::gotBoost.clear();
 }
 
 TEST_F(FishTest, BotsTakeTheIdentitiesInTurnAndABossKeepsItsOwnSkin) {

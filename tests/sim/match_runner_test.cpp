@@ -19,4 +19,17 @@ TEST(MatchRunnerTest, SameSeedSameMatch) {
     EXPECT_LE(a.highestRank, 10);
 }
 
+// The bench waits for the whole crowd, then times exactly the frames asked for.
+TEST(MatchRunnerTest, TheBenchTimesTheAskedFramesOnceEveryBotHasSpawned) {
+    game::SimOptions options;
+    options.bots = 4;
+    options.immortal = true;
+    game::MatchRunner runner(options);
+    game::SteadyFrames bench = runner.TimeSteadyFrames(30);
+    EXPECT_EQ(bench.frameMs.size(), 30u);
+    EXPECT_GE(bench.spawnFrames, 4) << "one bot a frame";
+    EXPECT_GE(bench.fish, 5) << "the bots and the player";
+    EXPECT_LE(bench.Quantile(0.5), bench.Quantile(1));
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
 TEST(SimOptionsTest, ReadsEveryOption) {
     int code = -1;
     auto o = Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x",
-                    "--analytics-out", "/tmp/a.jsonl", "--offline"},
+                    "--analytics-out", "/tmp/a.jsonl", "--offline", "--immortal", "--frames", "300"},
                    code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
@@ -28,12 +28,15 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_EQ(o->analyticsOut, "/tmp/a.jsonl");
     EXPECT_TRUE(o->offline);
+    EXPECT_TRUE(o->immortal);
+    EXPECT_EQ(o->frames, 300);
 }
 
 TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
     for (std::vector<const char*> args : {std::vector<const char*>{"--matches", "0"},
                                           {"--matches", "many"},
                                           {"--bots", "-3"},
+                                          {"--frames", "-1"},
                                           {"--frobnicate"},
                                           {"--seed"}}) {
         int code = -1;

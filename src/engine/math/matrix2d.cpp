@@ -8,8 +8,7 @@ namespace engine {
 
 Matrix2D Matrix2D::TRS(Vector2 t, float degrees, Vector2 s) {
     float r = degrees * Mathf::Deg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    return TRS(t, std::cos(r), std::sin(r), s);
 }
 
 Matrix2D Matrix2D::inverse() const {

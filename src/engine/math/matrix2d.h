@@ -10,6 +10,10 @@ struct Matrix2D {
 
     // Translation * rotation (degrees) * scale, the order a transform's local matrix uses.
     static Matrix2D TRS(Vector2 t, float degrees, Vector2 s);
+    // The same map from the rotation's cosine and sine, for callers that keep them from an earlier call.
+    static constexpr Matrix2D TRS(Vector2 t, float cs, float sn, Vector2 s) {
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
 
     Matrix2D operator*(const Matrix2D& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,

@@ -52,8 +52,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The default Update and LateUpdate do nothing; reaching one tells the scene that this behaviour has
+    // no hook of its own there, and the scene stops calling it in that phase.
+    virtual void Update() { noUpdate = true; }
+    virtual void LateUpdate() { noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -75,12 +77,16 @@ private:
     bool live = false;  // OnEnable delivered and OnDisable not yet
     bool destroying = false;
     bool destroyed = false;
+    bool noUpdate = false;      // its Update is the empty default
+    bool noLateUpdate = false;  // its LateUpdate is the empty default
     std::vector<std::weak_ptr<RoutineState>> routines;
 };
 
 inline bool Lifecycle::NeedsStart(const Component& c) { return c.live && !c.started && !c.destroying; }
 inline bool Lifecycle::IsDestroyed(const Component& c) { return c.destroyed || c.destroying; }
 inline bool Lifecycle::IsLive(const Component& c) { return c.live && !c.destroying; }
+inline bool Lifecycle::SkipsUpdate(const Component& c) { return c.noUpdate; }
+inline bool Lifecycle::SkipsLateUpdate(const Component& c) { return c.noLateUpdate; }
 
 }  // namespace engine
 

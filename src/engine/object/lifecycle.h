@@ -22,10 +22,13 @@ struct Lifecycle {
     static void ApplicationFocus(Component& c, bool focused);
 
     static bool IsBehaviour(const Component& c);
-    // The three below run for every behaviour every frame: they are inline (component.h).
+    // The ones below run for every behaviour every frame: they are inline (component.h).
     static bool NeedsStart(const Component& c);
     static bool IsDestroyed(const Component& c);
     static bool IsLive(const Component& c);
+    // True once the default (empty) Update or LateUpdate of the component has run.
+    static bool SkipsUpdate(const Component& c);
+    static bool SkipsLateUpdate(const Component& c);
 };
 
 }  // namespace engine

@@ -18,11 +18,11 @@ Scene::~Scene() {
             if (!o->transform().parent()) roots.emplace_back(o.get());
         for (auto& r : roots)
             if (r) DestroyNow(*r);
-        behaviours.clear();
+        ForEachList([](std::vector<Component*>& list) { list.clear(); });
         objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return o->destroyed; }),
                       objects.end());
     }
-    behaviours.clear();
+    ForEachList([](std::vector<Component*>& list) { list.clear(); });
     objects.clear();
 }
 
@@ -45,7 +45,7 @@ GameObject* Scene::Find(const std::string& objectName) const {
 }
 
 void Scene::Register(Component& component) {
-    behaviours.push_back(&component);
+    ForEachList([&component](std::vector<Component*>& list) { list.push_back(&component); });
     Lifecycle::Activate(component);
 }
 
@@ -73,17 +73,25 @@ void Scene::RunStart() {
         if (Component* c = r.get(); c && Lifecycle::NeedsStart(*c)) Lifecycle::Start(*c);
 }
 
-void Scene::RunUpdate() {
-    ForEachBehaviour([](Component& c) {
-        if (Lifecycle::IsLive(c) && !Lifecycle::NeedsStart(c)) Lifecycle::Update(c);
-    });
+template <class F>
+void Scene::ForEachList(F&& f) {
+    f(behaviours);
+    f(updaters);
+    f(lateUpdaters);
 }
 
-void Scene::RunLateUpdate() {
-    ForEachBehaviour([](Component& c) {
-        if (Lifecycle::IsLive(c) && !Lifecycle::NeedsStart(c)) Lifecycle::LateUpdate(c);
-    });
+template <class Hook, class Skips>
+void Scene::RunPhase(std::vector<Component*>& list, Hook hook, Skips skips) {
+    // Behaviours added during the phase wait for the next frame.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]; c && Lifecycle::IsLive(*c) && !Lifecycle::NeedsStart(*c)) hook(*c);
+    std::erase_if(list, [&skips](Component* c) { return !c || Lifecycle::IsDestroyed(*c) || skips(*c); });
 }
+
+void Scene::RunUpdate() { RunPhase(updaters, Lifecycle::Update, Lifecycle::SkipsUpdate); }
+
+void Scene::RunLateUpdate() { RunPhase(lateUpdaters, Lifecycle::LateUpdate, Lifecycle::SkipsLateUpdate); }
 
 void Scene::BroadcastApplicationPause(bool paused) {
     ForEachBehaviour([paused](Component& c) {
@@ -139,7 +147,9 @@ bool Scene::FlushDestroyed() {
     destroyQueue.clear();
     componentDestroyQueue.clear();
     // 2. Nobody may reach the destroyed any more; 3. free them.
-    std::erase_if(behaviours, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
+    ForEachList([](std::vector<Component*>& list) {
+        std::erase_if(list, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
+    });
     for (auto& r : components)
         if (Component* c = r.get())
             std::erase_if(c->gameObject().components, [c](auto& p) { return p.get() == c; });
@@ -156,7 +166,9 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
             break;
         }
     for (auto& c : object.components)
-        std::replace(behaviours.begin(), behaviours.end(), c.get(), static_cast<Component*>(nullptr));
+        ForEachList([gone = c.get()](std::vector<Component*>& list) {
+            std::replace(list.begin(), list.end(), gone, static_cast<Component*>(nullptr));
+        });
     return owned;
 }
 
@@ -164,7 +176,11 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     if (!object) return;
     object->ownerScene = this;
     for (auto& c : object->components)
-        if (Lifecycle::IsBehaviour(*c) && !Lifecycle::IsDestroyed(*c)) behaviours.push_back(c.get());
+        if (Lifecycle::IsBehaviour(*c) && !Lifecycle::IsDestroyed(*c)) {
+            behaviours.push_back(c.get());
+            if (!Lifecycle::SkipsUpdate(*c)) updaters.push_back(c.get());
+            if (!Lifecycle::SkipsLateUpdate(*c)) lateUpdaters.push_back(c.get());
+        }
     objects.push_back(std::move(object));
 }
 

@@ -88,11 +88,22 @@ private:
     void Adopt(std::unique_ptr<GameObject> object);
     template <class F>
     void ForEachBehaviour(F&& f);
+    // Runs `hook` over the live, started behaviours of a phase list, then drops the entries that turned
+    // out to have the empty default hook (`skips`) or left the scene meanwhile.
+    template <class Hook, class Skips>
+    static void RunPhase(std::vector<Component*>& list, Hook hook, Skips skips);
+    // Every list of behaviours (all of them, then each phase's), for the edits that touch them all.
+    template <class F>
+    void ForEachList(F&& f);
 
     std::string sceneName;
     int index;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> behaviours;  // creation order; null where a behaviour left
+    // The behaviours not yet known to lack an Update (a LateUpdate) of their own, in creation order, so a
+    // frame calls only the hooks that do something; null where a behaviour left.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<Ref<Component>> pendingWake;

@@ -1,6 +1,7 @@
 #include "engine/object/transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -82,7 +83,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 
 void Transform::Refresh() const {
     if (!dirty) return;
-    Matrix2D local = Matrix2D::TRS(localPos.xy(), localRot, {localScl.x, localScl.y});
+    if (std::bit_cast<std::uint32_t>(localRot) != turnedBits) {
+        float r = localRot * Mathf::Deg2Rad;
+        turnedCos = std::cos(r);
+        turnedSin = std::sin(r);
+        turnedBits = std::bit_cast<std::uint32_t>(localRot);
+    }
+    Matrix2D local = Matrix2D::TRS(localPos.xy(), turnedCos, turnedSin, {localScl.x, localScl.y});
     if (parentTransform) {
         world = parentTransform->localToWorldMatrix() * local;
         worldZ = parentTransform->position().z + localPos.z;
@@ -95,9 +102,12 @@ void Transform::Refresh() const {
     dirty = false;
 }
 
+// A clean transform has clean ancestors (Refresh cleans the chain from the top), so every change above a
+// clean transform reaches it here and moves its counter.
 void Transform::MarkDirty() {
-    if (dirty) return;  // descendants were marked when this one was
+    if (dirty) return;  // descendants were marked (and counted) when this one was
     dirty = true;
+    ++changes;
     for (Transform* c : children) c->MarkDirty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     Vector2 up() const;
 
     const Matrix2D& localToWorldMatrix() const;
+    // Grows each time the world matrix may have changed (this transform or one above it was changed), so
+    // a cache of something derived from it (a collider's world shape) knows when to rebuild.
+    std::uint32_t changeCount() const { return changes; }
     Matrix2D worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -83,6 +87,12 @@ private:
     mutable float worldZ = 0;
     mutable float worldRot = 0;
     mutable bool dirty = true;
+    std::uint32_t changes = 0;
+    // Cosine and sine of the local rotation whose bits are `turnedBits`: most refreshes move an object
+    // without turning it, and the trigonometry is the dearest part of one.
+    mutable std::uint32_t turnedBits = 0;
+    mutable float turnedCos = 1;
+    mutable float turnedSin = 0;
     void Refresh() const;
 };
 

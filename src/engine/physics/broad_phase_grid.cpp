@@ -1,7 +1,6 @@
 #include "engine/physics/broad_phase_grid.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +9,6 @@ namespace engine {
 
 namespace {
 constexpr double MAX_CELLS = 100'000;
-constexpr size_t COMPARISON_SORT_LIMIT = 512;
 }  // namespace
 
 bool BroadPhaseGrid::Configure(Vector2 min, Vector2 max, float cellSize) {
@@ -28,28 +26,46 @@ bool BroadPhaseGrid::Configure(Vector2 min, Vector2 max, float cellSize) {
     invCell = 1.0f / cellSize;
     cols = static_cast<int>(c);
     rowCount = static_cast<int>(r);
-    bucketStart.assign(static_cast<size_t>(cols * rowCount) * LAYERS + 1, 0);
-    bucketMask.assign(bucketStart.size() - 1, 0);
-    cellLayers.assign(static_cast<size_t>(cols * rowCount), 0);
+    const size_t cells = static_cast<size_t>(cols * rowCount);
+    bucketEnd.assign(cells * LAYERS, 0);
+    bucketCount.assign(cells * LAYERS, 0);
+    bucketMask.assign(cells * LAYERS, 0);
+    cellLayers.assign(cells, 0);
+    usedBuckets.clear();
+    usedCells.clear();
     entries.clear();
     return true;
 }
 
+void BroadPhaseGrid::ClearOccupied() {
+    for (std::uint32_t b : usedBuckets) {
+        bucketCount[b] = 0;
+        bucketMask[b] = 0;
+    }
+    for (std::uint32_t c : usedCells) cellLayers[c] = 0;
+    usedBuckets.clear();
+    usedCells.clear();
+}
+
 void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
-    size_t buckets = bucketMask.size();
-    cursor.assign(buckets + 1, 0);
-    std::fill(bucketMask.begin(), bucketMask.end(), 0u);
-    std::fill(cellLayers.begin(), cellLayers.end(), 0u);
+    ClearOccupied();
     for (const GridItem& item : items)
         ForCells(item.box, [&](int c) {
-            size_t b = static_cast<size_t>(c) * LAYERS + item.layer;
-            ++cursor[b + 1];
+            auto b = static_cast<std::uint32_t>(c) * LAYERS + item.layer;
+            if (bucketCount[b]++ == 0) usedBuckets.push_back(b);
             bucketMask[b] |= item.mask;
-            cellLayers[static_cast<size_t>(c)] |= 1u << item.layer;
+            std::uint32_t& held = cellLayers[static_cast<size_t>(c)];
+            if (held == 0) usedCells.push_back(static_cast<std::uint32_t>(c));
+            held |= 1u << item.layer;
         });
-    for (size_t b = 0; b < buckets; ++b) cursor[b + 1] += cursor[b];
-    bucketStart.assign(cursor.begin(), cursor.end());
-    entries.resize(cursor[buckets]);
+    // Each bucket's entries are laid out in one run; bucketEnd is the run's start until the fill below
+    // has moved it past every entry.
+    std::uint32_t total = 0;
+    for (std::uint32_t b : usedBuckets) {
+        bucketEnd[b] = total;
+        total += bucketCount[b];
+    }
+    entries.resize(total);
     // Filled from left to right, so every bucket comes out sorted by left edge; ties go by item order,
     // so the pair order depends on the items alone.
     SortByLeftEdge(items);
@@ -58,32 +74,40 @@ void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
         Entry e{item.box, item.proxy, static_cast<std::uint16_t>(CellX(item.box.min.x)),
                 static_cast<std::uint16_t>(CellY(item.box.min.y))};
         ForCells(item.box,
-                 [&](int c) { entries[cursor[static_cast<size_t>(c) * LAYERS + item.layer]++] = e; });
+                 [&](int c) { entries[bucketEnd[static_cast<size_t>(c) * LAYERS + item.layer]++] = e; });
     }
 }
 
-// Sorts keys of the float's bits, mapped so that unsigned order is numeric order, with the item index in
-// the low half as the tie-break, so every key is distinct and the order is fixed by the items alone. A few
-// hundred keys sort faster by comparison; more take a radix sort of four passes of one byte each.
+// Keys are the float's bits, mapped so that unsigned order is numeric order, with the item index in the low
+// half as the tie-break, so every key is distinct and the order is fixed by the items alone. The world
+// hands over its colliders in the same order step after step and they move little, so the last refill's
+// order of item numbers, applied to this refill's items, is nearly sorted: an insertion sort repairs it in
+// about one pass. When it is far off (colliders came or went, a crowd arrived) a full sort takes over.
 void BroadPhaseGrid::SortByLeftEdge(const std::vector<GridItem>& items) {
-    keys.resize(items.size());
-    keysSwap.resize(items.size());
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
+    const size_t n = items.size();
+    if (byLeftEdge.size() != n) {
+        byLeftEdge.resize(n);
+        for (size_t k = 0; k < n; ++k) byLeftEdge[k] = static_cast<std::uint32_t>(k);
+    }
+    keys.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        std::uint32_t i = byLeftEdge[k];
         std::uint32_t bits;
         std::memcpy(&bits, &items[i].box.min.x, sizeof bits);
         bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-        keys[i] = (std::uint64_t{bits} << 32) | i;
+        keys[k] = (std::uint64_t{bits} << 32) | i;
     }
-    if (keys.size() <= COMPARISON_SORT_LIMIT) std::sort(keys.begin(), keys.end());
-    for (int shift = 32; shift < 64 && keys.size() > COMPARISON_SORT_LIMIT; shift += 8) {
-        std::array<std::uint32_t, 257> count{};
-        for (std::uint64_t k : keys) ++count[((k >> shift) & 0xFFu) + 1];
-        for (size_t d = 0; d < 256; ++d) count[d + 1] += count[d];
-        for (std::uint64_t k : keys) keysSwap[count[(k >> shift) & 0xFFu]++] = k;
-        keys.swap(keysSwap);
+    const size_t budget = 4 * n + 64;
+    size_t moves = 0;
+    for (size_t k = 1; k < n && moves <= budget; ++k) {
+        std::uint64_t key = keys[k];
+        size_t j = k;
+        for (; j > 0 && keys[j - 1] > key; --j) keys[j] = keys[j - 1];
+        keys[j] = key;
+        moves += k - j;
     }
-    byLeftEdge.resize(items.size());
-    for (size_t i = 0; i < keys.size(); ++i) byLeftEdge[i] = static_cast<std::uint32_t>(keys[i]);
+    if (moves > budget) std::sort(keys.begin(), keys.end());
+    for (size_t k = 0; k < n; ++k) byLeftEdge[k] = static_cast<std::uint32_t>(keys[k]);
 }
 
 }  // namespace engine

@@ -21,11 +21,12 @@ struct GridItem {
     std::uint32_t mask = 0;
 };
 
-// A uniform grid of square cells over a play area, rebuilt from scratch each step (no allocation once
-// warmed up). A box is entered in every cell it covers; boxes beyond the area fall into the border
-// cells, so nothing is ever lost, only tested against more neighbours. Each cell keeps its boxes in one
-// bucket per layer, sorted by left edge: a pair search never looks at two layers that cannot touch, and
-// sweeps each pair of buckets along x, stopping as soon as the boxes lie apart.
+// A uniform grid of square cells over a play area, refilled each step (no allocation once warmed up). A
+// box is entered in every cell it covers; boxes beyond the area fall into the border cells, so nothing is
+// ever lost, only tested against more neighbours. Each cell keeps its boxes in one bucket per layer,
+// sorted by left edge: a pair search never looks at two layers that cannot touch, and sweeps each pair of
+// buckets along x, stopping as soon as the boxes lie apart. A refill touches only the cells that hold
+// something, and sorts by repairing the previous step's order, which moving boxes barely disturb.
 class BroadPhaseGrid {
 public:
     static constexpr int LAYERS = 32;
@@ -36,7 +37,8 @@ public:
     // empty or non-finite area, a cell size that is not positive, more than a hundred thousand cells or
     // more than 65535 in a row or column.
     bool Configure(Vector2 min, Vector2 max, float cellSize);
-    // Replaces the contents with `items`; their boxes must be valid (Aabb::valid) and layers 0..31.
+    // Replaces the contents with `items`; their boxes must be valid (Aabb::valid) and layers 0..31. It is
+    // quickest when the items come in the same order as in the last call.
     void Build(const std::vector<GridItem>& items);
 
     // Calls onPair(proxyA, proxyB) once for each pair of items whose boxes overlap and whose masks hold
@@ -83,6 +85,9 @@ private:
             unsigned{std::max(a.cellX, b.cellX) == x} & unsigned{std::max(a.cellY, b.cellY) == y};
         return (overlapY & owned) != 0;
     }
+    std::uint32_t BucketBegin(size_t bucket) const { return bucketEnd[bucket] - bucketCount[bucket]; }
+    // Empties the buckets and cells the last refill used.
+    void ClearOccupied();
     // Pairs within one bucket, or between two buckets, each sorted by left edge.
     template <class F>
     std::int64_t SweepOne(int cell, std::uint32_t begin, std::uint32_t end, F& onPair) const;
@@ -96,16 +101,18 @@ private:
     float invCell = 1;
     int cols = 1;
     int rowCount = 1;
-    // Bucket b = cell * LAYERS + layer holds entries [bucketStart[b], bucketStart[b + 1]).
-    std::vector<std::uint32_t> bucketStart;
+    // Bucket b = cell * LAYERS + layer holds the bucketCount[b] entries that end at bucketEnd[b]; only
+    // the buckets in `usedBuckets` and the cells in `usedCells` hold anything.
+    std::vector<std::uint32_t> bucketEnd;
+    std::vector<std::uint32_t> bucketCount;
     std::vector<std::uint32_t> bucketMask;  // union of the masks in each bucket
     std::vector<std::uint32_t> cellLayers;  // per cell, a bit for each layer whose bucket holds anything
-    std::vector<std::uint32_t> cursor;
+    std::vector<std::uint32_t> usedBuckets;
+    std::vector<std::uint32_t> usedCells;  // in the order the refill first entered them
     void SortByLeftEdge(const std::vector<GridItem>& items);
 
     std::vector<std::uint32_t> byLeftEdge;  // item indices, sorted by the left edge of their boxes
-    std::vector<std::uint64_t> keys;        // radix sort scratch: (ordered left edge << 32) | item index
-    std::vector<std::uint64_t> keysSwap;
+    std::vector<std::uint64_t> keys;        // sort scratch: (ordered left edge << 32) | item index
     std::vector<Entry> entries;
 };
 
@@ -155,8 +162,8 @@ std::int64_t BroadPhaseGrid::PairsInCell(int cell, F& onPair) const {
     for (std::uint32_t held = cellLayers[static_cast<size_t>(cell)]; held != 0; held &= held - 1) {
         auto l = static_cast<std::uint32_t>(std::countr_zero(held));
         layer[count] = l;
-        begin[count] = bucketStart[first + l];
-        end[count] = bucketStart[first + l + 1];
+        begin[count] = BucketBegin(first + l);
+        end[count] = bucketEnd[first + l];
         mask[count++] = bucketMask[first + l];
     }
     std::int64_t compared = 0;
@@ -172,8 +179,7 @@ std::int64_t BroadPhaseGrid::PairsInCell(int cell, F& onPair) const {
 template <class F>
 std::int64_t BroadPhaseGrid::ForEachPair(F&& onPair) const {
     std::int64_t compared = 0;
-    for (int c = 0, n = cols * rowCount; c < n; ++c)
-        if (cellLayers[static_cast<size_t>(c)] != 0) compared += PairsInCell(c, onPair);
+    for (std::uint32_t c : usedCells) compared += PairsInCell(static_cast<int>(c), onPair);
     return compared;
 }
 
@@ -183,12 +189,13 @@ void BroadPhaseGrid::Query(const Aabb& box, F&& onItem) const {
     int qx = CellX(box.min.x), qy = CellY(box.min.y);
     ForCells(box, [&](int c) {
         int x = c % cols, y = c / cols;
-        std::uint32_t begin = bucketStart[static_cast<size_t>(c) * LAYERS];
-        std::uint32_t end = bucketStart[static_cast<size_t>(c + 1) * LAYERS];
-        for (std::uint32_t i = begin; i < end; ++i) {
-            const Entry& e = entries[i];
-            if (e.box.Overlaps(box) && std::max<int>(e.cellX, qx) == x && std::max<int>(e.cellY, qy) == y)
-                onItem(e.proxy);
+        for (std::uint32_t held = cellLayers[static_cast<size_t>(c)]; held != 0; held &= held - 1) {
+            size_t bucket = static_cast<size_t>(c) * LAYERS + static_cast<size_t>(std::countr_zero(held));
+            for (std::uint32_t i = BucketBegin(bucket); i < bucketEnd[bucket]; ++i) {
+                const Entry& e = entries[i];
+                if (e.box.Overlaps(box) && std::max<int>(e.cellX, qx) == x && std::max<int>(e.cellY, qy) == y)
+                    onItem(e.proxy);
+            }
         }
     });
 }

@@ -20,7 +20,7 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- membership ----
 
 void PhysicsWorld::Reset(Proxy& proxy) {
-    std::vector<Link> links = std::move(proxy.links);
+    std::vector<std::uint32_t> links = std::move(proxy.links);
     links.clear();
     proxy = Proxy{};
     proxy.links = std::move(links);
@@ -53,7 +53,7 @@ std::vector<PhysicsWorld::Event> PhysicsWorld::Release(Collider2D& collider) {
     Proxy& p = proxies[collider.slot];
     std::vector<Contact> ended;
     while (!p.links.empty()) {
-        std::uint32_t k = p.links.back().record;
+        std::uint32_t k = p.links.back();
         if (contacts[k].announced) ended.push_back(contacts[k]);
         RemoveContact(k);
     }
@@ -119,7 +119,6 @@ void PhysicsWorld::IntegrateBodies(float dt) {
 }
 
 void PhysicsWorld::SyncShapes() {
-    shapes.Clear();
     items.clear();
     for (std::uint32_t s = 0; s < proxies.size(); ++s) {
         Proxy& p = proxies[s];
@@ -128,7 +127,7 @@ void PhysicsWorld::SyncShapes() {
         p.synced = true;
         Snapshot& snap = snapshots[s];
         snap.object = p.object;
-        snap.shape = p.collider->BuildWorldShape(p.transform->localToWorldMatrix(), shapes);
+        SyncShape(p, snap);
         // A layer outside 0..31 touches nothing, like an empty shape.
         if (snap.shape.empty() || !Layers::IsValid(p.layer)) continue;
         items.push_back(
@@ -137,16 +136,63 @@ void PhysicsWorld::SyncShapes() {
     grid.Build(items);
 }
 
+void PhysicsWorld::SyncShape(Proxy& p, Snapshot& snap) {
+    const Matrix2D& m = p.transform->localToWorldMatrix();  // refreshed first, so its count is current
+    const Collider2D& c = *p.collider;
+    bool keeps = c.KeepsWorldShape();
+    if (keeps && p.shapeKept && p.transformChanges == p.transform->changeCount() &&
+        p.shapeRevision == c.shapeRevision && p.offset == c.offset)
+        return;
+    if (std::optional<WorldShape> bound = c.BoundWorldShape(m)) {
+        snap.shape = *bound;
+        snap.matrix = m;
+        snap.mapped = false;
+    } else {
+        snap.buffer.Clear();
+        snap.shape = c.BuildWorldShape(m, snap.buffer);
+        snap.mapped = true;
+    }
+    p.shapeKept = keeps;
+    p.transformChanges = p.transform->changeCount();
+    p.shapeRevision = c.shapeRevision;
+    p.offset = c.offset;
+}
+
+const PhysicsWorld::Snapshot& PhysicsWorld::Mapped(std::uint32_t slot) const {
+    Snapshot& snap = snapshots[slot];
+    if (!snap.mapped) {
+        snap.buffer.Clear();
+        snap.shape = proxies[slot].collider->BuildWorldShape(snap.matrix, snap.buffer);
+        snap.mapped = true;
+    }
+    return snap;
+}
+
+bool PhysicsWorld::CircleHoldsPolygon(const WorldShape& circle, const WorldShape& polygon) {
+    return circle.kind == WorldShape::Kind::Circle && polygon.kind == WorldShape::Kind::Polygon &&
+           !circle.empty() && !polygon.empty() &&
+           ShapeOverlap::CircleHoldsBox(circle.center, circle.radius, polygon.box);
+}
+
+// The polygon's box here may be the larger one of an unmapped shape; it holds the mapped box, so a circle
+// holding it holds the mapped one too, and the full test would answer yes at its first shortcut.
+bool PhysicsWorld::Overlap(std::uint32_t a, std::uint32_t b) const {
+    if (CircleHoldsPolygon(snapshots[a].shape, snapshots[b].shape) ||
+        CircleHoldsPolygon(snapshots[b].shape, snapshots[a].shape))
+        return true;
+    const Snapshot& sa = Mapped(a);
+    const Snapshot& sb = Mapped(b);
+    return ShapeOverlap::Shapes(sa.shape, sa.buffer, sb.shape, sb.buffer);
+}
+
 // Marks the contacts that still overlap as seen in this step and gathers the pairs that are new.
 void PhysicsWorld::FindOverlaps() {
     fresh.clear();
     int tested = 0;
     stats.candidatePairs = grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
-        const Snapshot& sa = snapshots[a];
-        const Snapshot& sb = snapshots[b];
-        if (sa.object == sb.object) return;
+        if (snapshots[a].object == snapshots[b].object) return;
         ++tested;
-        if (!ShapeOverlap::Shapes(sa.shape, sb.shape, shapes)) return;
+        if (!Overlap(a, b)) return;
         std::uint32_t k = FindContact(a, b);
         if (k != NONE)
             contacts[k].seen = stepCount;
@@ -213,13 +259,7 @@ PhysicsWorld::Contact PhysicsWorld::MakeContact(std::uint32_t slotA, std::uint32
 }
 
 std::uint32_t PhysicsWorld::FindContact(std::uint32_t slotA, std::uint32_t slotB) const {
-    const auto& la = proxies[slotA].links;
-    const auto& lb = proxies[slotB].links;
-    bool fromA = la.size() <= lb.size();
-    std::uint32_t other = fromA ? slotB : slotA;
-    for (const Link& link : fromA ? la : lb)
-        if (link.other == other) return link.record;
-    return NONE;
+    return contactOfPair.Find(slotA, slotB);
 }
 
 std::uint32_t PhysicsWorld::FindContact(const Collider2D& a, const Collider2D& b) const {
@@ -229,30 +269,40 @@ std::uint32_t PhysicsWorld::FindContact(const Collider2D& a, const Collider2D& b
 
 void PhysicsWorld::AddContact(const Contact& c) {
     auto k = static_cast<std::uint32_t>(contacts.size());
-    contacts.push_back(c);
-    proxies[c.slotA].links.push_back({c.slotB, k});
-    proxies[c.slotB].links.push_back({c.slotA, k});
+    Contact& added = contacts.emplace_back(c);
+    auto& linksA = proxies[c.slotA].links;
+    auto& linksB = proxies[c.slotB].links;
+    added.linkA = static_cast<std::uint32_t>(linksA.size());
+    added.linkB = static_cast<std::uint32_t>(linksB.size());
+    linksA.push_back(k);
+    linksB.push_back(k);
+    contactOfPair.Set(c.slotA, c.slotB, k);
 }
 
+// The last record moves into the freed place; its two link entries and its table entry follow it.
 void PhysicsWorld::RemoveContact(std::uint32_t index) {
-    Unlink(proxies[contacts[index].slotA].links, index);
-    Unlink(proxies[contacts[index].slotB].links, index);
+    const Contact gone = contacts[index];
+    contactOfPair.Erase(gone.slotA, gone.slotB);
+    Unlink(gone.slotA, gone.linkA);
+    Unlink(gone.slotB, gone.linkB);
     auto last = static_cast<std::uint32_t>(contacts.size() - 1);
     if (index != last) {
-        contacts[index] = contacts[last];
-        for (std::uint32_t slot : {contacts[index].slotA, contacts[index].slotB})
-            for (Link& link : proxies[slot].links)
-                if (link.record == last) link.record = index;
+        const Contact& moved = contacts[index] = contacts[last];
+        proxies[moved.slotA].links[moved.linkA] = index;
+        proxies[moved.slotB].links[moved.linkB] = index;
+        contactOfPair.Set(moved.slotA, moved.slotB, index);
     }
     contacts.pop_back();
 }
 
-void PhysicsWorld::Unlink(std::vector<Link>& links, std::uint32_t record) {
-    auto it =
-        std::find_if(links.begin(), links.end(), [record](const Link& l) { return l.record == record; });
-    if (it == links.end()) return;
-    *it = links.back();
+void PhysicsWorld::Unlink(std::uint32_t slot, std::uint32_t at) {
+    auto& links = proxies[slot].links;
+    std::uint32_t moved = links.back();
     links.pop_back();
+    if (at == links.size()) return;
+    links[at] = moved;
+    Contact& c = contacts[moved];
+    (c.slotA == slot ? c.linkA : c.linkB) = at;
 }
 
 PhysicsWorld::Event PhysicsWorld::EventOf(const Contact& c) const {
@@ -291,7 +341,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 point, float radius
     grid.Query(probe.box, [&](std::uint32_t slot) {
         const Proxy& p = proxies[slot];
         if (!p.collider || !p.synced || !layerMask.Contains(p.layer)) return;
-        if (ShapeOverlap::Shapes(probe, snapshots[slot].shape, shapes)) found.push_back(p.collider);
+        const Snapshot& snap = Mapped(slot);
+        if (ShapeOverlap::Shapes(probe, snap.buffer, snap.shape, snap.buffer)) found.push_back(p.collider);
     });
     std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
         return a->GetInstanceID() < b->GetInstanceID();

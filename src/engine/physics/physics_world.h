@@ -9,6 +9,7 @@
 #include "engine/physics/broad_phase_grid.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision_matrix.h"
+#include "engine/physics/contact_table.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_counters.h"
@@ -62,31 +63,38 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
-    // One end of a contact: the other collider's slot and the record's index in `contacts`.
-    struct Link {
-        std::uint32_t other = 0;
-        std::uint32_t record = 0;
-    };
     struct Proxy {
         Collider2D* collider = nullptr;  // null for a free slot
         const GameObject* object = nullptr;
         const Transform* transform = nullptr;
         std::uint64_t id = 0;
         int layer = 0;
-        bool synced = false;      // snapshots[slot] holds its shape as of the last step
-        std::vector<Link> links;  // one per contact it is in
+        bool synced = false;               // snapshots[slot] holds its shape as of the last step
+        std::vector<std::uint32_t> links;  // the records (in `contacts`) of the contacts it is in
+        // What the kept world shape was built from (see Collider2D::KeepsWorldShape).
+        bool shapeKept = false;
+        std::uint32_t transformChanges = 0;
+        std::uint32_t shapeRevision = 0;
+        Vector2 offset;
     };
-    // What the pair search reads for each slot, kept apart from the rest so that it stays dense.
+    // What the pair search reads for each slot, kept apart from the rest so that it stays dense. Each
+    // slot holds its own corners, so a shape whose inputs did not change is kept as it is.
+    // A polygon's corners are mapped only when an exact test first needs them (`mapped`), through the
+    // matrix of the step; until then `shape` has the box of ShapeBuffer::BoundSet and no parts.
     struct Snapshot {
         const GameObject* object = nullptr;
         WorldShape shape;
+        ShapeBuffer buffer;
+        Matrix2D matrix;
+        bool mapped = true;
     };
     // A pair of colliders in contact, the lower creation id first.
     struct Contact {
         std::uint64_t idA = 0, idB = 0;
         std::uint32_t slotA = 0, slotB = 0;
-        std::uint32_t seen = 0;  // the last step that found the pair overlapping
-        bool announced = false;  // OnTriggerEnter2D has gone out
+        std::uint32_t linkA = 0, linkB = 0;  // where the record stands in each slot's link list
+        std::uint32_t seen = 0;              // the last step that found the pair overlapping
+        bool announced = false;              // OnTriggerEnter2D has gone out
 
         bool operator<(const Contact& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
     };
@@ -108,33 +116,42 @@ private:
 
     void IntegrateBodies(float dt);
     void SyncShapes();
+    // Maps the collider's shape into its slot, unless the kept one was built from the same inputs.
+    void SyncShape(Proxy& proxy, Snapshot& snapshot);
+    // The slot's shape with its corners mapped, as of the last step.
+    const Snapshot& Mapped(std::uint32_t slot) const;
+    // The exact test of two slots' shapes. A polygon whose box lies within a circle overlaps it without
+    // having its corners mapped: a sensing circle usually holds the bodies it sees whole.
+    bool Overlap(std::uint32_t a, std::uint32_t b) const;
+    static bool CircleHoldsPolygon(const WorldShape& circle, const WorldShape& polygon);
     void FindOverlaps();
     void EndParted();
     void BeginFresh();
     void Dispatch();
     Contact MakeContact(std::uint32_t slotA, std::uint32_t slotB) const;
-    // The record index of the pair of slots, or NONE; looked up in the shorter of the two link lists.
+    // The record index of the pair of slots, or NONE.
     std::uint32_t FindContact(std::uint32_t slotA, std::uint32_t slotB) const;
     std::uint32_t FindContact(const Collider2D& a, const Collider2D& b) const;
     void AddContact(const Contact& c);
     void RemoveContact(std::uint32_t index);
-    static void Unlink(std::vector<Link>& links, std::uint32_t record);
+    // Takes entry `at` out of the slot's link list, moving its last entry into the gap.
+    void Unlink(std::uint32_t slot, std::uint32_t at);
     Event EventOf(const Contact& c) const;
     // Tells every behaviour of a's object about b, then every behaviour of b's object about a.
     static void Notify(const Event& e, bool enter);
     static void NotifyObject(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter);
 
-    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+    static constexpr std::uint32_t NONE = ContactTable::NONE;
 
     std::vector<Proxy> proxies;
-    std::vector<Snapshot> snapshots;  // by slot, like proxies
+    mutable std::vector<Snapshot> snapshots;  // by slot, like proxies; mapped on demand, even by queries
     std::vector<std::uint32_t> freeSlots;
     std::vector<Rigidbody2D*> bodies;
-    ShapeBuffer shapes;
     BroadPhaseGrid grid;
     CollisionMatrix matrix;
     std::vector<GridItem> items;
     std::vector<Contact> contacts;  // unordered; both colliders of each are registered
+    ContactTable contactOfPair;     // the record of each pair in `contacts`
     std::vector<Contact> fresh;     // pairs found overlapping this step that were not in contact
     std::vector<Contact> parted;    // contacts whose pair no longer overlaps
     std::vector<Event> exits;

@@ -42,6 +42,7 @@ std::vector<std::vector<Vector2>> PolygonCollider2D::convexParts() const {
 }
 
 void PolygonCollider2D::RebuildParts() {
+    ++shapeRevision;
     parts.Clear();
     for (const auto& path : paths)
         for (const auto& piece : ConvexDecomposition::Split(path)) parts.Add(piece);
@@ -51,6 +52,10 @@ WorldShape PolygonCollider2D::BuildWorldShape(const Matrix2D& m, ShapeBuffer& bu
     WorldShape shape = buffer.BeginPolygon();
     buffer.AddSet(shape, parts, offset, m);
     return shape;
+}
+
+std::optional<WorldShape> PolygonCollider2D::BoundWorldShape(const Matrix2D& m) const {
+    return ShapeBuffer::BoundSet(parts, offset, m);
 }
 
 }  // namespace engine

@@ -57,6 +57,24 @@ void ShapeBuffer::AddSet(WorldShape& shape, const ConvexSet& set, Vector2 offset
             AddCorners(shape, base, set.indices.data() + piece.first, piece.count, det < 0);
 }
 
+WorldShape ShapeBuffer::BoundSet(const ConvexSet& set, Vector2 offset, const Matrix2D& m) {
+    WorldShape s;
+    s.kind = WorldShape::Kind::Polygon;
+    const float det = m.determinant();
+    bool hasArea = false;
+    for (const ConvexSet::Piece& piece : set.pieces)
+        hasArea |= piece.count >= 3 && std::fabs(det * piece.twiceArea) > 2 * MIN_PART_AREA;
+    if (!hasArea || !set.bounds.valid()) return s;
+    // Corners are mapped as AddSet maps them (corner + offset, then m), so every mapped corner, the
+    // extreme ones included, lies within the mapped corners of the bounds.
+    const Vector2 lo = set.bounds.min, hi = set.bounds.max;
+    for (Vector2 corner : {lo, Vector2{hi.x, lo.y}, hi, Vector2{lo.x, hi.y}})
+        s.box.Include(m.MultiplyPoint(corner + offset));
+    s.solid = s.box.valid();
+    if (!s.solid) s.box = Aabb{};
+    return s;
+}
+
 void ShapeBuffer::AddCorners(WorldShape& shape, std::uint32_t base, const std::uint32_t* order,
                              std::uint32_t count, bool reversed) {
     ConvexPart part;
@@ -85,7 +103,10 @@ void ConvexSet::Add(const std::vector<Vector2>& piece) {
     for (size_t i = 0; i < piece.size(); ++i) {
         auto known = std::find(corners.begin(), corners.end(), piece[i]);
         indices.push_back(static_cast<std::uint32_t>(known - corners.begin()));
-        if (known == corners.end()) corners.push_back(piece[i]);
+        if (known == corners.end()) {
+            corners.push_back(piece[i]);
+            bounds.Include(piece[i]);
+        }
         if (i >= 2) added.twiceArea += Vector2::Cross(piece[i - 1] - piece[0], piece[i] - piece[0]);
     }
     pieces.push_back(added);
@@ -95,6 +116,7 @@ void ConvexSet::Clear() {
     corners.clear();
     indices.clear();
     pieces.clear();
+    bounds = Aabb{};
 }
 
 }  // namespace engine

@@ -53,6 +53,7 @@ struct ConvexSet {
     std::vector<Vector2> corners;
     std::vector<std::uint32_t> indices;  // the pieces' corners, piece after piece, counter-clockwise
     std::vector<Piece> pieces;
+    Aabb bounds;  // around every corner, in local units
 
     // Appends a convex counter-clockwise piece, reusing the corners already held.
     void Add(const std::vector<Vector2>& piece);
@@ -80,6 +81,10 @@ public:
                  const Matrix2D& m);
     // Appends every piece of `set` (+ `offset`) mapped through `m`, as AddPart would one by one.
     void AddSet(WorldShape& shape, const ConvexSet& set, Vector2 offset, const Matrix2D& m);
+    // The shape AddSet would build, without its parts: its box is the set's local bounds mapped through
+    // `m` (it holds the built shape's box, and may be larger), and it is empty exactly when the built
+    // shape would be. It maps four points however many corners the set has.
+    static WorldShape BoundSet(const ConvexSet& set, Vector2 offset, const Matrix2D& m);
 
     ConvexView PartView(const ConvexPart& p) const {
         return {vertices.data(), corners.data() + p.first, p.count};

@@ -35,7 +35,7 @@ float FarthestSquared(Vector2 p, const Aabb& box) {
 bool CircleShape(Vector2 center, float radius, const WorldShape& poly, const ShapeBuffer& shapes) {
     float reach2 = radius * radius;
     if (DistanceSquared(center, poly.box) > reach2) return false;
-    if (FarthestSquared(center, poly.box) <= reach2) return true;  // the whole shape lies inside the circle
+    if (CircleHoldsBox(center, radius, poly.box)) return true;
     for (std::uint32_t i = 0; i < poly.partCount; ++i) {
         const ConvexPart& p = shapes.Part(poly.firstPart + i);
         if (DistanceSquared(center, p.box) <= reach2 && CircleConvex(center, radius, shapes.PartView(p)))
@@ -44,19 +44,23 @@ bool CircleShape(Vector2 center, float radius, const WorldShape& poly, const Sha
     return false;
 }
 
-bool PolygonShapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes) {
+bool PolygonShapes(const WorldShape& a, const ShapeBuffer& inA, const WorldShape& b, const ShapeBuffer& inB) {
     for (std::uint32_t i = 0; i < a.partCount; ++i) {
-        const ConvexPart& pa = shapes.Part(a.firstPart + i);
+        const ConvexPart& pa = inA.Part(a.firstPart + i);
         if (!pa.box.Overlaps(b.box)) continue;
         for (std::uint32_t j = 0; j < b.partCount; ++j) {
-            const ConvexPart& pb = shapes.Part(b.firstPart + j);
-            if (pa.box.Overlaps(pb.box) && Convexes(shapes.PartView(pa), shapes.PartView(pb))) return true;
+            const ConvexPart& pb = inB.Part(b.firstPart + j);
+            if (pa.box.Overlaps(pb.box) && Convexes(inA.PartView(pa), inB.PartView(pb))) return true;
         }
     }
     return false;
 }
 
 }  // namespace
+
+bool CircleHoldsBox(Vector2 center, float radius, const Aabb& box) {
+    return FarthestSquared(center, box) <= radius * radius;
+}
 
 bool Circles(Vector2 centerA, float radiusA, Vector2 centerB, float radiusB) {
     float reach = radiusA + radiusB;
@@ -83,14 +87,14 @@ bool CircleConvex(Vector2 center, float radius, ConvexView polygon) {
 
 bool Convexes(ConvexView a, ConvexView b) { return !HasSeparatingEdge(a, b) && !HasSeparatingEdge(b, a); }
 
-bool Shapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes) {
+bool Shapes(const WorldShape& a, const ShapeBuffer& inA, const WorldShape& b, const ShapeBuffer& inB) {
     if (a.empty() || b.empty() || !a.box.Overlaps(b.box)) return false;
     bool circleA = a.kind == WorldShape::Kind::Circle;
     bool circleB = b.kind == WorldShape::Kind::Circle;
     if (circleA && circleB) return Circles(a.center, a.radius, b.center, b.radius);
-    if (circleA) return CircleShape(a.center, a.radius, b, shapes);
-    if (circleB) return CircleShape(b.center, b.radius, a, shapes);
-    return PolygonShapes(a, b, shapes);
+    if (circleA) return CircleShape(a.center, a.radius, b, inB);
+    if (circleB) return CircleShape(b.center, b.radius, a, inA);
+    return PolygonShapes(a, inA, b, inB);
 }
 
 }  // namespace engine::ShapeOverlap

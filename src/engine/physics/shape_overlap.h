@@ -16,7 +16,9 @@ bool CircleConvex(Vector2 center, float radius, ConvexView polygon);
 // Separating-axis test of two convex polygons: they are apart exactly when one of them has an edge with
 // every vertex of the other strictly outside it.
 bool Convexes(ConvexView a, ConvexView b);
-// Any two shapes whose parts live in `shapes`; empty shapes overlap nothing.
-bool Shapes(const WorldShape& a, const WorldShape& b, const ShapeBuffer& shapes);
+// True when the whole box lies within the circle (so does any shape inside the box).
+bool CircleHoldsBox(Vector2 center, float radius, const Aabb& box);
+// Any two shapes, each with the buffer that holds its parts; empty shapes overlap nothing.
+bool Shapes(const WorldShape& a, const ShapeBuffer& inA, const WorldShape& b, const ShapeBuffer& inB);
 
 }  // namespace engine::ShapeOverlap

@@ -38,6 +38,25 @@ private:
     void Log(const char* hook) { journal.push_back(label + "." + hook); }
 };
 
+// Behaviours with only one of the per-frame hooks of their own; they log it like Probe.
+class UpdateOnly : public Component {
+public:
+    explicit UpdateOnly(std::string label) : label(std::move(label)) {}
+    std::string label;
+
+protected:
+    void Update() override { journal.push_back(label + ".Update"); }
+};
+
+class LateOnly : public Component {
+public:
+    explicit LateOnly(std::string label) : label(std::move(label)) {}
+    std::string label;
+
+protected:
+    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+};
+
 class LifecycleTest : public test::EngineTest {
 protected:
     LifecycleTest() { journal.clear(); }
@@ -51,6 +70,32 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     Frames(2);
     EXPECT_EQ(journal,
               (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+// A phase stops calling the empty default hook of a behaviour, while the behaviours with a hook of their
+// own keep their turn in creation order: through a disable and re-enable, and after a move to another scene.
+TEST_F(LifecycleTest, EachPhaseCallsTheOwnHooksInCreationOrder) {
+    GameObject& go = scene().CreateGameObject("a");
+    go.AddComponent<LateOnly>("late");
+    auto& update = go.AddComponent<UpdateOnly>("update");
+    go.AddComponent<Probe>("both");
+    const std::vector<std::string> everyHook{"update.Update", "both.Update", "late.LateUpdate",
+                                             "both.LateUpdate"};
+    Frames(1);
+    journal.clear();
+    Frames(2);
+    std::vector<std::string> twice = everyHook;
+    twice.insert(twice.end(), everyHook.begin(), everyHook.end());
+    EXPECT_EQ(journal, twice);
+    journal.clear();
+    update.SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"both.Update", "late.LateUpdate", "both.LateUpdate"}));
+    journal.clear();
+    update.SetEnabled(true);
+    DontDestroyOnLoad(go);
+    Frames(1);
+    EXPECT_EQ(journal, everyHook);
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {

@@ -66,6 +66,45 @@ TEST(PhysicsBroadPhaseGridTest, ReportsEveryOverlappingPairExactlyOnce) {
     }
 }
 
+// One grid refilled step after step, as the world does: boxes drift (a few cross a whole cell), some
+// leave, newcomers take freed proxies, and the last step's order and occupied cells must not leak into
+// the next step's pairs or queries.
+TEST(PhysicsBroadPhaseGridTest, RefillsAsItemsMoveLeaveAndArrive) {
+    Random::InitState(7);
+    std::vector<GridItem> items = RandomItems(300);
+    BroadPhaseGrid grid;
+    for (int step = 0; step < 40; ++step) {
+        for (GridItem& item : items) {
+            float dx = Random::value() < 0.05f ? Random::Range(-600.0f, 600.0f) : Random::Range(-8.0f, 8.0f);
+            item.box.min.x += dx;
+            item.box.max.x += dx;
+        }
+        if (step % 5 == 4) {  // a tenth leave and as many arrive under the freed proxies, elsewhere
+            std::vector<GridItem> fresh = RandomItems(30);
+            for (size_t k = 0; k < 30; ++k) {
+                GridItem& gone = items[(k * 7 + static_cast<size_t>(step)) % items.size()];
+                fresh[k].proxy = gone.proxy;
+                gone = fresh[k];
+            }
+            std::swap(items[3], items.back());  // the items' order changes too
+        }
+        if (step == 20) items.resize(items.size() - 50);
+        grid.Build(items);
+        std::vector<Pair> found;
+        grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { found.push_back(Ordered(a, b)); });
+        std::sort(found.begin(), found.end());
+        ASSERT_EQ(found, BruteForce(items)) << "step " << step;
+        Aabb probe = Aabb::Around({Random::Range(-7000.0f, 7000.0f), 0}, 1500);
+        std::vector<std::uint32_t> seen, expected;
+        grid.Query(probe, [&](std::uint32_t proxy) { seen.push_back(proxy); });
+        for (const GridItem& item : items)
+            if (item.box.Overlaps(probe)) expected.push_back(item.proxy);
+        std::sort(seen.begin(), seen.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(seen, expected) << "step " << step;
+    }
+}
+
 TEST(PhysicsBroadPhaseGridTest, QueryFindsEachOverlappingItemOnce) {
     Random::InitState(6);
     std::vector<GridItem> items = RandomItems(800);

@@ -10,6 +10,7 @@
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
 #include "engine/time/random.h"
 #include "engine/time/routine.h"
 #include "support/engine_fixture.h"
@@ -292,6 +293,69 @@ TEST_F(PhysicsWorldTest, OverlapCircleFindsTheShapesOfTheLastStepOnTheMask) {
               (std::vector<Collider2D*>{&CircleOf(first)}));
     EXPECT_EQ(world().OverlapCircle({300, 0}, 0), (std::vector<Collider2D*>{&CircleOf(distant)}))
         << "a point query";
+}
+
+// A polygon that stands still keeps its world shape from step to step; every input of that shape (a
+// parent's transform, its own, its outline, its offset) must still reach the next step. Each change moves
+// the triangle off the ball and back, which must end the contact and begin it again.
+TEST_F(PhysicsWorldTest, AStillPolygonFollowsEveryChangeOfWhatItsShapeIsBuiltFrom) {
+    Ball("ball", 0, 0, 5);
+    GameObject& parent = scene().CreateGameObject("parent");
+    GameObject& triangle = scene().CreateGameObject("triangle");
+    triangle.transform().SetParent(&parent.transform());
+    auto& polygon = triangle.AddComponent<PolygonCollider2D>();
+    const std::vector<Vector2> outline{{-10, -10}, {10, -10}, {0, 10}};
+    polygon.SetPoints(outline);
+    triangle.AddComponent<Listener>("triangle");
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"ball enter triangle", "triangle enter ball"}));
+    Frames(3);
+    EXPECT_EQ(Take(), Journal{}) << "standing still";
+    struct Change {
+        std::string what;
+        std::function<void()> away, back;
+    };
+    const std::vector<Change> changes{
+        {"parent moved",
+         [&] {
+             parent.transform().SetPosition({100, 0, 0});
+         },
+         [&] {
+             parent.transform().SetPosition({0, 0, 0});
+         }},
+        {"parent scaled to nothing",
+         [&] {
+             parent.transform().SetLocalScale({0, 0, 1});
+         },
+         [&] {
+             parent.transform().SetLocalScale({1, 1, 1});
+         }},
+        {"own position",
+         [&] {
+             triangle.transform().SetLocalPosition({0, 100, 0});
+         },
+         [&] {
+             triangle.transform().SetLocalPosition({0, 0, 0});
+         }},
+        {"outline",
+         [&] {
+             polygon.SetPoints({{100, 100}, {110, 100}, {105, 110}});
+         },
+         [&] { polygon.SetPoints(outline); }},
+        {"offset",
+         [&] {
+             polygon.offset = {0, -100};
+         },
+         [&] { polygon.offset = {}; }},
+    };
+    for (const Change& c : changes) {
+        c.away();
+        Frames(1);
+        EXPECT_EQ(Take(), (Journal{"ball exit triangle", "triangle exit ball"})) << c.what;
+        c.back();
+        Frames(1);
+        EXPECT_EQ(Take(), (Journal{"ball enter triangle", "triangle enter ball"})) << c.what;
+    }
 }
 
 TEST_F(PhysicsWorldTest, CollidersFarOutsideTheGridStillMeet) {
