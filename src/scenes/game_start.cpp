@@ -14,6 +14,7 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/time/random.h"
 #include "model/main_model.h"
+#include "model/player_pref_controller.h"
 #include "scenes/arena_scene.h"
 #include "scenes/arena_values.h"
 #include "services/sound_manager.h"
@@ -42,7 +43,8 @@ void InstallProfileStore(const StartOptions& options) {
     if (options.memoryProfile)
         PlayerPrefs::Install(std::make_unique<MemoryPrefsStore>());
     else
-        PlayerPrefs::Install(std::make_unique<FilePrefsStore>(DataDirectory() / FilePrefsStore::FILE_NAME));
+        PlayerPrefs::Install(std::make_unique<FilePrefsStore>(DataDirectory() / FilePrefsStore::FILE_NAME,
+                                                              PlayerPrefController::KnownKeys()));
 }
 
 }  // namespace

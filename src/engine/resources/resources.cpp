@@ -68,6 +68,9 @@ nlohmann::json Resources::LoadJson(const std::string& name) {
         return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(file + ": not valid JSON (" + e.what() + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // Valid text the parser cannot hold, such as a number beyond a double's range (1e400).
+        throw ContentError(file + ": unreadable JSON (" + e.what() + ")");
     }
 }
 

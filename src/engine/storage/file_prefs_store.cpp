@@ -24,7 +24,9 @@ namespace {
 
 // What reading one settings file found.
 struct FileRead {
-    enum class Status { Missing, Damaged, Good };
+    // Suspect: settings, but not a profile this program wrote (no known key, or a known key of another
+    // kind); used only when no good backup stands beside it, and never made the backup.
+    enum class Status { Missing, Damaged, Suspect, Good };
     Status status = Status::Missing;
     PrefMap values;
     int skipped = 0;      // entries of a type the store does not hold
@@ -85,7 +87,22 @@ std::optional<std::string> ReadText(const fs::path& path) {
     }
 }
 
-FileRead ReadPrefsFile(const fs::path& path) {
+// Why the values do not look like a profile of `known` keys; empty when they do (or nothing is known).
+std::string ProfileProblem(const json& root, const PrefKinds& known) {
+    if (known.empty()) return {};
+    int recognised = 0;
+    for (const auto& [key, entry] : root.items()) {
+        auto kind = known.find(key);
+        if (kind == known.end()) continue;
+        std::optional<PrefValue> value = ToPrefValue(entry);
+        if (!value || value->index() != static_cast<std::size_t>(kind->second))
+            return "\"" + key + "\" holds a value of the wrong kind";
+        ++recognised;
+    }
+    return recognised == 0 ? "holds no profile key" : "";
+}
+
+FileRead ReadPrefsFile(const fs::path& path, const PrefKinds& known) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::none) return Damaged("cannot be checked: " + ec.message());
@@ -98,10 +115,14 @@ FileRead ReadPrefsFile(const fs::path& path) {
         root = json::parse(*text);
     } catch (const json::parse_error& e) {
         return Damaged("not valid JSON at byte " + std::to_string(e.byte));
+    } catch (const json::exception&) {
+        // A number beyond a double's range (1e400) is valid JSON text the parser cannot hold.
+        return Damaged("holds a number out of range");
     }
     if (!root.is_object()) return Damaged("not a JSON object");
     FileRead read;
-    read.status = FileRead::Status::Good;
+    read.problem = ProfileProblem(root, known);
+    read.status = read.problem.empty() ? FileRead::Status::Good : FileRead::Status::Suspect;
     for (const auto& [key, entry] : root.items()) {
         if (auto value = ToPrefValue(entry))
             read.values.emplace(key, std::move(*value));
@@ -157,12 +178,24 @@ void SyncDirectory(const fs::path& dir) {
 }
 
 std::string Describe(const FileRead& read) {
-    return read.status == FileRead::Status::Missing ? "missing" : "damaged (" + read.problem + ")";
+    switch (read.status) {
+        case FileRead::Status::Missing:
+            return "missing";
+        case FileRead::Status::Suspect:
+            return "not a profile (" + read.problem + ")";
+        default:
+            return "damaged (" + read.problem + ")";
+    }
+}
+
+bool Usable(const FileRead& read) {
+    return read.status == FileRead::Status::Good || read.status == FileRead::Status::Suspect;
 }
 
 }  // namespace
 
-FilePrefsStore::FilePrefsStore(fs::path path) : file(std::move(path)) {}
+FilePrefsStore::FilePrefsStore(fs::path path, PrefKinds knownKeys)
+    : file(std::move(path)), known(std::move(knownKeys)) {}
 
 fs::path FilePrefsStore::SiblingPath(const char* suffix) const {
     fs::path sibling = file;
@@ -173,19 +206,24 @@ fs::path FilePrefsStore::SiblingPath(const char* suffix) const {
 fs::path FilePrefsStore::backupPath() const { return SiblingPath(".bak"); }
 
 PrefMap FilePrefsStore::Load() {
-    FileRead used = ReadPrefsFile(file);
+    FileRead used = ReadPrefsFile(file, known);
     fs::path usedPath = file;
     if (used.status != FileRead::Status::Good) {
         FileRead main = std::move(used);
-        used = ReadPrefsFile(backupPath());
+        used = ReadPrefsFile(backupPath(), known);
         usedPath = backupPath();
         bool firstRun = main.status == FileRead::Status::Missing && used.status == FileRead::Status::Missing;
         if (used.status == FileRead::Status::Good)
             std::fprintf(stderr, "settings: %s is %s; using the backup %s\n", file.c_str(),
                          Describe(main).c_str(), usedPath.c_str());
-        else if (!firstRun)
-            std::fprintf(stderr, "settings: %s is %s and its backup is %s; using defaults\n", file.c_str(),
-                         Describe(main).c_str(), Describe(used).c_str());
+        else if (main.status == FileRead::Status::Suspect) {
+            // Without a good backup the file is all there is; its values of the wrong kind read as defaults.
+            used = std::move(main);
+            usedPath = file;
+        } else if (!firstRun)
+            std::fprintf(stderr, "settings: %s is %s and its backup is %s; using %s\n", file.c_str(),
+                         Describe(main).c_str(), Describe(used).c_str(),
+                         Usable(used) ? "the backup" : "defaults");
     }
     if (used.skipped > 0)
         std::fprintf(stderr,
@@ -209,7 +247,7 @@ std::string FilePrefsStore::Replace(const std::string& text) const {
     fs::path temp = SiblingPath(".tmp");
     std::string error = WriteDurably(temp, text);
     // Only a file that reads back as settings may become the backup; a damaged one is simply replaced.
-    if (error.empty() && ReadPrefsFile(file).status == FileRead::Status::Good) error = KeepBackup();
+    if (error.empty() && ReadPrefsFile(file, known).status == FileRead::Status::Good) error = KeepBackup();
     if (error.empty()) {
         fs::rename(temp, file, ec);
         if (ec) error = file.string() + ": " + ec.message();

@@ -15,10 +15,13 @@ public:
     // The file name the game uses inside its data directory.
     static constexpr const char* FILE_NAME = "prefs.json";
 
-    explicit FilePrefsStore(std::filesystem::path path);
+    // `knownKeys` (may be empty) tells a file this program wrote from one that merely parses: a file with
+    // none of those keys, or one of them holding another kind, gives way to a good backup.
+    explicit FilePrefsStore(std::filesystem::path path, PrefKinds knownKeys = {});
 
-    // The values of the file; if it is missing or damaged, those of the backup; else none.
-    // Entries that are not a 32-bit int, a float or a string are skipped (one stderr line).
+    // The values of the file; if it is missing, damaged or not a profile of the known keys, those of a good
+    // backup; else those of whichever of the two can be read; else none. Entries that are not a 32-bit int,
+    // a float or a string are skipped (one stderr line).
     PrefMap Load() override;
     // Writes "<path>.tmp" durably, keeps the current file as the backup when it is good, then renames the
     // new file over it, creating parent directories as needed. Non-finite floats are not stored (JSON has
@@ -35,6 +38,7 @@ private:
     std::string KeepBackup() const;
 
     std::filesystem::path file;
+    PrefKinds known;
 };
 
 }  // namespace engine
