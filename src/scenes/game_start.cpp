@@ -1,6 +1,8 @@
 #include "scenes/game_start.h"
 
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "art/art_library.h"
@@ -9,6 +11,7 @@
 #include "engine/object/scene_manager.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/data_directory_lock.h"
 #include "engine/storage/file_prefs_store.h"
 #include "engine/storage/memory_prefs_store.h"
 #include "engine/storage/player_prefs.h"

@@ -1,6 +1,7 @@
 #include "engine/storage/file_prefs_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -206,6 +207,7 @@ fs::path FilePrefsStore::SiblingPath(const char* suffix) const {
 fs::path FilePrefsStore::backupPath() const { return SiblingPath(".bak"); }
 
 PrefMap FilePrefsStore::Load() {
+    RemoveStaleTemps();
     FileRead used = ReadPrefsFile(file, known);
     fs::path usedPath = file;
     if (used.status != FileRead::Status::Good) {
@@ -244,10 +246,12 @@ std::string FilePrefsStore::Replace(const std::string& text) const {
     fs::path dir = file.parent_path();
     if (!dir.empty()) fs::create_directories(dir, ec);
     if (ec) return dir.string() + ": " + ec.message();
-    fs::path temp = SiblingPath(".tmp");
+    fs::path temp = TempPath("");
     std::string error = WriteDurably(temp, text);
-    // Only a file that reads back as settings may become the backup; a damaged one is simply replaced.
-    if (error.empty() && ReadPrefsFile(file, known).status == FileRead::Status::Good) error = KeepBackup();
+    // What goes into place is read back first: a short write or a full disk never replaces a good file.
+    if (error.empty() && ReadPrefsFile(temp, {}).status != FileRead::Status::Good)
+        error = temp.string() + ": did not read back as written";
+    if (error.empty()) error = KeepBackup();
     if (error.empty()) {
         fs::rename(temp, file, ec);
         if (ec) error = file.string() + ": " + ec.message();
@@ -261,18 +265,42 @@ std::string FilePrefsStore::Replace(const std::string& text) const {
 }
 
 // Points the backup at the current file's contents in one rename, so at every moment both the file and
-// a backup exist. A hard link costs nothing; where links are not supported the file is copied.
+// a backup exist. A hard link costs nothing; where links are not supported the file is copied. The staged
+// copy is what is read back, so only contents seen to be a good profile ever become the backup; a damaged
+// current file is simply replaced and the old backup stays.
 std::string FilePrefsStore::KeepBackup() const {
-    fs::path staged = SiblingPath(".bak.tmp");
+    fs::path staged = TempPath(".bak");
     std::error_code ec;
     fs::remove(staged, ec);
     fs::create_hard_link(file, staged, ec);
     if (ec) fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(staged, backupPath(), ec);
-    if (!ec) return {};
-    std::string error = backupPath().string() + ": " + ec.message();
+    if (ec) return {};  // no current file to keep
+    if (ReadPrefsFile(staged, known).status == FileRead::Status::Good) fs::rename(staged, backupPath(), ec);
+    std::string error = ec ? backupPath().string() + ": " + ec.message() : std::string();
     fs::remove(staged, ec);
     return error;
+}
+
+// "<path><infix>.<pid>.tmp": each program stages its own files, so two never write into one.
+fs::path FilePrefsStore::TempPath(const std::string& infix) const {
+    return SiblingPath((infix + "." + std::to_string(::getpid()) + ".tmp").c_str());
+}
+
+// Removes the staged files of programs that are no longer running (a save cut short by a kill).
+void FilePrefsStore::RemoveStaleTemps() const {
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".";
+    fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (middle.starts_with("bak.")) middle.erase(0, 4);
+        int pid = 0;
+        auto [end, parseError] = std::from_chars(middle.data(), middle.data() + middle.size(), pid);
+        if (parseError != std::errc() || end != middle.data() + middle.size() || pid <= 0) continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
+    }
 }
 
 }  // namespace engine
