@@ -64,8 +64,12 @@ nlohmann::json Resources::LoadJson(const std::string& name) {
     std::string file = name + ".json";
     auto text = ReadFile(PathOf(file));
     if (!text) throw ContentError(file + ": missing from " + ContentDirectory().string());
+    return ParseJson(*text, file);
+}
+
+nlohmann::json Resources::ParseJson(const std::string& text, const std::string& file) {
     try {
-        return nlohmann::json::parse(*text);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(file + ": not valid JSON (" + e.what() + ")");
     } catch (const nlohmann::json::exception& e) {
