@@ -9,6 +9,7 @@
 #include "engine/resources/content_error.h"
 #include "engine/resources/json_reader.h"
 #include "engine/resources/resources.h"
+#include "model/main_model.h"
 #include "scenes/built_in_arena.h"
 
 namespace game {
@@ -51,6 +52,18 @@ void Read(const JsonReader& r, const char* key, T& v, Span span) {
 }
 
 constexpr Span SCALE{1e-3, 1e4};
+constexpr std::size_t MAX_BOSS_TYPES = 64;  // one template each
+
+// Boss types the fish table has no row for would swim without hit areas: they are dropped (one line), and
+// the shipped types stand in when none is left. An empty table (already reported) checks nothing.
+void KeepKnownBossTypes(std::vector<FishType>& types, const std::vector<FishType>& shipped) {
+    if (MainModel::fishLevelConfig.configs.empty()) return;
+    auto dropped = std::erase_if(
+        types, [](FishType t) { return MainModel::fishLevelConfig.GetConfigByType(t) == nullptr; });
+    if (dropped == 0) return;
+    std::fprintf(stderr, "content: scenes/arena.json: boss.types: dropped %zu types no fish has\n", dropped);
+    if (types.empty()) types = shipped;
+}
 constexpr Span RADIUS{1e-3, 1e5};
 
 void ReadFish(const JsonReader& r, FishTemplateValues& f) {
@@ -108,7 +121,9 @@ ArenaValues ArenaValues::FromJson(const JsonReader& root, ArenaValues base) {
     Section(root, "boss", [&](const JsonReader& b) {
         ReadFish(b, v.boss);
         v.bossTypes.clear();
-        for (const JsonReader& t : b.Array("types")) {
+        std::vector<JsonReader> types = b.Array("types");
+        if (types.empty() || types.size() > MAX_BOSS_TYPES) b.Fail("types", "expected 1 to 64 fish types");
+        for (const JsonReader& t : types) {
             if (!t.json().is_number_integer()) b.Fail("types", "expected fish types (integers)");
             v.bossTypes.push_back(static_cast<FishType>(t.json().get<int>()));
         }
@@ -142,7 +157,11 @@ ArenaValues ArenaValues::FromJson(const JsonReader& root, ArenaValues base) {
 
 ArenaValues ArenaValues::Load() {
     try {
-        return FromJson(JsonReader("scenes/arena.json", Resources::LoadJson("scenes/arena")), BuiltIn());
+        const ArenaValues shipped = BuiltIn();
+        ArenaValues v =
+            FromJson(JsonReader("scenes/arena.json", Resources::LoadJson("scenes/arena")), shipped);
+        KeepKnownBossTypes(v.bossTypes, shipped.bossTypes);
+        return v;
     } catch (const ContentError& e) {
         std::fprintf(stderr, "content: %s (the arena plays with the values it shipped with)\n", e.what());
         return BuiltIn();

@@ -53,6 +53,7 @@ TEST_F(ArenaSceneTest, WithoutItsFileTheArenaPlaysAsShipped) {
                                                 {"scenes/arena.json", "{\"match\": {\"sessionTime\": 0}}"},
                                                 {"scenes/arena.json", ""},
                                                 {"scenes/arena.json", "[1, 2]"},
+                                                {"scenes/arena.json", "{\"boss\": {\"types\": []}}"},
                                                 {"scenes/arena.json", "{\"decorCount\": 1e400}"},
                                                 {"scenes/arena.json", "{\"view\": {\"startSize\": 1e300}}"},
                                                 {"scenes/elsewhere.json", "{}"}};
@@ -108,6 +109,24 @@ TEST_F(ArenaSceneTest, ACountOrSizeOutOfItsSpanKeepsTheShippedValue) {
         EXPECT_NE(err.find(c.field), std::string::npos) << err;
         EXPECT_EQ(c.read(v), c.read(shipped));
         EXPECT_EQ(v.meat.myValue, 7) << "the file's other values still apply";
+    }
+}
+
+TEST_F(ArenaSceneTest, BossTypesNoFishHasAreDropped) {
+    const ArenaValues shipped = ArenaValues::Load();
+    struct Case {
+        std::string types;
+        std::vector<FishType> expected;
+    };
+    const std::vector<Case> cases = {{"[2, 0, 24, -7]", {FishType::Fish_2}}, {"[999]", shipped.bossTypes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.types);
+        test::ScratchContent content({{"scenes/arena.json", R"({"boss": {"types": )" + c.types + "}}"}});
+        testing::internal::CaptureStderr();
+        ArenaValues v = ArenaValues::Load();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(v.bossTypes, c.expected);
     }
 }
 
