@@ -88,6 +88,9 @@ std::optional<std::string> ReadText(const fs::path& path) {
     }
 }
 
+// A file the game may write itself (every key deleted), so it is used quietly when nothing better is there.
+const std::string NO_PROFILE_KEY = "holds no profile key";
+
 // Why the values do not look like a profile of `known` keys; empty when they do (or nothing is known).
 std::string ProfileProblem(const json& root, const PrefKinds& known) {
     if (known.empty()) return {};
@@ -100,7 +103,7 @@ std::string ProfileProblem(const json& root, const PrefKinds& known) {
             return "\"" + key + "\" holds a value of the wrong kind";
         ++recognised;
     }
-    return recognised == 0 ? "holds no profile key" : "";
+    return recognised == 0 ? NO_PROFILE_KEY : "";
 }
 
 FileRead ReadPrefsFile(const fs::path& path, const PrefKinds& known) {
@@ -220,6 +223,11 @@ PrefMap FilePrefsStore::Load() {
                          Describe(main).c_str(), usedPath.c_str());
         else if (main.status == FileRead::Status::Suspect) {
             // Without a good backup the file is all there is; its values of the wrong kind read as defaults.
+            if (main.problem != NO_PROFILE_KEY)
+                std::fprintf(stderr,
+                             "settings: %s is %s and its backup is %s; using it, the wrong values read as "
+                             "their defaults\n",
+                             file.c_str(), Describe(main).c_str(), Describe(used).c_str());
             used = std::move(main);
             usedPath = file;
         } else if (!firstRun)

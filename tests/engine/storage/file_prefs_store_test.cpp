@@ -172,10 +172,11 @@ TEST_F(FilePrefsStoreTest, AFileThatIsNotAProfileGivesWayToAGoodBackup) {
         {"a profile", R"({"total-coin": 5, "colour": 3})", good, {{"total-coin", 5}, {"colour", 3}}, 0},
         {"empty object, no backup", "{}", missing, {}, 0},
         {"wrong kind, damaged backup",
+         // the file is all there is: used, and said so
          R"({"total-coin": "lots"})",
          std::string("{"),
          {{"total-coin", std::string("lots")}},
-         0},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
