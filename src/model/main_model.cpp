@@ -95,7 +95,19 @@ void MainModel::LoadUserInfor() {
     gotSwords = LoadList(K::PLAYER_PREF_GOT_SWORDS, "1");
     gotBosses = LoadList(K::PLAYER_PREF_GOT_BOSS, "0");
     KeepKnownSkins();
+    KeepNameShort();
     ClearPicks();
+}
+
+// A stored name longer than the name field takes is cut where it is stored too, so the saves stay small.
+void MainModel::KeepNameShort() {
+    std::string name = PlayerPrefController::GetUserName();
+    if (!PlayerPrefs::HasKey(K::PLAYER_PREF_USER_NAME) ||
+        PlayerPrefs::GetString(K::PLAYER_PREF_USER_NAME).size() == name.size())
+        return;
+    std::fprintf(stderr, "profile: the stored name is longer than %zu characters; it is cut\n",
+                 PlayerPrefController::USER_NAME_MAX_CHARS);
+    PlayerPrefController::SetUserName(name);
 }
 
 namespace {

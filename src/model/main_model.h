@@ -161,6 +161,7 @@ public:
 private:
     static void ClearPicks();
     static void KeepKnownSkins();
+    static void KeepNameShort();
     static std::string GeneratedName();
     // A random name of the list that no bot of the lobby has yet (a lobby with two players of one name
     // looks fake); any name of the list once all are taken, a generated one for an empty list.

@@ -83,6 +83,9 @@ TEST_F(DamagedProfileTest, AHugeStoredNameIsCutToWhatTheNameFieldTakes) {
     const std::size_t max = PlayerPrefController::USER_NAME_MAX_CHARS;
     PlayerPrefController::SetUserName(std::string(10'000'000, 'x'));
     EXPECT_EQ(PlayerPrefController::GetUserName(), std::string(max, 'x'));
+    EXPECT_EQ(Lines(Load()), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(K::PLAYER_PREF_USER_NAME), std::string(max, 'x'))
+        << "the saves stay small";
     // Cut between characters, never inside one: each "ọ" is three bytes.
     std::string accented;
     for (std::size_t i = 0; i < max + 4; ++i) accented += "\xe1\xbb\x8d";
