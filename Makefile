@@ -87,9 +87,12 @@ fuzz:
 	done
 
 # SOAK_MATCHES headless matches of the sanitized debug build, with the peak memory after 20 and after all.
+# The sanitizer's quarantine of freed blocks is off, so the peak is the game's own memory, not a cache that
+# fills over the first minutes; leaks are still checked at exit.
 soak: build-debug
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(SOAK_PACKAGES)"
 	@for n in 20 $(SOAK_MATCHES); do \
+	  ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
 	  /usr/bin/time -f "$$n matches: peak memory %M KB" ./build/debug/reefblade-sim --matches $$n --seed 1 \
 	    > build/debug/soak-$$n.txt || exit 1; \
 	  tail -n 1 build/debug/soak-$$n.txt; \
