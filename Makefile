@@ -13,10 +13,16 @@ INSTALL_PRESET ?= dist
 # What the last install wrote, DESTDIR included (CMake's own manifest is rewritten by every packaging run).
 INSTALLED_LIST = build/$(INSTALL_PRESET)/installed_files.txt
 JOBS ?= $(shell nproc)
-SOURCES = find src tests bench -name '*.h' -o -name '*.cpp'
+SOURCES = find src tests bench fuzz -name '*.h' -o -name '*.cpp'
+# Only `make fuzz` needs clang's fuzzing runtime, and only `make soak` GNU time.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+SOAK_PACKAGES := time
+FUZZERS := prefs_store_fuzz content_tables_fuzz arena_values_fuzz text_list_fuzz wav_loader_fuzz
+FUZZ_SECONDS ?= 60
+SOAK_MATCHES ?= 200
 
 .PHONY: deps deps-install build build-debug build-strict build-dist test test-threads check-format ci play sim \
-        bench format clean install uninstall package test-install screenshot
+        bench format clean install uninstall package test-install screenshot fuzz soak
 
 # Installs the Debian packages of $(1) that are missing (apt-get update only then).
 define apt_install
@@ -117,6 +123,34 @@ bench: deps
 	cmake --preset dist
 	cmake --build --preset dist -j $(JOBS) --target reefblade_bench
 	./build/dist/reefblade_bench
+
+# Each fuzzer runs FUZZ_SECONDS over its seed corpus (fuzz/corpus/, read only) and the inputs it found before
+# (build/fuzz/corpus/). A crash stops here with its log; the input that crashed is left in build/fuzz/crashes/.
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@for f in $(FUZZERS); do \
+	  mkdir -p build/fuzz/corpus/$$f build/fuzz/crashes; \
+	  echo "fuzzing $$f for $(FUZZ_SECONDS) s"; \
+	  if ! ./build/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=build/fuzz/crashes/$$f- \
+	       build/fuzz/corpus/$$f fuzz/corpus/$$f > build/fuzz/$$f.log 2>&1; then \
+	    tail -n 40 build/fuzz/$$f.log; echo "$$f failed; the input is in build/fuzz/crashes/"; exit 1; \
+	  fi; \
+	  grep -E '^Done [0-9]+ runs' build/fuzz/$$f.log | sed "s/^/$$f: /"; \
+	done
+
+# SOAK_MATCHES headless matches of the sanitized debug build, with the peak memory after 20 and after all.
+# The sanitizer's quarantine of freed blocks is off, so the peak is the game's own memory, not a cache that
+# fills over the first minutes; leaks are still checked at exit.
+soak: build-debug
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(SOAK_PACKAGES)"
+	@for n in 20 $(SOAK_MATCHES); do \
+	  ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
+	  /usr/bin/time -f "$$n matches: peak memory %M KB" ./build/debug/reefblade-sim --matches $$n --seed 1 \
+	    > build/debug/soak-$$n.txt || exit 1; \
+	  tail -n 1 build/debug/soak-$$n.txt; \
+	done
 
 format: deps
 	$(SOURCES) | xargs clang-format -i

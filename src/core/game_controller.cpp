@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/main_model.h"
+#include "model/saturating_add.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void GameController::UpdatePlayerRank(Fish& fish, int rank) { updatePlayerRankEv
 void GameController::NoInterAds() { noInterAdsEvent.Raise(); }
 
 void GameController::UpdateKeyTreasure(int value) {
-    MainModel::keyTreasure = std::min(MainModel::keyTreasure + value, 3);
+    MainModel::keyTreasure = std::min(SaturatingAdd(MainModel::keyTreasure, value), 3);
     MainModel::SaveAllInfor();
     updateKeyTreasureEvent.Raise(value);
 }

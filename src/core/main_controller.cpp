@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/main_model.h"
+#include "model/saturating_add.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void MainController::ShowHideMask(bool close, const std::string& placement) {
 void MainController::GetBooster(int index) { getBoosterEvent.Raise(index); }
 
 void MainController::UpdateCoin(int value) {
-    MainModel::totalCoin += value;
+    MainModel::totalCoin = SaturatingAdd(MainModel::totalCoin, value);
     MainModel::SaveAllInfor();
     updateCoinEvent.Raise(value);
 }

@@ -13,6 +13,7 @@
 #include "model/game_constant.h"
 #include "model/game_extension.h"
 #include "model/player_pref_controller.h"
+#include "model/saturating_add.h"
 #include "model/text_list.h"
 
 namespace game {
@@ -52,14 +53,17 @@ void SaveList(const std::string& key, const std::vector<int>& list) {
 void MainModel::LoadConfig(const std::string& fakeName) {
     justOpenApp = true;
     fakeNameConfig = fakeName;
-    LoadUserInfor();
-    multiKillSounds = {K::AUDIO_DOUBLE_KILL, K::AUDIO_TRIPLE_KILL, K::AUDIO_QUADRA_KILL, K::AUDIO_PENTA_KILL,
-                       K::AUDIO_GODLIKE};
+    if (FakeName::Parse(fakeName).Name.empty())
+        std::fprintf(stderr, "content: Fake_Name.json holds no bot names; bots take generated names\n");
+    // The tables first: the profile's skins are checked against them.
     fishLevelConfig = LoadTable<FishLevelConfig>("Fish_Level_Config");
     swordConfig = LoadTable<SwordConfig>("Sword_Config");
     boosterInforConfig = LoadTable<BoosterInfor>("Booster_Infor");
     nameManager = LoadTable<NameManager>("Name_Manager");
     startBoostConfig = LoadTable<StartBoostConfig>("Start_Boost_Config");
+    LoadUserInfor();
+    multiKillSounds = {K::AUDIO_DOUBLE_KILL, K::AUDIO_TRIPLE_KILL, K::AUDIO_QUADRA_KILL, K::AUDIO_PENTA_KILL,
+                       K::AUDIO_GODLIKE};
     targetPopup = PopupType::None;
     regionFlags = Resources::LoadAll("Flag");
     defaulFlag = Resources::LoadSprite("DefaultFlag");
@@ -90,7 +94,62 @@ void MainModel::LoadUserInfor() {
     gotFishes = LoadList(K::PLAYER_PREF_GOT_FISHES, "1");
     gotSwords = LoadList(K::PLAYER_PREF_GOT_SWORDS, "1");
     gotBosses = LoadList(K::PLAYER_PREF_GOT_BOSS, "0");
+    KeepKnownSkins();
+    KeepNameShort();
     ClearPicks();
+}
+
+// A stored name longer than the name field takes is cut where it is stored too, so the saves stay small.
+void MainModel::KeepNameShort() {
+    std::string name = PlayerPrefController::GetUserName();
+    if (!PlayerPrefs::HasKey(K::PLAYER_PREF_USER_NAME) ||
+        PlayerPrefs::GetString(K::PLAYER_PREF_USER_NAME).size() == name.size())
+        return;
+    std::fprintf(stderr, "profile: the stored name is longer than %zu characters; it is cut\n",
+                 PlayerPrefController::USER_NAME_MAX_CHARS);
+    PlayerPrefController::SetUserName(name);
+}
+
+namespace {
+bool KnownFish(int type) { return MainModel::fishLevelConfig.GetConfigByInt(type) != nullptr; }
+bool KnownSword(int type) {
+    return MainModel::swordConfig.GetConfigByType(static_cast<SwordType>(type)) != nullptr;
+}
+bool KnownBoss(int type) { return type == 0 || KnownFish(type); }
+
+// A selected skin that no row of the table has becomes the starter one (one line), in the model and in the
+// store, which the arena reads directly.
+int KnownSkinOr(int type, bool (*known)(int), const char* what, void (*store)(int)) {
+    if (known(type)) return type;
+    std::fprintf(stderr, "profile: no %s has type %d; the starter %s is used\n", what, type, what);
+    store(1);
+    return 1;
+}
+
+// The list without the types no row has (one line when any was dropped); `fallback` when none is left.
+void KeepKnown(std::vector<int>& list, bool (*known)(int), const std::string& key, int fallback) {
+    auto dropped = std::erase_if(list, [&](int type) { return !known(type); });
+    if (dropped == 0) return;
+    std::fprintf(stderr, "profile: %s: dropped %zu types that the content does not have\n", key.c_str(),
+                 dropped);
+    if (list.empty()) list.push_back(fallback);
+}
+}  // namespace
+
+// An empty table (damaged content, already reported) says nothing about the profile, so it is not checked.
+void MainModel::KeepKnownSkins() {
+    if (!fishLevelConfig.configs.empty()) {
+        currentFish = KnownSkinOr(currentFish, KnownFish, "fish", PlayerPrefController::SetPlayerFishType);
+        KeepKnown(unlockedFishes, KnownFish, K::PLAYER_PREF_UNLOCKED_FISHES, 1);
+        KeepKnown(gotFishes, KnownFish, K::PLAYER_PREF_GOT_FISHES, 1);
+        KeepKnown(gotBosses, KnownBoss, K::PLAYER_PREF_GOT_BOSS, 0);
+    }
+    if (!swordConfig.swords.empty()) {
+        currentSword =
+            KnownSkinOr(currentSword, KnownSword, "sword", PlayerPrefController::SetPlayerSwordType);
+        KeepKnown(unlockedSwords, KnownSword, K::PLAYER_PREF_UNLOCKED_SWORDS, 1);
+        KeepKnown(gotSwords, KnownSword, K::PLAYER_PREF_GOT_SWORDS, 1);
+    }
 }
 
 // Picks are drawn from the profile's unlocks, so a newly loaded profile draws its own.
@@ -173,17 +232,17 @@ std::string MainModel::GetRandomFakeName() {
 }
 
 void MainModel::AddTotalHead(int value) {
-    totalHead += value;
+    totalHead = SaturatingAdd(totalHead, value);
     SaveAllInfor();
 }
 
 void MainModel::AddTotalBossKilled(int value) {
-    totalBossKilled += value;
+    totalBossKilled = SaturatingAdd(totalBossKilled, value);
     SaveAllInfor();
 }
 
 void MainModel::AddTotalLevelPlayed(int value) {
-    totalLevelPlayed += value;
+    totalLevelPlayed = SaturatingAdd(totalLevelPlayed, value);
     SaveAllInfor();
 }
 

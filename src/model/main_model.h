@@ -107,7 +107,8 @@ public:
 
     // Start-up load: profile, announcer names, content tables, flags, region, tutorial bots.
     static void LoadConfig(const std::string& fakeName);
-    // Reads the profile from the settings store; the progression picks start over for it.
+    // Reads the profile from the settings store; the progression picks start over for it. Skins the
+    // loaded tables do not have are replaced by the starter ones, and dropped from the lists.
     static void LoadUserInfor();
     static void SaveAllInfor();
 
@@ -159,6 +160,8 @@ public:
 
 private:
     static void ClearPicks();
+    static void KeepKnownSkins();
+    static void KeepNameShort();
     static std::string GeneratedName();
     // A random name of the list that no bot of the lobby has yet (a lobby with two players of one name
     // looks fake); any name of the list once all are taken, a generated one for an empty list.

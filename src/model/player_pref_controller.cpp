@@ -6,7 +6,51 @@
 namespace game {
 
 using engine::PlayerPrefs;
+using engine::PrefKind;
 using K = GameConstant;
+
+namespace {
+// The first `maxChars` characters of UTF-8 text (a character's continuation bytes stay with it).
+std::string FirstChars(const std::string& text, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && chars++ == maxChars) return text.substr(0, i);
+    }
+    return text;
+}
+}  // namespace
+
+engine::PrefKinds PlayerPrefController::KnownKeys() {
+    engine::PrefKinds kinds;
+    for (const std::string* key : {&K::PLAYER_PREF_TOTAL_HEAD,
+                                   &K::PLAYER_PREF_TOTAL_BOSS_KILLED,
+                                   &K::PLAYER_PREF_TOTAL_LEVEL_PLAYED,
+                                   &K::PLAYER_PREF_FISH_TYPE,
+                                   &K::PLAYER_PREF_SWORD_TYPE,
+                                   &K::PLAYER_PREF_TUTORIAL_DONE,
+                                   &K::PLAYER_PREF_SWAP_CONTROLLER,
+                                   &K::PLAYER_PREF_KEY_TREASURE,
+                                   &K::PLAYER_PREF_WIN_TIME,
+                                   &K::PLAYER_PREF_REVIEWED,
+                                   &K::PLAYER_PREF_DIFFICULT_LEVEL,
+                                   &K::PLAYER_PREF_USER_RANK,
+                                   &K::PLAYER_PREF_USER_POINT,
+                                   &K::PLAYER_PREF_UNLOCKED_MAP,
+                                   &K::PLAYER_PREF_TOTAL_COIN,
+                                   &K::PLAYER_PREF_MUSIC,
+                                   &K::PLAYER_PREF_SOUND,
+                                   &K::PLAYER_PREF_HAPTIC,
+                                   &K::PLAYER_PREF_DYNAMIC_RUSH,
+                                   &K::PLAYER_PREF_DYNAMIC_CONTROLLER})
+        kinds[*key] = PrefKind::Int;
+    for (const std::string* key :
+         {&K::PLAYER_PREF_USER_NAME, &K::PLAYER_PREF_UNLOCKED_FISHES, &K::PLAYER_PREF_UNLOCKED_SWORDS,
+          &K::PLAYER_PREF_GOT_FISHES, &K::PLAYER_PREF_GOT_SWORDS, &K::PLAYER_PREF_GOT_BOSS,
+          &K::PLAYER_PREF_LAST_OFFLINE_TIME})
+        kinds[*key] = PrefKind::String;
+    return kinds;
+}
 
 int PlayerPrefController::GetPlayerFishType() { return PlayerPrefs::GetInt(K::PLAYER_PREF_FISH_TYPE, 1); }
 void PlayerPrefController::SetPlayerFishType(int type) {
@@ -19,7 +63,7 @@ void PlayerPrefController::SetPlayerSwordType(int type) {
 int PlayerPrefController::GetTotalCoin() { return PlayerPrefs::GetInt(K::PLAYER_PREF_TOTAL_COIN, 0); }
 void PlayerPrefController::SetTotalCoin(int value) { PlayerPrefs::SetInt(K::PLAYER_PREF_TOTAL_COIN, value); }
 std::string PlayerPrefController::GetUserName() {
-    return PlayerPrefs::GetString(K::PLAYER_PREF_USER_NAME, "player");
+    return FirstChars(PlayerPrefs::GetString(K::PLAYER_PREF_USER_NAME, "player"), USER_NAME_MAX_CHARS);
 }
 void PlayerPrefController::SetUserName(const std::string& value) {
     PlayerPrefs::SetString(K::PLAYER_PREF_USER_NAME, value);

@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include "engine/storage/prefs_store.h"
+
 namespace game {
 
 // The saved profile's accessors: one getter (with the key's default) and one setter per key. Setters
 // write without flushing; MainModel::SaveAllInfor, the settings toggles and the sound switches flush.
 struct PlayerPrefController {
+    // Every key of the profile with the kind it holds, so the store can tell a profile from other JSON.
+    static engine::PrefKinds KnownKeys();
+    // Names longer than the name field takes are cut to this many characters when read.
+    static constexpr std::size_t USER_NAME_MAX_CHARS = 16;
+
     static int GetPlayerFishType();
     static void SetPlayerFishType(int type);
     static int GetPlayerSwordType();

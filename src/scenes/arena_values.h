@@ -47,12 +47,13 @@ struct ArenaValues {
     float physicsCellSize = 1024;  // broad-phase cell, world units
 
     // Reads the file; a missing or malformed file is reported on stderr once and the values the game
-    // shipped with (built in from that file) are used.
+    // shipped with (built in from that file) are used; so is each count or size out of its span.
     static ArenaValues Load();
     // The shipped values, as built into the game.
     static ArenaValues BuiltIn();
-    // Reads from a parsed document (throws engine::ContentError naming the field).
-    static ArenaValues FromJson(const engine::JsonReader& root);
+    // Reads from a parsed document over `base` (throws engine::ContentError naming the field). A count or
+    // size outside its sane span is reported on stderr and keeps the value of `base`.
+    static ArenaValues FromJson(const engine::JsonReader& root, ArenaValues base = ArenaValues());
 };
 
 }  // namespace game

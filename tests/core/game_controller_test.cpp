@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/object/scene.h"
@@ -20,7 +21,7 @@ TEST_F(GameControllerTest, UpdateKeyTreasureCapsAtThreeSavesAndRaisesTheDelta) {
     struct Case {
         int stored, delta, expected;
     };
-    for (Case c : {Case{2, 3, 3}, Case{0, 1, 1}, Case{3, -1, 2}, Case{0, -1, -1}}) {
+    for (Case c : {Case{2, 3, 3}, Case{0, 1, 1}, Case{3, -1, 2}, Case{0, -1, -1}, Case{INT_MAX, 1, 3}}) {
         MainModel::keyTreasure = c.stored;
         std::vector<int> raised;
         engine::Connection conn =

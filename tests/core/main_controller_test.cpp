@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ TEST_F(MainControllerTest, GetFishOwnedAlreadyAddsAnotherOwnedEntryOnly) {
     EXPECT_EQ(MainModel::gotFishes, (std::vector<int>{1, 5, 5}));
     EXPECT_EQ(PlayerPrefs::GetString("got-fishes"), "1,5,5");
     EXPECT_EQ(raised, (std::vector<int>{5, 5}));
+}
+
+TEST_F(MainControllerTest, UpdateCoinStaysAtTheLimitOfAStoredCounter) {
+    MainModel::totalCoin = INT_MAX - 1;
+    MainController::UpdateCoin(5);
+    EXPECT_EQ(MainModel::totalCoin, INT_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("total-coin"), INT_MAX);
 }
 
 TEST_F(MainControllerTest, GetSwordUnlocksOnceAndOwns) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/resources/resources.h"
 #include "model/main_model.h"
 #include "support/model_fixture.h"
+#include "support/scratch_content.h"
 
 using namespace game;
 
@@ -65,6 +69,33 @@ TEST_F(LoadConfigTest, MissingContentIsReportedPerTableAndTheGameCarriesOn) {
     EXPECT_FALSE(MainModel::nextFish || MainModel::nextSword || MainModel::nextBossFish);
     ASSERT_EQ(MainModel::fakePlayers.size(), 9u);
     EXPECT_EQ(MainModel::fakePlayers[0].fakePlayerFishType, 1);
+}
+
+// Each damaged table, with the rest of the content as shipped: one line naming it, and a game that still
+// draws its bots and their names.
+TEST_F(LoadConfigTest, EachDamagedTableSaysSoOnceAndTheGameCarriesOn) {
+    const char* tables[] = {"Fish_Level_Config.json", "Sword_Config.json",       "Booster_Infor.json",
+                            "Name_Manager.json",      "Start_Boost_Config.json", "Fake_Name.json"};
+    const std::string damage[] = {"[1e400", R"({"configs": [{"fishType": 1e400}]})",
+                                  "",       "\x01\xff garbage",
+                                  "[1, 2]", R"({"Name": 5, "configs": {}, "swords": "x"})"};
+    for (const char* damaged : tables) {
+        for (const std::string& text : damage) {
+            SCOPED_TRACE(std::string(damaged) + ": " + text);
+            std::vector<test::ScratchContent::File> files;
+            for (const char* table : tables)
+                files.push_back(
+                    {table, table == damaged ? text : engine::Resources::LoadText(table).value()});
+            test::ScratchContent content(files);
+            testing::internal::CaptureStderr();
+            MainModel::LoadConfig(BotNames());
+            std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(damaged), std::string::npos) << err;
+            ASSERT_EQ(MainModel::fakePlayers.size(), 9u);
+            for (const FakePlayer& bot : MainModel::fakePlayers) EXPECT_FALSE(bot.fakePlayerName.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "scenes/arena_scene.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "art/skeleton_library.h"
 #include "core/exp_object.h"
@@ -48,6 +52,10 @@ TEST_F(ArenaSceneTest, WithoutItsFileTheArenaPlaysAsShipped) {
     const test::ScratchContent::File cases[] = {{"scenes/arena.json", "{\"match\": {\"sessionTime\": "},
                                                 {"scenes/arena.json", "{\"match\": {\"sessionTime\": 0}}"},
                                                 {"scenes/arena.json", ""},
+                                                {"scenes/arena.json", "[1, 2]"},
+                                                {"scenes/arena.json", "{\"boss\": {\"types\": []}}"},
+                                                {"scenes/arena.json", "{\"decorCount\": 1e400}"},
+                                                {"scenes/arena.json", "{\"view\": {\"startSize\": 1e300}}"},
                                                 {"scenes/elsewhere.json", "{}"}};
     for (const auto& file : cases) {
         test::ScratchContent content({file});
@@ -61,6 +69,64 @@ TEST_F(ArenaSceneTest, WithoutItsFileTheArenaPlaysAsShipped) {
         EXPECT_EQ(v.boss.baseScale, shipped.boss.baseScale);
         EXPECT_EQ(v.bossTypes, shipped.bossTypes);
         EXPECT_EQ(v.physicsCellSize, shipped.physicsCellSize);
+    }
+}
+
+// A count or size out of its span would exhaust memory or blank the view: it is reported once and the
+// shipped value stands in for it, while the file's other values still apply.
+TEST_F(ArenaSceneTest, ACountOrSizeOutOfItsSpanKeepsTheShippedValue) {
+    const ArenaValues shipped = ArenaValues::Load();
+    struct Case {
+        std::string text;
+        const char* field;
+        std::function<double(const ArenaValues&)> read;
+    };
+    const std::vector<Case> cases = {
+        {R"("decorCount": 10000000)", "decorCount", [](const ArenaValues& v) { return v.decorCount; }},
+        {R"("decorCount": -3)", "decorCount", [](const ArenaValues& v) { return v.decorCount; }},
+        {R"("view": {"startSize": 0})", "view.startSize",
+         [](const ArenaValues& v) { return v.view.startSize; }},
+        {R"("view": {"startSize": -400})", "view.startSize",
+         [](const ArenaValues& v) { return v.view.startSize; }},
+        {R"("physicsCellSize": 0)", "physicsCellSize",
+         [](const ArenaValues& v) { return v.physicsCellSize; }},
+        {R"("match": {"sessionTime": 60, "fakePlayerAmount": 5000000})", "match.fakePlayerAmount",
+         [](const ArenaValues& v) { return v.match.fakePlayerAmount; }},
+        {R"("match": {"sessionTime": 60, "fakePlayerAmount": -1})", "match.fakePlayerAmount",
+         [](const ArenaValues& v) { return v.match.fakePlayerAmount; }},
+        {R"("bot": {"baseScale": 0})", "bot.baseScale", [](const ArenaValues& v) { return v.bot.baseScale; }},
+        {R"("player": {"maxMana": -1})", "player.maxMana",
+         [](const ArenaValues& v) { return v.player.maxMana; }},
+        {R"("shuriken": {"mass": 0})", "shuriken.mass", [](const ArenaValues& v) { return v.shuriken.mass; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::ScratchContent content({{"scenes/arena.json", "{\"meat\": {\"myValue\": 7}, " + c.text + "}"}});
+        testing::internal::CaptureStderr();
+        ArenaValues v = ArenaValues::Load();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(c.field), std::string::npos) << err;
+        EXPECT_EQ(c.read(v), c.read(shipped));
+        EXPECT_EQ(v.meat.myValue, 7) << "the file's other values still apply";
+    }
+}
+
+TEST_F(ArenaSceneTest, BossTypesNoFishHasAreDropped) {
+    const ArenaValues shipped = ArenaValues::Load();
+    struct Case {
+        std::string types;
+        std::vector<FishType> expected;
+    };
+    const std::vector<Case> cases = {{"[2, 0, 24, -7]", {FishType::Fish_2}}, {"[999]", shipped.bossTypes}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.types);
+        test::ScratchContent content({{"scenes/arena.json", R"({"boss": {"types": )" + c.types + "}}"}});
+        testing::internal::CaptureStderr();
+        ArenaValues v = ArenaValues::Load();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(v.bossTypes, c.expected);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/resources/resources.h"
 
@@ -21,7 +22,8 @@ public:
         std::string text;
     };
 
-    explicit ScratchContent(std::initializer_list<File> files)
+    explicit ScratchContent(std::initializer_list<File> files) : ScratchContent(std::vector<File>(files)) {}
+    explicit ScratchContent(const std::vector<File>& files)
         : previous(engine::Resources::ContentDirectory()),
           dir(std::filesystem::temp_directory_path() /
               ("reefblade-scratch-content-" + std::to_string(::getpid()))) {

@@ -1,5 +1,6 @@
 #include "engine/resources/json_reader.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -8,15 +9,21 @@ std::string JsonReader::FieldPath(const std::string& key) const {
     return path.empty() ? key : path + "." + key;
 }
 
+std::string JsonReader::Where(const std::string& key) const { return file + ": " + FieldPath(key); }
+
 void JsonReader::Fail(const std::string& key, const std::string& problem) const {
-    throw ContentError(file + ": " + FieldPath(key) + ": " + problem);
+    throw ContentError(Where(key) + ": " + problem);
+}
+
+void JsonReader::ExpectObject() const {
+    if (!node.is_object())
+        throw ContentError(file + ": " + (path.empty() ? "(root)" : path) + ": expected an object");
 }
 
 bool JsonReader::Has(const std::string& key) const { return node.is_object() && node.contains(key); }
 
 const nlohmann::json& JsonReader::Field(const std::string& key) const {
-    if (!node.is_object())
-        throw ContentError(file + ": " + (path.empty() ? "(root)" : path) + ": expected an object");
+    ExpectObject();
     auto it = node.find(key);
     if (it == node.end()) Fail(key, "missing");
     return *it;
@@ -48,7 +55,9 @@ int JsonReader::Int(const std::string& key) const {
 float JsonReader::Float(const std::string& key) const {
     const nlohmann::json& v = Field(key);
     if (!v.is_number()) Fail(key, "expected a number");
-    return v.get<float>();
+    auto d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(key, "out of range");
+    return static_cast<float>(d);
 }
 
 bool JsonReader::Bool(const std::string& key) const {

@@ -27,8 +27,12 @@ public:
     // The optional forms return the fallback when the key is absent (a wrong type still throws).
     std::string StringOr(const std::string& key, const std::string& fallback) const;
     bool Has(const std::string& key) const;
+    // Throws unless this node is an object (an optional key of a non-object reads as absent otherwise).
+    void ExpectObject() const;
     const nlohmann::json& json() const { return node; }
 
+    // "file: path.key", for a message about the field.
+    std::string Where(const std::string& key) const;
     [[noreturn]] void Fail(const std::string& key, const std::string& problem) const;
 
 private:

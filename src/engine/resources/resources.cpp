@@ -72,10 +72,17 @@ nlohmann::json Resources::LoadJson(const std::string& name) {
     std::string file = name + ".json";
     auto text = ReadFile(PathOf(file));
     if (!text) throw ContentError(file + ": missing from " + ContentDirectory().string());
+    return ParseJson(*text, file);
+}
+
+nlohmann::json Resources::ParseJson(const std::string& text, const std::string& file) {
     try {
-        return nlohmann::json::parse(*text);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(file + ": not valid JSON (" + e.what() + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // Valid text the parser cannot hold, such as a number beyond a double's range (1e400).
+        throw ContentError(file + ": unreadable JSON (" + e.what() + ")");
     }
 }
 

@@ -29,6 +29,8 @@ public:
     // "<name>.json" of the content directory, parsed. Throws ContentError naming the file when it is
     // missing or not valid JSON.
     static nlohmann::json LoadJson(const std::string& name);
+    // Parses content text as LoadJson does; throws ContentError naming `file` when it is not usable JSON.
+    static nlohmann::json ParseJson(const std::string& text, const std::string& file);
     // A text asset ("<name>.json" or "<name>.txt" or the exact file name); nullopt when absent.
     static std::optional<std::string> LoadText(const std::string& name);
     static std::filesystem::path PathOf(const std::string& fileName);

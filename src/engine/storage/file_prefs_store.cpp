@@ -1,6 +1,7 @@
 #include "engine/storage/file_prefs_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,7 +25,9 @@ namespace {
 
 // What reading one settings file found.
 struct FileRead {
-    enum class Status { Missing, Damaged, Good };
+    // Suspect: settings, but not a profile this program wrote (no known key, or a known key of another
+    // kind); used only when no good backup stands beside it, and never made the backup.
+    enum class Status { Missing, Damaged, Suspect, Good };
     Status status = Status::Missing;
     PrefMap values;
     int skipped = 0;      // entries of a type the store does not hold
@@ -85,7 +88,25 @@ std::optional<std::string> ReadText(const fs::path& path) {
     }
 }
 
-FileRead ReadPrefsFile(const fs::path& path) {
+// A file the game may write itself (every key deleted), so it is used quietly when nothing better is there.
+const std::string NO_PROFILE_KEY = "holds no profile key";
+
+// Why the values do not look like a profile of `known` keys; empty when they do (or nothing is known).
+std::string ProfileProblem(const json& root, const PrefKinds& known) {
+    if (known.empty()) return {};
+    int recognised = 0;
+    for (const auto& [key, entry] : root.items()) {
+        auto kind = known.find(key);
+        if (kind == known.end()) continue;
+        std::optional<PrefValue> value = ToPrefValue(entry);
+        if (!value || value->index() != static_cast<std::size_t>(kind->second))
+            return "\"" + key + "\" holds a value of the wrong kind";
+        ++recognised;
+    }
+    return recognised == 0 ? NO_PROFILE_KEY : "";
+}
+
+FileRead ReadPrefsFile(const fs::path& path, const PrefKinds& known) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::none) return Damaged("cannot be checked: " + ec.message());
@@ -98,10 +119,14 @@ FileRead ReadPrefsFile(const fs::path& path) {
         root = json::parse(*text);
     } catch (const json::parse_error& e) {
         return Damaged("not valid JSON at byte " + std::to_string(e.byte));
+    } catch (const json::exception&) {
+        // A number beyond a double's range (1e400) is valid JSON text the parser cannot hold.
+        return Damaged("holds a number out of range");
     }
     if (!root.is_object()) return Damaged("not a JSON object");
     FileRead read;
-    read.status = FileRead::Status::Good;
+    read.problem = ProfileProblem(root, known);
+    read.status = read.problem.empty() ? FileRead::Status::Good : FileRead::Status::Suspect;
     for (const auto& [key, entry] : root.items()) {
         if (auto value = ToPrefValue(entry))
             read.values.emplace(key, std::move(*value));
@@ -157,12 +182,24 @@ void SyncDirectory(const fs::path& dir) {
 }
 
 std::string Describe(const FileRead& read) {
-    return read.status == FileRead::Status::Missing ? "missing" : "damaged (" + read.problem + ")";
+    switch (read.status) {
+        case FileRead::Status::Missing:
+            return "missing";
+        case FileRead::Status::Suspect:
+            return "not a profile (" + read.problem + ")";
+        default:
+            return "damaged (" + read.problem + ")";
+    }
+}
+
+bool Usable(const FileRead& read) {
+    return read.status == FileRead::Status::Good || read.status == FileRead::Status::Suspect;
 }
 
 }  // namespace
 
-FilePrefsStore::FilePrefsStore(fs::path path) : file(std::move(path)) {}
+FilePrefsStore::FilePrefsStore(fs::path path, PrefKinds knownKeys)
+    : file(std::move(path)), known(std::move(knownKeys)) {}
 
 fs::path FilePrefsStore::SiblingPath(const char* suffix) const {
     fs::path sibling = file;
@@ -173,19 +210,30 @@ fs::path FilePrefsStore::SiblingPath(const char* suffix) const {
 fs::path FilePrefsStore::backupPath() const { return SiblingPath(".bak"); }
 
 PrefMap FilePrefsStore::Load() {
-    FileRead used = ReadPrefsFile(file);
+    RemoveStaleTemps();
+    FileRead used = ReadPrefsFile(file, known);
     fs::path usedPath = file;
     if (used.status != FileRead::Status::Good) {
         FileRead main = std::move(used);
-        used = ReadPrefsFile(backupPath());
+        used = ReadPrefsFile(backupPath(), known);
         usedPath = backupPath();
         bool firstRun = main.status == FileRead::Status::Missing && used.status == FileRead::Status::Missing;
         if (used.status == FileRead::Status::Good)
             std::fprintf(stderr, "settings: %s is %s; using the backup %s\n", file.c_str(),
                          Describe(main).c_str(), usedPath.c_str());
-        else if (!firstRun)
-            std::fprintf(stderr, "settings: %s is %s and its backup is %s; using defaults\n", file.c_str(),
-                         Describe(main).c_str(), Describe(used).c_str());
+        else if (main.status == FileRead::Status::Suspect) {
+            // Without a good backup the file is all there is; its values of the wrong kind read as defaults.
+            if (main.problem != NO_PROFILE_KEY)
+                std::fprintf(stderr,
+                             "settings: %s is %s and its backup is %s; using it, the wrong values read as "
+                             "their defaults\n",
+                             file.c_str(), Describe(main).c_str(), Describe(used).c_str());
+            used = std::move(main);
+            usedPath = file;
+        } else if (!firstRun)
+            std::fprintf(stderr, "settings: %s is %s and its backup is %s; using %s\n", file.c_str(),
+                         Describe(main).c_str(), Describe(used).c_str(),
+                         Usable(used) ? "the backup" : "defaults");
     }
     if (used.skipped > 0)
         std::fprintf(stderr,
@@ -206,10 +254,12 @@ std::string FilePrefsStore::Replace(const std::string& text) const {
     fs::path dir = file.parent_path();
     if (!dir.empty()) fs::create_directories(dir, ec);
     if (ec) return dir.string() + ": " + ec.message();
-    fs::path temp = SiblingPath(".tmp");
+    fs::path temp = TempPath("");
     std::string error = WriteDurably(temp, text);
-    // Only a file that reads back as settings may become the backup; a damaged one is simply replaced.
-    if (error.empty() && ReadPrefsFile(file).status == FileRead::Status::Good) error = KeepBackup();
+    // What goes into place is read back first: a short write or a full disk never replaces a good file.
+    if (error.empty() && ReadPrefsFile(temp, {}).status != FileRead::Status::Good)
+        error = temp.string() + ": did not read back as written";
+    if (error.empty()) error = KeepBackup();
     if (error.empty()) {
         fs::rename(temp, file, ec);
         if (ec) error = file.string() + ": " + ec.message();
@@ -223,18 +273,42 @@ std::string FilePrefsStore::Replace(const std::string& text) const {
 }
 
 // Points the backup at the current file's contents in one rename, so at every moment both the file and
-// a backup exist. A hard link costs nothing; where links are not supported the file is copied.
+// a backup exist. A hard link costs nothing; where links are not supported the file is copied. The staged
+// copy is what is read back, so only contents seen to be a good profile ever become the backup; a damaged
+// current file is simply replaced and the old backup stays.
 std::string FilePrefsStore::KeepBackup() const {
-    fs::path staged = SiblingPath(".bak.tmp");
+    fs::path staged = TempPath(".bak");
     std::error_code ec;
     fs::remove(staged, ec);
     fs::create_hard_link(file, staged, ec);
     if (ec) fs::copy_file(file, staged, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(staged, backupPath(), ec);
-    if (!ec) return {};
-    std::string error = backupPath().string() + ": " + ec.message();
+    if (ec) return {};  // no current file to keep
+    if (ReadPrefsFile(staged, known).status == FileRead::Status::Good) fs::rename(staged, backupPath(), ec);
+    std::string error = ec ? backupPath().string() + ": " + ec.message() : std::string();
     fs::remove(staged, ec);
     return error;
+}
+
+// "<path><infix>.<pid>.tmp": each program stages its own files, so two never write into one.
+fs::path FilePrefsStore::TempPath(const std::string& infix) const {
+    return SiblingPath((infix + "." + std::to_string(::getpid()) + ".tmp").c_str());
+}
+
+// Removes the staged files of programs that are no longer running (a save cut short by a kill).
+void FilePrefsStore::RemoveStaleTemps() const {
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".";
+    fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (middle.starts_with("bak.")) middle.erase(0, 4);
+        int pid = 0;
+        auto [end, parseError] = std::from_chars(middle.data(), middle.data() + middle.size(), pid);
+        if (parseError != std::errc() || end != middle.data() + middle.size() || pid <= 0) continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
+    }
 }
 
 }  // namespace engine

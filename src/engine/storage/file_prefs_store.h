@@ -15,14 +15,17 @@ public:
     // The file name the game uses inside its data directory.
     static constexpr const char* FILE_NAME = "prefs.json";
 
-    explicit FilePrefsStore(std::filesystem::path path);
+    // `knownKeys` (may be empty) tells a file this program wrote from one that merely parses: a file with
+    // none of those keys, or one of them holding another kind, gives way to a good backup.
+    explicit FilePrefsStore(std::filesystem::path path, PrefKinds knownKeys = {});
 
-    // The values of the file; if it is missing or damaged, those of the backup; else none.
-    // Entries that are not a 32-bit int, a float or a string are skipped (one stderr line).
+    // The values of the file; if it is missing, damaged or not a profile of the known keys, those of a good
+    // backup; else those of whichever of the two can be read; else none. Entries that are not a 32-bit int,
+    // a float or a string are skipped (one stderr line).
     PrefMap Load() override;
-    // Writes "<path>.tmp" durably, keeps the current file as the backup when it is good, then renames the
-    // new file over it, creating parent directories as needed. Non-finite floats are not stored (JSON has
-    // no such numbers). On failure the old files are left as they were.
+    // Writes "<path>.<pid>.tmp" durably and reads it back, keeps the current file as the backup when it is
+    // good, then renames the new file over it, creating parent directories as needed. Non-finite floats are
+    // not stored (JSON has no such numbers). On failure the old files are left as they were.
     bool Write(const PrefMap& values) override;
 
     const std::filesystem::path& path() const { return file; }
@@ -33,8 +36,11 @@ private:
     // Each step returns an empty string, or why it failed.
     std::string Replace(const std::string& text) const;
     std::string KeepBackup() const;
+    std::filesystem::path TempPath(const std::string& infix) const;
+    void RemoveStaleTemps() const;
 
     std::filesystem::path file;
+    PrefKinds known;
 };
 
 }  // namespace engine

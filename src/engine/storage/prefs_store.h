@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -9,6 +10,10 @@ namespace engine {
 // One stored value: an int, a float or a string.
 using PrefValue = std::variant<int, float, std::string>;
 using PrefMap = std::map<std::string, PrefValue>;
+// The kind a key holds, numbered as the alternatives of PrefValue.
+enum class PrefKind : std::size_t { Int = 0, Float = 1, String = 2 };
+// The keys a program writes, with their kinds.
+using PrefKinds = std::map<std::string, PrefKind>;
 
 // Where the settings store keeps its values between runs.
 class PrefsStore {

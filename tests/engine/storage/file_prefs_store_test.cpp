@@ -129,6 +129,10 @@ TEST_F(FilePrefsStoreTest, LoadFallsBackFromAMissingOrDamagedFile) {
         {"truncated, no backup", GOOD_A.substr(0, 18), missing, {}, 1},
         {"both damaged", GOOD_A.substr(0, 18), std::string("{\"a\": "), {}, 1},
         {"missing, backup damaged", missing, std::string("nope"), {}, 1},
+        {"number beyond a double, truncated", std::string("[1e400"), GOOD_B, VALUES_B, 1},
+        {"number beyond a double", std::string(R"({"total-coin": 1e400})"), GOOD_B, VALUES_B, 1},
+        {"number beyond a double, no backup", std::string(R"({"total-coin": -1e400})"), missing, {}, 1},
+        {"both beyond a double", std::string("[1e400"), std::string(R"({"a": 1e999})"), {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,6 +148,58 @@ TEST_F(FilePrefsStoreTest, LoadFallsBackFromAMissingOrDamagedFile) {
             EXPECT_NE(err.find(path().string()), std::string::npos) << err;
         }
     }
+}
+
+// A store that knows the profile's keys tells a profile from JSON that merely parses.
+TEST_F(FilePrefsStoreTest, AFileThatIsNotAProfileGivesWayToAGoodBackup) {
+    const PrefKinds known = {{"total-coin", PrefKind::Int}, {"user_name", PrefKind::String}};
+    const std::string good = R"({"total-coin": 777})";
+    const PrefMap goodValues = {{"total-coin", 777}};
+    const std::optional<std::string> missing;
+    struct Case {
+        const char* what;
+        std::string main;
+        std::optional<std::string> bak;
+        PrefMap expected;
+        long lines;
+    };
+    const std::vector<Case> cases = {
+        {"empty object", "{}", good, goodValues, 1},
+        {"only unknown keys", R"({"colour": 3})", good, goodValues, 1},
+        {"a known key of the wrong kind", R"({"total-coin": "lots", "user_name": "Linh"})", good, goodValues,
+         1},
+        {"a float where an int belongs", R"({"total-coin": 1.5})", good, goodValues, 1},
+        {"a profile", R"({"total-coin": 5, "colour": 3})", good, {{"total-coin", 5}, {"colour", 3}}, 0},
+        {"empty object, no backup", "{}", missing, {}, 0},
+        {"wrong kind, damaged backup",
+         // the file is all there is: used, and said so
+         R"({"total-coin": "lots"})",
+         std::string("{"),
+         {{"total-coin", std::string("lots")}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(path());
+        fs::remove(backup());
+        WriteText(path(), c.main);
+        if (c.bak) WriteText(backup(), *c.bak);
+        FilePrefsStore store(path(), known);
+        std::string err;
+        EXPECT_EQ(LoadCapturing(store, err), c.expected);
+        EXPECT_EQ(Lines(err), c.lines) << err;
+    }
+}
+
+TEST_F(FilePrefsStoreTest, SavingOverAFileThatIsNotAProfileKeepsTheGoodBackup) {
+    const PrefKinds known = {{"total-coin", PrefKind::Int}};
+    WriteText(path(), "{}");
+    WriteText(backup(), R"({"total-coin": 777})");
+    FilePrefsStore store(path(), known);
+    std::string err;
+    EXPECT_EQ(LoadCapturing(store, err), (PrefMap{{"total-coin", 777}}));
+    ASSERT_TRUE(store.Write({{"total-coin", 778}}));
+    EXPECT_EQ(FilePrefsStore(backup(), known).Load(), (PrefMap{{"total-coin", 777}}));
 }
 
 TEST_F(FilePrefsStoreTest, SavingOverADamagedFileNeverReplacesTheGoodBackup) {
