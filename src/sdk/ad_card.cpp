@@ -14,6 +14,7 @@
 #include "engine/ui/overlay_canvas.h"
 #include "engine/ui/text.h"
 #include "sdk/ad_network.h"
+#include "sdk/overlay_ui.h"
 
 namespace sdk {
 
@@ -26,16 +27,8 @@ constexpr Color CARD{0.93f, 0.94f, 0.96f, 1};
 constexpr Color INK{0.1f, 0.12f, 0.16f, 1};
 constexpr Color ACCENT{0.16f, 0.48f, 0.86f, 1};
 
-// A UI child of `parent`, anchored at `anchor` (0..1 of the parent), `size` canvas units, offset `at`.
 RectTransform& Box(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
-    GameObject& go = parent.scene().CreateGameObject(name, GameObject::TransformKind::Rect);
-    go.transform().SetParent(&parent.transform(), false);
-    auto& rect = static_cast<RectTransform&>(go.transform());
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
+    return OverlayUi::Rect(parent, name, anchor, at, size);
 }
 
 Text& Label(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text,
@@ -51,14 +44,7 @@ Text& Label(GameObject& parent, const char* name, Vector2 at, Vector2 size, cons
 }  // namespace
 
 AdCard& AdCard::Open(AdNetwork& network, AdFormat format, AdInfo info) {
-    GameObject& root = OverlayCanvas::Root();
-    GameObject& go = root.scene().CreateGameObject("Ad", GameObject::TransformKind::Rect);
-    go.transform().SetParent(&root.transform(), false);
-    auto& rect = static_cast<RectTransform&>(go.transform());
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
+    GameObject& go = OverlayUi::Stretch(OverlayCanvas::Root(), "Ad").gameObject();
     go.SetActive(false);  // the close button and the focus come up together once it is built
     AdCard& card = go.AddComponent<AdCard>();
     card.network = network;

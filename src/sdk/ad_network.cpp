@@ -10,6 +10,7 @@
 #include "engine/ui/overlay_canvas.h"
 #include "engine/ui/text.h"
 #include "sdk/ad_card.h"
+#include "sdk/overlay_ui.h"
 
 namespace sdk {
 
@@ -116,23 +117,11 @@ void AdNetwork::OnCardClosed(AdFormat format, const AdInfo& info) {
 void AdNetwork::CreateBanner(const std::string& adUnit) {
     bannerUnit = adUnit;
     if (banner) return;
-    GameObject& root = OverlayCanvas::Root();
-    GameObject& go = root.scene().CreateGameObject("Banner", GameObject::TransformKind::Rect);
-    go.transform().SetParent(&root.transform(), false);
-    auto& rect = static_cast<RectTransform&>(go.transform());
-    rect.SetAnchorMin({0.5f, 0});
-    rect.SetAnchorMax({0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetSizeDelta({bannerWidth * 3, BANNER_HEIGHT});
-    rect.SetAnchoredPosition({0, 0});
+    GameObject& go =
+        OverlayUi::Rect(OverlayCanvas::Root(), "Banner", {0.5f, 0}, {0, 0}, {bannerWidth * 3, BANNER_HEIGHT})
+            .gameObject();
     go.AddComponent<Image>().color = Color::white();  // opaque: nothing of the game shows through
-    GameObject& label = root.scene().CreateGameObject("Label", GameObject::TransformKind::Rect);
-    label.transform().SetParent(&go.transform(), false);
-    auto& labelRect = static_cast<RectTransform&>(label.transform());
-    labelRect.SetAnchorMin({0, 0});
-    labelRect.SetAnchorMax({1, 1});
-    labelRect.SetOffsetMin({0, 0});
-    labelRect.SetOffsetMax({0, 0});
+    GameObject& label = OverlayUi::Stretch(go, "Label").gameObject();
     Text& text = label.AddComponent<Text>();
     text.text = "Sponsored";
     text.fontSize = 32;

@@ -13,6 +13,7 @@
 #include "engine/ui/press_button.h"
 #include "scenes/game_start.h"
 #include "support/engine_fixture.h"
+#include "support/game_boot.h"
 
 using namespace engine;
 
@@ -25,13 +26,7 @@ protected:
         auto screen = std::make_unique<HeadlessPlatform>();
         screen->SetScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
         Platform::Install(std::move(screen));
-        game::StartOptions start;
-        start.memoryProfile = true;
-        start.seed = 2;
-        start.sound = false;
-        start.ads = false;
-        game::GameStart::Boot(start);
-        eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
+        test::BootToFirstScene(*eng, test::HeadlessStart(2));
         Frames(1);
     }
     ~ArenaHudTest() override { Platform::Reset(); }

@@ -13,6 +13,7 @@
 #include "engine/time/time.h"
 #include "model/main_model.h"
 #include "support/engine_fixture.h"
+#include "support/game_boot.h"
 #include "ui/match/match_over_notice.h"
 #include "ui/match/rank_display.h"
 
@@ -26,15 +27,7 @@ constexpr int SHORT_MATCH = 3;  // seconds
 // ended and restarted the way a player does it.
 class GameStartTest : public test::EngineTest {
 protected:
-    GameStartTest() {
-        game::StartOptions start;
-        start.memoryProfile = true;
-        start.seed = 5;
-        start.sound = false;
-        start.ads = false;
-        game::GameStart::Boot(start);
-        eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
-    }
+    GameStartTest() { test::BootToFirstScene(*eng, test::HeadlessStart(5)); }
     ~GameStartTest() override { Input::ResetInputAxes(); }
 
     // Shortens the match just loaded (before it starts), so the clock ends it soon.

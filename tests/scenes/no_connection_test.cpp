@@ -10,6 +10,7 @@
 #include "model/main_model.h"
 #include "scenes/game_start.h"
 #include "support/engine_fixture.h"
+#include "support/game_boot.h"
 #include "ui/match/ingame_canvas.h"
 
 using namespace engine;
@@ -21,13 +22,9 @@ namespace {
 class NoConnectionTest : public test::EngineTest {
 protected:
     void Boot(bool offline) {
-        game::StartOptions start;
-        start.memoryProfile = true;
-        start.seed = 3;
-        start.sound = false;
+        game::StartOptions start = test::HeadlessStart(3);
         start.offline = offline;
-        game::GameStart::Boot(start);
-        eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
+        test::BootToFirstScene(*eng, start);
         Frames(2);
     }
     ~NoConnectionTest() override {

@@ -7,6 +7,7 @@
 #include "engine/object/scene_manager.h"
 #include "engine/render/sprite_art.h"
 #include "scenes/game_start.h"
+#include "support/game_boot.h"
 #include "window_fixture.h"
 
 using namespace engine;
@@ -20,13 +21,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        game::StartOptions start;
-        start.memoryProfile = true;
-        start.seed = 1234;
-        start.sound = false;
-        start.ads = false;
-        game::GameStart::Boot(start);
-        eng->sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
+        test::BootToFirstScene(*eng, test::HeadlessStart(1234));
     }
 };
 
