@@ -116,15 +116,6 @@ Routine AdsManager::LoadAfter(AdFormat format, float seconds) {
 bool AdsManager::ShowVideoReward(const std::string& placement, std::optional<int> data,
                                  const std::function<void()>& doAction) {
     AdsManager* self = instance.get();
-    if (!MainModel::hasAds) {
-        if (doAction) doAction();
-        if (self) {
-            self->_currentAds = placement;
-            self->_adsData = data;
-            self->DispatchReward();
-        }
-        return true;
-    }
     if (!self || !self->network || !self->network->IsReady(AdFormat::Rewarded, self->adRewardId))
         return false;
     if (doAction) doAction();

@@ -49,8 +49,8 @@ public:
     static AdsManager& CreateIn(sdk::AdNetwork& network);
 
     // False and nothing else when no rewarded ad is ready. Otherwise runs `doAction` at once, records the
-    // placement and data, raises the resume guard, starts the ad and returns true. With ads switched off
-    // (MainModel::hasAds false) the reward is granted at once, without an ad.
+    // placement and data, raises the resume guard, starts the ad and returns true. Callers decide what ads
+    // switched off (MainModel::hasAds false) mean for them: most grant at once, the boss claim still asks.
     static bool ShowVideoReward(const std::string& placement, std::optional<int> data = std::nullopt,
                                 const std::function<void()>& doAction = nullptr);
     // Raises the resume guard; with a network and a ready interstitial, shows it at `location`, else runs

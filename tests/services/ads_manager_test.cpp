@@ -147,10 +147,12 @@ TEST_F(AdsManagerTest, AnAdClosedEarlyPaysNothingAndOnlyTheReviveSaysSo) {
     EXPECT_EQ(closedWithout, 1);
 }
 
-// Every placement's reward, granted at once while ads are switched off.
-TEST_F(AdsManagerTest, EveryPlacementGrantsItsRewardWithAdsSwitchedOff) {
-    Start();
-    MainModel::hasAds = false;
+// Every placement's reward, paid when its ad is watched to the end; an unlisted placement pays nothing.
+TEST_F(AdsManagerTest, EveryPlacementGrantsItsReward) {
+    sdk::AdSettings quick = Settings();
+    quick.rewardedSeconds = 0.1f;
+    quick.closableAfter = 0;
+    Start(quick);
     MainModel::match.bossJustGet = 4;
     std::vector<std::string> seen;
     subscriptions.Add(MainController::getFishEvent,
@@ -178,11 +180,14 @@ TEST_F(AdsManagerTest, EveryPlacementGrantsItsRewardWithAdsSwitchedOff) {
     };
     for (const auto& c : cases) {
         seen.clear();
-        EXPECT_TRUE(AdsManager::ShowVideoReward(c.placement, c.data)) << c.placement;
+        ASSERT_TRUE(AdsManager::ShowVideoReward(c.placement, c.data)) << c.placement;
+        Seconds(0.3f);
+        ASSERT_NE(Card(), nullptr);
+        Card()->Close();
+        Seconds(0.5f);  // the next rewarded ad loads
         EXPECT_EQ(seen, *c.granted ? std::vector<std::string>{c.granted} : std::vector<std::string>{})
             << c.placement;
     }
-    EXPECT_EQ(Card(), nullptr) << "no ad is shown";
 }
 
 // The game stands still behind a full-screen ad (its clock, routines and tweens) and runs on after it.
