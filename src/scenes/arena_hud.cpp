@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
+#include "model/main_model.h"
 #include "scenes/arena_popups.h"
 #include "scenes/arena_scene.h"
 #include "scenes/ui_builder.h"
@@ -242,6 +243,7 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     BuildKeys(scene, canvas, hud);
     BuildBossWarning(scene, canvas, hud);
     ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
+    ArenaPopups::BuildBossOffer(scene, canvas, hud, MainModel::girlBossAmount);
     BuildMatchOver(scene, canvas, hud);
     ArenaPopups::BuildMask(scene, canvas);
     BuildNoInternetNotice(scene, canvas, hud);

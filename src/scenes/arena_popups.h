@@ -17,6 +17,9 @@ public:
 
     // Until the menu exists, Quit in the pause menu starts a new match on `quitScene`.
     static void Build(engine::Scene& scene, engine::RectTransform& canvas, IngameCanvas& hud, int quitScene);
+    // The freed boss's offer and the boss collection (one view group, hidden until the end of a match).
+    static void BuildBossOffer(engine::Scene& scene, engine::RectTransform& canvas, IngameCanvas& hud,
+                               int bossCount);
     // The transition mask over the whole HUD, open (its jaws off screen).
     static void BuildMask(engine::Scene& scene, engine::RectTransform& canvas);
 };

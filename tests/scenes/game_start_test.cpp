@@ -97,10 +97,13 @@ TEST_F(GameStartTest, TheNextMatchStartsFromAFreshMatchState) {
     ShortenMatch();
     Frames(60);
     game::MainModel::match.killInSession = 7;
-    game::MainModel::match.bossJustGet = 3;
+    game::MainModel::match.bossKilledInSession = 2;
+    game::MainModel::match.fromTreasure = true;
     game::MainModel::match.noRevive = true;
     FinishAndPlayAgain();
     EXPECT_EQ(game::MainModel::match.killInSession, 0);
+    EXPECT_EQ(game::MainModel::match.bossKilledInSession, 0);
+    EXPECT_FALSE(game::MainModel::match.fromTreasure);
     EXPECT_EQ(game::MainModel::match.bossJustGet, -1);
     EXPECT_FALSE(game::MainModel::match.noRevive);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);

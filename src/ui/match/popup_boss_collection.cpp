@@ -1,0 +1,53 @@
+#include "ui/match/popup_boss_collection.h"
+
+#include "core/game_controller.h"
+#include "core/main_controller.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene_manager.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "model/main_model.h"
+#include "ui/match/boss_collection.h"
+#include "ui/match/collection_item.h"
+
+namespace game {
+
+using namespace engine;
+
+void PopupBossCollection::Awake() {
+    if (closeButton) subscriptions.Add(closeButton->onClick, [this] { CloseOnClick(); });
+}
+
+// All the collection's bosses fit on one screen, so the boss just won needs no scrolling into view.
+void PopupBossCollection::OnEnable() {
+    isIngame = SceneManager::GetActiveScene().buildIndex() == BossCollection::ARENA_SCENE;
+    transform().SetLocalScale({1, 1, 1});
+    for (const Ref<CollectionItem>& item : items)
+        if (item) item->Init();
+    if (isIngame) PlayClaimEffect();
+}
+
+void PopupBossCollection::PlayClaimEffect() {
+    const int index = MainModel::match.bossJustGet - 1;
+    if (!claimEff || index < 0 || index >= static_cast<int>(items.size()) ||
+        !items[static_cast<size_t>(index)])
+        return;
+    GameObject& effect = claimEff->gameObject();
+    effect.SetActive(true);
+    effect.transform().SetParent(&items[static_cast<size_t>(index)]->transform(), false);
+    effect.transform().SetLocalPosition({0, 0, 0});
+    claimEff->Play();
+}
+
+void PopupBossCollection::CloseOnClick() {
+    if (!isIngame) {
+        MainController::ClosePopup(PopupType::Collection);
+        return;
+    }
+    Tween::Scale(transform(), 0.0f, 0.5f).SetEase(Ease::InBack).SetUpdate(true).OnComplete([] {
+        GameController::CloseBossCollection();
+    });
+}
+
+}  // namespace game
