@@ -1,6 +1,7 @@
 #include "sim/match_runner.h"
 
 #include <chrono>
+#include <optional>
 
 #include "core/fish.h"
 #include "core/game_controller.h"
@@ -19,19 +20,28 @@ using namespace engine;
 namespace {
 
 // Counts what the hubs announce during one match.
+// The player's points are read as the match ends, before the end of the match clears the arena.
 struct MatchListener {
     bool won = false;
     bool lost = false;
     int deaths = 0;
     int keys = 0;
+    std::optional<int> points;
     Subscriptions subscriptions;
 
     MatchListener() {
-        subscriptions.Add(GameController::winEvent, [this] { won = true; });
-        subscriptions.Add(GameController::playerDeadEvent, [this] { lost = true; });
+        subscriptions.Add(GameController::winEvent, [this] { End(won); });
+        subscriptions.Add(GameController::playerDeadEvent, [this] { End(lost); });
         subscriptions.Add(GameController::fishDeadEvent, [this](Fish& f) { deaths += f.isPlayer ? 1 : 0; });
         subscriptions.Add(GameController::updateKeyTreasureEvent,
                           [this](int delta) { keys += delta > 0 ? delta : 0; });
+    }
+
+    void End(bool& outcome) {
+        outcome = true;
+        if (points) return;
+        Fish* player = Autopilot::PlayerFish(SceneManager::GetActiveScene());
+        points = player ? player->myPoint : 0;
     }
 };
 
@@ -107,7 +117,7 @@ MatchResult MatchRunner::Run(int index) {
     result.won = listener.won && MainModel::match.highestRank == 1;
     result.kills = MainModel::match.killInSession;
     result.deaths = listener.deaths;
-    result.points = player ? player->myPoint : 0;
+    result.points = listener.points.value_or(player ? player->myPoint : 0);
     result.bossKills = MainModel::match.bossKilledInSession;
     result.keys = listener.keys;
     result.wallMs =

@@ -32,4 +32,15 @@ TEST(MatchRunnerTest, TheBenchTimesTheAskedFramesOnceEveryBotHasSpawned) {
     EXPECT_LE(bench.Quantile(0.5), bench.Quantile(1));
 }
 
+// The points are read as the match ends: a won match whose end clears the arena at once (the player freed
+// the caged boss, whose offer comes first) still reports what the player scored.
+TEST(MatchRunnerTest, AWonMatchReportsThePointsScored) {
+    game::SimOptions options;
+    options.seed = 8;
+    game::MatchRunner runner(options);
+    game::MatchResult result = runner.Run(0);
+    ASSERT_GT(result.kills, 0);
+    EXPECT_GT(result.points, 0);
+}
+
 }  // namespace
