@@ -28,8 +28,6 @@ Ref<AdNetwork>& Instance() {
     return network;
 }
 
-bool Online() { return Platform::internetReachability() != NetworkReachability::NotReachable; }
-
 }  // namespace
 
 AdNetwork& AdNetwork::Create(AdSettings settings, std::uint64_t seed) {
@@ -72,7 +70,7 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnit) {
 // A load takes its time, then fills by the fill rate; without a network it always fails.
 Routine AdNetwork::LoadAfterDelay(AdFormat format, std::string adUnit) {
     co_await WaitForSecondsRealtime(config.loadSeconds);
-    if (Online() && Draw() < config.fillRate) {
+    if (Platform::online() && Draw() < config.fillRate) {
         loadedUnits[adUnit] = true;
         events(format).loaded.Raise(adUnit);
     } else {

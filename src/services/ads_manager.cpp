@@ -25,8 +25,6 @@ constexpr int MAX_RETRY_EXPONENT = 6;
 constexpr float BANNER_WIDTH = 320;
 const char* USER_ID = "USER_ID";
 
-bool Online() { return Platform::internetReachability() != NetworkReachability::NotReachable; }
-
 }  // namespace
 
 AdsManager& AdsManager::CreateIn(sdk::AdNetwork& network) {
@@ -130,7 +128,7 @@ bool AdsManager::ShowVideoReward(const std::string& placement, std::optional<int
 void AdsManager::ShowInterstitial(const std::string& location, const std::function<void()>& doAction) {
     AppOpenAdManager::ResumeFromAds = true;
     AdsManager* self = instance.get();
-    const bool ready = MainModel::hasAds && self && self->network && Online() &&
+    const bool ready = MainModel::hasAds && self && self->network && Platform::online() &&
                        self->network->IsReady(AdFormat::Interstitial, self->adInterId);
     if (!ready) {
         if (doAction) doAction();

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
+
+#include "support/command_line_check.h"
 
 using game::GameOptions;
 
 namespace {
 
 std::optional<GameOptions> Parse(std::vector<const char*> args, int& code) {
-    args.insert(args.begin(), "reefblade");
-    return GameOptions::Parse(static_cast<int>(args.size()), args.data(), code);
+    return test::ParseArguments<GameOptions>("reefblade", std::move(args), code);
 }
 
 TEST(GameOptionsTest, ReadsEveryOption) {
@@ -73,24 +73,15 @@ TEST(GameOptionsTest, DefaultsPlayTheGameInAWindow) {
 }
 
 TEST(GameOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
-    for (std::vector<const char*> args : {std::vector<const char*>{"--frobnicate"},
-                                          {"--window", "big"},
-                                          {"--window", "0x600"},
-                                          {"--window", "800x600x2"},
-                                          {"--frames", "0"},
-                                          {"--bench-frames", "-1"},
-                                          {"--seed", "soon"},
-                                          {"--seed"},
-                                          {"stray"}}) {
-        int code = -1;
-        testing::internal::CaptureStderr();
-        auto o = Parse(args, code);
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(o) << args[0];
-        EXPECT_EQ(code, 2) << args[0];
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        EXPECT_EQ(err.rfind("reefblade: ", 0), 0u) << err;
-    }
+    test::ExpectEveryRefused<GameOptions>("reefblade", {{"--frobnicate"},
+                                                        {"--window", "big"},
+                                                        {"--window", "0x600"},
+                                                        {"--window", "800x600x2"},
+                                                        {"--frames", "0"},
+                                                        {"--bench-frames", "-1"},
+                                                        {"--seed", "soon"},
+                                                        {"--seed"},
+                                                        {"stray"}});
 }
 
 TEST(GameOptionsTest, HelpNamesTheGalleriesAndTheDefaults) {

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
+
+#include "support/command_line_check.h"
 
 using game::SimOptions;
 
 namespace {
 
 std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
-    args.insert(args.begin(), "reefblade-sim");
-    return SimOptions::Parse(static_cast<int>(args.size()), args.data(), code);
+    return test::ParseArguments<SimOptions>("reefblade-sim", std::move(args), code);
 }
 
 TEST(SimOptionsTest, ReadsEveryOption) {
@@ -33,20 +33,12 @@ TEST(SimOptionsTest, ReadsEveryOption) {
 }
 
 TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
-    for (std::vector<const char*> args : {std::vector<const char*>{"--matches", "0"},
-                                          {"--matches", "many"},
-                                          {"--bots", "-3"},
-                                          {"--frames", "-1"},
-                                          {"--frobnicate"},
-                                          {"--seed"}}) {
-        int code = -1;
-        testing::internal::CaptureStderr();
-        auto o = Parse(args, code);
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(o) << args[0];
-        EXPECT_EQ(code, 2) << args[0];
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    }
+    test::ExpectEveryRefused<SimOptions>("reefblade-sim", {{"--matches", "0"},
+                                                           {"--matches", "many"},
+                                                           {"--bots", "-3"},
+                                                           {"--frames", "-1"},
+                                                           {"--frobnicate"},
+                                                           {"--seed"}});
 }
 
 }  // namespace

@@ -17,7 +17,20 @@ int SdlPlatform::ScreenHeight() const { return std::max(window.pixelHeight(), 1)
 
 int SdlPlatform::RefreshRate() const { return std::max(window.RefreshRate(), 1); }
 
+namespace {
+constexpr Uint64 REACHABILITY_REFRESH_MS = 1000;
+}
+
 engine::NetworkReachability SdlPlatform::Reachability() const {
+    const Uint64 now = SDL_GetTicks64();
+    if (reachabilityReadAt == 0 || now - reachabilityReadAt >= REACHABILITY_REFRESH_MS) {
+        reachability = ReadInterfaces();
+        reachabilityReadAt = std::max<Uint64>(now, 1);
+    }
+    return reachability;
+}
+
+engine::NetworkReachability SdlPlatform::ReadInterfaces() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return engine::NetworkReachability::NotReachable;
     bool up = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform_backend.h"
 
@@ -18,15 +20,20 @@ public:
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     int RefreshRate() const override;
-    // Reachable while some interface other than loopback is up with an address.
+    // Reachable while some interface other than loopback is up with an address. The interfaces are read
+    // at most once a second: the match asks every frame.
     engine::NetworkReachability Reachability() const override;
     std::string RegionEnglishName() const override { return environment.RegionEnglishName(); }
     std::chrono::system_clock::time_point Now() const override { return environment.Now(); }
     void ApplySleepTimeout(int timeout) override;
 
 private:
+    static engine::NetworkReachability ReadInterfaces();
+
     const SdlWindow& window;
     engine::HeadlessPlatform environment;
+    mutable engine::NetworkReachability reachability = engine::NetworkReachability::NotReachable;
+    mutable Uint64 reachabilityReadAt = 0;  // SDL ticks; 0: never read
 };
 
 }  // namespace backends::sdl

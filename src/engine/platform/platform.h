@@ -35,6 +35,8 @@ public:
 
     // The backend's answer, or NotReachable while the game is set offline.
     static NetworkReachability internetReachability();
+    // Some network is reachable.
+    static bool online() { return internetReachability() != NetworkReachability::NotReachable; }
     // Offline: the game behaves as a device without any network (the --offline flag).
     static void SetOffline(bool offline);
     static bool offline();

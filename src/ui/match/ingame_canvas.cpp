@@ -190,8 +190,7 @@ void IngameCanvas::OnPlayerRevive() {
 // meanwhile), unless it already stood still when the network went (the end of a match). Remote values that
 // switch the notice off while it shows release the match at once.
 void IngameCanvas::GuardConnection() {
-    bool hold =
-        MainModel::showNoInternet && Platform::internetReachability() == NetworkReachability::NotReachable;
+    bool hold = MainModel::showNoInternet && !Platform::online();
     if (hold) {
         if (!frozenOffline) scaleBeforeFreeze = Time::timeScale();
         frozenOffline = true;

@@ -5,11 +5,11 @@
 #include "engine/object/game_object.h"
 #include "engine/object/scene_manager.h"
 #include "engine/render/particle_system.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "model/main_model.h"
 #include "ui/match/boss_collection.h"
 #include "ui/match/collection_item.h"
+#include "ui/match/popup_motion.h"
 
 namespace game {
 
@@ -45,9 +45,7 @@ void PopupBossCollection::CloseOnClick() {
         MainController::ClosePopup(PopupType::Collection);
         return;
     }
-    Tween::Scale(transform(), 0.0f, 0.5f).SetEase(Ease::InBack).SetUpdate(true).OnComplete([] {
-        GameController::CloseBossCollection();
-    });
+    PopupMotion::PopOut(transform(), [] { GameController::CloseBossCollection(); });
 }
 
 }  // namespace game

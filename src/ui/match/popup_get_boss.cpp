@@ -5,7 +5,6 @@
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/skeleton/skeleton_graphic.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "model/game_constant.h"
 #include "model/game_extension.h"
@@ -13,13 +12,13 @@
 #include "services/ads_manager.h"
 #include "services/sound_manager.h"
 #include "ui/match/boss_collection.h"
+#include "ui/match/popup_motion.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-constexpr float POP_SECONDS = 0.5f;
 constexpr float CLOSE_AFTER = 2;
 }  // namespace
 
@@ -33,8 +32,7 @@ void PopupGetBoss::Awake() {
 
 void PopupGetBoss::OnEnable() {
     if (closeButton) closeButton->SetActive(false);
-    transform().SetLocalScale({0, 0, 1});
-    Tween::Scale(transform(), 1.0f, POP_SECONDS).SetEase(Ease::OutBack).SetUpdate(true);
+    PopupMotion::PopIn(transform());
     StartCoroutine(ShowBoss());
 }
 
@@ -52,24 +50,14 @@ void PopupGetBoss::GetOnClick() {
 }
 
 void PopupGetBoss::CloseOnClick() {
-    ScaleOut([](PopupGetBoss&) { GameController::CloseBossCollection(); });
+    PopupMotion::PopOut(transform(), [] { GameController::CloseBossCollection(); });
 }
 
 void PopupGetBoss::OnGetBoss() {
     if (!gameObject().activeInHierarchy()) return;
-    ScaleOut([](PopupGetBoss& popup) {
-        if (popup.bossCollection) popup.bossCollection->ShowCollection();
+    PopupMotion::PopOut(transform(), [this] {
+        if (bossCollection) bossCollection->ShowCollection();
     });
-}
-
-void PopupGetBoss::ScaleOut(void (*then)(PopupGetBoss&)) {
-    Ref<PopupGetBoss> self = this;
-    Tween::Scale(transform(), 0.0f, POP_SECONDS)
-        .SetEase(Ease::InBack)
-        .SetUpdate(true)
-        .OnComplete([self, then] {
-            if (self) then(*self);
-        });
 }
 
 }  // namespace game

@@ -34,8 +34,6 @@ protected:
 private:
     engine::Routine ShowBoss();
     void OnGetBoss();
-    // Shrinks the popup away, then runs `then`.
-    void ScaleOut(void (*then)(PopupGetBoss&));
 
     engine::Subscriptions subscriptions;
 };

@@ -4,20 +4,16 @@
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene_manager.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_group.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
 #include "services/sound_manager.h"
+#include "ui/match/popup_motion.h"
 
 namespace game {
 
 using namespace engine;
-
-namespace {
-constexpr float POP_IN_SECONDS = 0.5f;
-}
 
 // Continue is also the popup's back action (Escape, the pad's B).
 void PopupPause::Awake() {
@@ -30,8 +26,7 @@ void PopupPause::Awake() {
 
 void PopupPause::OnEnable() {
     if (!myRT) return;
-    myRT->SetLocalScale({0, 0, 1});
-    Tween::Scale(*myRT, 1.0f, POP_IN_SECONDS).SetEase(Ease::OutBack).SetUpdate(true);
+    PopupMotion::PopIn(*myRT);
 }
 
 void PopupPause::CloseOnClick() { GameController::Resume(); }
