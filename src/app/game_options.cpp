@@ -10,13 +10,17 @@ namespace game {
 
 namespace {
 
-// "1600x900" -> width and height; false for anything else.
+// Larger than any display; a window beyond it cannot be made.
+constexpr int MAX_WINDOW_SIDE = 16384;
+// Frames a fixed-step run may ask for (their times are kept, eight bytes a frame).
+constexpr int MAX_FIXED_FRAMES = 10'000'000;
+
+// "1600x900" -> width and height, each 1..MAX_WINDOW_SIDE; false for anything else.
 bool ParseSize(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 1 ||
-        h < 1)
-        return false;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 1 || h < 1 || w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE) return false;
     width = w;
     height = h;
     return true;
@@ -56,15 +60,16 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
     app.add_option("--screenshot", o.window.screenshot,
                    "Render --frames frames at a fixed step, save a PNG, exit");
     app.add_option("--frames", o.window.frames, "Frames to render before the screenshot")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, MAX_FIXED_FRAMES));
     app.add_option("--gallery", o.gallery, GalleryHelp());
     app.add_flag("--autopilot", o.autopilot,
                  "Let the simulator's autopilot play the player's fish (demos, soak runs)");
     app.add_option("--bench-frames", o.window.benchFrames, "Run N frames and print frame-time statistics")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, MAX_FIXED_FRAMES));
     if (!ParseCommandLine(app, argc, argv, "reefblade", exitCode)) return std::nullopt;
     if (!ParseSize(window, o.window.width, o.window.height)) {
-        exitCode = BadArgument("reefblade", "--window wants WIDTHxHEIGHT, got '" + window + "'");
+        exitCode = BadArgument("reefblade", "--window wants WIDTHxHEIGHT, each 1 to " +
+                                                std::to_string(MAX_WINDOW_SIDE) + ", got '" + window + "'");
         return std::nullopt;
     }
     return o;
