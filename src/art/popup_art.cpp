@@ -82,8 +82,8 @@ void RingBack(Painter& p, const Sprite& s, Color) {
 // along the edge that meets the other jaw (`teethUp`: the bite is the top edge).
 void Jaw(Painter& p, const Sprite& s, bool teethUp) {
     const Rect box = Box(s);
-    const float tooth = 90;
-    const float edge = teethUp ? box.height - tooth * 0.8f : tooth * 0.8f;
+    const float tooth = PopupArt::JAW_TOOTH_WIDTH;
+    const float edge = teethUp ? box.height - PopupArt::JAW_TOOTH_DEPTH : PopupArt::JAW_TOOTH_DEPTH;
     const Color deep{0.09f, 0.13f, 0.2f, 1}, light{0.3f, 0.38f, 0.48f, 1};
     const Rect plate = teethUp ? Rect{0, 0, box.width, edge} : Rect{0, edge, box.width, box.height - edge};
     p.FillRoundedRect(plate, 0, teethUp ? deep : light, teethUp ? light : deep);

@@ -11,6 +11,10 @@ class PopupArt {
 public:
     PopupArt() = delete;
 
+    // The jaws' teeth, in the jaw sprites' units (canvas units at their size).
+    static constexpr float JAW_TOOTH_WIDTH = 90;
+    static constexpr float JAW_TOOTH_DEPTH = 72;
+
     static void Register();
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/arena_popups.h"
 
+#include "art/popup_art.h"
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
 #include "art/ui_palette.h"
@@ -137,17 +138,23 @@ void ArenaPopups::BuildBossOffer(Scene& scene, RectTransform& canvas, IngameCanv
     hud.popupGetBoss = root.gameObject();
 }
 
-// Jaws tall enough to meet on any screen shape the canvas takes (a tall phone's canvas is twice as high).
+// The jaws bite at the middle of the screen, and each is tall enough to cover its half on any screen shape
+// the canvas takes (a tall phone's canvas is twice as high).
 void ArenaPopups::BuildMask(Scene& scene, RectTransform& canvas) {
     constexpr Vector2 JAW{3000, 1300};
     RectTransform& holder = UiBuilder::Stretch(scene, "MaskShark", canvas);
     MaskShark& mask = holder.gameObject().AddComponent<MaskShark>();
-    Image& top = UiBuilder::Picture(scene, "Top", holder, TOP, {0, 0}, JAW, "mask_top");
-    Image& bottom = UiBuilder::Picture(scene, "Bottom", holder, BOTTOM, {0, 0}, JAW, "mask_bottom");
+    Image& top = UiBuilder::Picture(scene, "Top", holder, CENTRE, {0, 0}, JAW, "mask_top");
+    Image& bottom = UiBuilder::Picture(scene, "Bottom", holder, CENTRE, {0, 0}, JAW, "mask_bottom");
+    top.rectTransform()->SetPivot({0.5f, 0});     // its bite is its lower edge
+    bottom.rectTransform()->SetPivot({0.5f, 1});  // its bite is its upper edge
+    // Closed, each row of teeth reaches the other jaw's plate, half a tooth apart, so the teeth interlock.
+    bottom.rectTransform()->SetAnchoredPosition({PopupArt::JAW_TOOTH_WIDTH / 2, 0});
     top.raycastTarget = bottom.raycastTarget = false;  // the popups under it stay in reach once it opens
     mask.topImgae = top.rectTransform();
     mask.bottomImage = bottom.rectTransform();
-    mask.topShowPos = mask.bottomShowPos = 0;
+    mask.topShowPos = -PopupArt::JAW_TOOTH_DEPTH;
+    mask.bottomShowPos = PopupArt::JAW_TOOTH_DEPTH;
     mask.deltaPos = JAW.y + 100;
 }
 

@@ -137,9 +137,11 @@ void IngameCanvas::OnWin() {
 }
 
 // Runs once a match: the chain's later events (a second death, a late ad close) find it under way.
+// The end of the match also withdraws a revive offer still counting (the clock ran out during it).
 void IngameCanvas::CheckGetBoss(const std::string& interAdsName) {
     if (ending) return;
     ending = true;
+    if (popupRevive) popupRevive->SetActive(false);
     if (MainModel::match.bossJustGet > 0 && popupGetBoss) {
         ShowHidePopup(*popupGetBoss, true, true);
         return;

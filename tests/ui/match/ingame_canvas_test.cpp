@@ -312,4 +312,13 @@ TEST_F(IngameCanvasTest, AnAdClosingDuringPlayEndsNothing) {
     EXPECT_TRUE(placements.empty());
 }
 
+// The clock running out while a revive offer counts ends the match: the offer is withdrawn.
+TEST_F(IngameCanvasTest, TheEndOfTheClockWithdrawsARunningReviveOffer) {
+    GameController::PlayerDead();
+    ASSERT_TRUE(revive->activeSelf());
+    GameController::Win();
+    EXPECT_FALSE(revive->activeSelf());
+    EXPECT_TRUE(lose->activeSelf());
+}
+
 }  // namespace
