@@ -88,6 +88,7 @@ int PlayerPrefController::GetSwapController() {
     return PlayerPrefs::GetInt(K::PLAYER_PREF_SWAP_CONTROLLER, 0);
 }
 void PlayerPrefController::SetSwapController() { PlayerPrefs::SetInt(K::PLAYER_PREF_SWAP_CONTROLLER, 1); }
+void PlayerPrefController::DeleteSwapController() { PlayerPrefs::DeleteKey(K::PLAYER_PREF_SWAP_CONTROLLER); }
 int PlayerPrefController::GetKeyTreasure() { return PlayerPrefs::GetInt(K::PLAYER_PREF_KEY_TREASURE, 0); }
 void PlayerPrefController::SetKeyTreasure(int value) {
     PlayerPrefs::SetInt(K::PLAYER_PREF_KEY_TREASURE, value);

@@ -33,6 +33,7 @@ struct PlayerPrefController {
     static void SetTutorialDone();
     static int GetSwapController();
     static void SetSwapController();
+    static void DeleteSwapController();
     static int GetKeyTreasure();
     static void SetKeyTreasure(int value);
     static int GetWinTime();

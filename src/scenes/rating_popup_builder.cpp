@@ -1,0 +1,61 @@
+#include "scenes/rating_popup_builder.h"
+
+#include "art/ui_palette.h"
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/popup_builder.h"
+#include "scenes/ui_builder.h"
+#include "ui/menu/popup_rating.h"
+
+namespace game {
+
+using namespace engine;
+using Align = Text::Alignment;
+using Kind = PopupBuilder::Kind;
+
+namespace {
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr Vector2 BOTTOM{0.5f, 0};
+constexpr Vector2 STAR_SIZE{140, 140};
+constexpr float STAR_STEP = 170;
+constexpr float FOCUS_MARGIN = 8;
+constexpr int STARS = 5;
+}  // namespace
+
+GameObject& RatingPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
+    RectTransform& panel =
+        PopupBuilder::Panel(scene, "PopupRating", canvas, {1100, 640}, "Enjoying the game?");
+    GameObject& root = panel.parent()->gameObject();
+    PopupRating& rating = root.AddComponent<PopupRating>();
+    rating.m_content1 = panel.gameObject();
+    rating.activeSprite = Resources::LoadSprite("star_on");
+    rating.deactiveSprite = Resources::LoadSprite("star_off");
+    UiBuilder::Label(scene, "Question", panel, CENTRE, {0, 150}, {960, 120}, 40, Align::MiddleCenter,
+                     UiPalette::TEXT)
+        .text = "Tap a star to tell us how you like it";
+    for (int i = 0; i < STARS; ++i) {
+        const Vector2 at{(static_cast<float>(i) - (STARS - 1) * 0.5f) * STAR_STEP, 10};
+        Image& rim = UiBuilder::Picture(scene, "StarFocus", panel, CENTRE, at,
+                                        STAR_SIZE + Vector2{2 * FOCUS_MARGIN, 2 * FOCUS_MARGIN},
+                                        "button_focus", Image::Type::Sliced);
+        rim.raycastTarget = false;
+        rim.gameObject().SetActive(false);
+        Image& star = UiBuilder::Picture(scene, "Star", panel, CENTRE, at, STAR_SIZE, "star_off");
+        Button& button = star.gameObject().AddComponent<Button>();
+        button.targetGraphic = star;
+        button.focusMark = rim.gameObject();
+        rating.m_stars.emplace_back(star);
+    }
+    rating.closeButton =
+        PopupBuilder::TextButton(scene, "NotNow", panel, "Not now", Kind::Secondary, BOTTOM, {0, 110});
+    // Not now takes the first focus, so that a stray Enter never gives a rating.
+    root.GetComponent<FocusGroup>()->firstSelected = rating.closeButton;
+    return root;
+}
+
+}  // namespace game
