@@ -31,11 +31,9 @@ TEST_F(ReviewClientTest, StepsEndLaterAndATicketLaunchesOnce) {
     auto launch = client.LaunchReviewFlow(*first->result);
     ASSERT_NE(Card(), nullptr);
     auto busy = client.LaunchReviewFlow(*second->result);
-    auto again = client.LaunchReviewFlow(*first->result);
     Frames(1);
     EXPECT_FALSE(launch->isDone) << "open until the player leaves the card";
     EXPECT_EQ(busy->error, ReviewErrorCode::FlowAlreadyRunning);
-    EXPECT_EQ(again->error, ReviewErrorCode::InvalidRequest);
     Card()->TapStar(4);
     EXPECT_EQ(Card()->stars(), 5);
     Card()->Close();
@@ -43,6 +41,11 @@ TEST_F(ReviewClientTest, StepsEndLaterAndATicketLaunchesOnce) {
     EXPECT_TRUE(launch->isDone);
     EXPECT_EQ(launch->error, ReviewErrorCode::NoError);
     EXPECT_EQ(Card(), nullptr);
+    auto again = client.LaunchReviewFlow(*first->result);
+    Frames(1);
+    EXPECT_EQ(again->error, ReviewErrorCode::InvalidRequest);
+    client.LaunchReviewFlow(*second->result);
+    EXPECT_NE(Card(), nullptr) << "a ticket refused while busy still launches";
     EXPECT_STREQ(sdk::ReviewErrorName(ReviewErrorCode::FlowAlreadyRunning), "FlowAlreadyRunning");
 }
 
