@@ -32,7 +32,7 @@ void AdRewards::Wire(AdsManager& ads) {
          [](std::optional<int> index) {
              if (index) MainController::GetBooster(*index);
          }},
-        // The offline reward's caller grants the double coins as the ad starts.
+        // The offline reward's popup pays the double itself when the reward arrives (its outcome).
         {K::REWARD_X2_OFFLINE_REWARD, [](std::optional<int>) {}},
     };
     ads.onInterstitialHidden = [] { GameController::InterstialHide(); };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/object/game_object.h"
 #include "engine/object/scene_manager.h"
@@ -112,13 +113,14 @@ Routine AdsManager::LoadAfter(AdFormat format, float seconds) {
 }
 
 bool AdsManager::ShowVideoReward(const std::string& placement, std::optional<int> data,
-                                 const std::function<void()>& doAction) {
+                                 const std::function<void()>& doAction, RewardOutcome outcome) {
     AdsManager* self = instance.get();
     if (!self || !self->network || !self->network->IsReady(AdFormat::Rewarded, self->adRewardId))
         return false;
     if (doAction) doAction();
     self->_currentAds = placement;
     self->_adsData = data;
+    self->_adsOutcome = std::move(outcome);
     self->rewardReceived = false;
     AppOpenAdManager::ResumeFromAds = true;
     self->network->Show(AdFormat::Rewarded, self->adRewardId, placement);
@@ -162,12 +164,15 @@ void AdsManager::OnRewardReceived() {
 void AdsManager::DispatchReward() {
     auto action = rewardActions.find(_currentAds);
     if (action != rewardActions.end() && action->second) action->second(_adsData);
+    if (auto rewarded = std::exchange(_adsOutcome.rewarded, nullptr)) rewarded();
 }
 
 void AdsManager::OnRewardedClosed() {
     LoadRewarded();
     if (!rewardReceived && _currentAds == GameConstant::REWARD_REVIVE && onReviveClosedWithoutReward)
         onReviveClosedWithoutReward();
+    RewardOutcome outcome = std::exchange(_adsOutcome, {});
+    if (!rewardReceived && outcome.closedWithoutReward) outcome.closedWithoutReward();
     MainModel::claimedRewardAds = false;
     rewardReceived = true;  // a reward after the close is dropped
     StartResumeGuard();

@@ -25,11 +25,18 @@ namespace game {
 class AdsManager : public engine::Component {
 public:
     using RewardAction = std::function<void(std::optional<int> data)>;
+    // What one showing of a rewarded ad does besides its placement's reward: `rewarded` when the reward
+    // arrives, `closedWithoutReward` when the ad closes (or fails to show) without it. Either may be empty.
+    struct RewardOutcome {
+        std::function<void()> rewarded;
+        std::function<void()> closedWithoutReward;
+    };
 
     static inline engine::Ref<AdsManager> instance;
 
     std::string _currentAds;
     std::optional<int> _adsData;
+    RewardOutcome _adsOutcome;
     std::string adInterId, adRewardId, adBannerId;
     int retryAttempt = 0;
 
@@ -49,10 +56,11 @@ public:
     static AdsManager& CreateIn(sdk::AdNetwork& network);
 
     // False and nothing else when no rewarded ad is ready. Otherwise runs `doAction` at once, records the
-    // placement and data, raises the resume guard, starts the ad and returns true. Callers decide what ads
-    // switched off (MainModel::hasAds false) mean for them: most grant at once, the boss claim still asks.
+    // placement, data and outcome, raises the resume guard, starts the ad and returns true. Callers decide
+    // what ads switched off (MainModel::hasAds false) mean for them: most grant at once, the boss claim
+    // still asks.
     static bool ShowVideoReward(const std::string& placement, std::optional<int> data = std::nullopt,
-                                const std::function<void()>& doAction = nullptr);
+                                const std::function<void()>& doAction = nullptr, RewardOutcome outcome = {});
     // Raises the resume guard; with a network and a ready interstitial, shows it at `location`, else runs
     // `doAction` in its place so the game's flow goes on. With ads switched off it runs `doAction`.
     static void ShowInterstitial(const std::string& location,

@@ -19,7 +19,7 @@
 #include "sdk/ad_card.h"
 #include "sdk/ad_network.h"
 #include "services/app_open_ad_manager.h"
-#include "support/model_fixture.h"
+#include "support/ads_fixture.h"
 
 using namespace engine;
 using game::AdsManager;
@@ -31,53 +31,7 @@ using K = game::GameConstant;
 
 namespace {
 
-// The advertising manager over a local ad network that fills every load in a tenth of a second, wired to
-// the game's rewards, on a headless screen whose network can be switched off.
-class AdsManagerTest : public test::ModelTest {
-protected:
-    AdsManagerTest() {
-        auto platform = std::make_unique<HeadlessPlatform>();
-        screen = platform.get();
-        Platform::Install(std::move(platform));
-        MainModel::hasAds = true;
-        AppOpenAdManager::ResumeFromAds = true;
-    }
-    ~AdsManagerTest() override {
-        Platform::Reset();
-        MainModel::hasAds = true;
-    }
-
-    // Starts the network and the manager, waits until both kinds of ad are loaded, and closes the app-open
-    // ad the launch shows once it loads.
-    void Start(sdk::AdSettings settings = Settings()) {
-        network = &sdk::AdNetwork::Create(std::move(settings), 7);
-        ads = &AdsManager::CreateIn(*network);
-        game::AdRewards::Wire(*ads);
-        Seconds(2);
-        if (sdk::AdCard* launchAd = Card()) launchAd->Close();
-        Frames(1);
-    }
-    static sdk::AdSettings Settings() {
-        sdk::AdSettings s = sdk::AdSettings::NewAccount(3);
-        s.loadSeconds = 0.1f;
-        s.fillRate = 1;
-        s.rewardedSeconds = 4;
-        s.interstitialSeconds = 2;
-        s.closableAfter = 1;
-        return s;
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
-    sdk::AdCard* Card() {
-        auto cards = SceneManager::persistentScene().FindObjectsOfType<sdk::AdCard>();
-        return cards.empty() ? nullptr : cards.front();
-    }
-    bool RewardedReady() { return network->IsReady(sdk::AdFormat::Rewarded, ads->adRewardId); }
-
-    HeadlessPlatform* screen = nullptr;
-    sdk::AdNetwork* network = nullptr;
-    AdsManager* ads = nullptr;
-    Subscriptions subscriptions;
-};
+using AdsManagerTest = test::AdsTest;
 
 TEST(AdsManagerRetryTest, FailedLoadsBackOffUpToAMinute) {
     const float expected[] = {2, 4, 8, 16, 32, 64, 64, 64};
