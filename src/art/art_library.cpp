@@ -9,8 +9,8 @@
 #include "art/popup_art.h"
 #include "art/prop_art.h"
 #include "art/sea_art.h"
-#include "art/small_popup_art.h"
 #include "art/skeleton_library.h"
+#include "art/small_popup_art.h"
 #include "art/sword_art.h"
 
 namespace game {
