@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/input_controller.h"
+#include "core/mouse_steering.h"
 #include "core/pointer_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
@@ -17,6 +18,7 @@
 #include "scenes/arena_popups.h"
 #include "scenes/arena_scene.h"
 #include "scenes/ui_builder.h"
+#include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
 #include "ui/match/match_over_notice.h"
 #include "ui/match/multiple_kill_display.h"
@@ -169,7 +171,9 @@ Ref<PointerManager> BuildPointer(Scene& scene, RectTransform& canvas) {
     return pointer.gameObject().AddComponent<PointerManager>();
 }
 
-Ref<Joystick> BuildControls(Scene& scene, RectTransform& canvas) {
+// The stick and the boost button, placed by the InputController, faded while the player plays without
+// touch; the mouse steering shares the stick.
+void BuildControls(Scene& scene, RectTransform& canvas, ArenaHud::Parts& parts) {
     RectTransform& controls = UiBuilder::Stretch(scene, "Controls", canvas);
     RectTransform& left = UiBuilder::Rect(scene, "LeftControllerPos", controls, {0, 0}, {300, 300}, {0, 0});
     RectTransform& right =
@@ -182,13 +186,20 @@ Ref<Joystick> BuildControls(Scene& scene, RectTransform& canvas) {
         UiBuilder::Picture(scene, "Handle", stick, CENTRE, {0, 0}, {140, 140}, "stick_knob").rectTransform();
     RectTransform& button = UiBuilder::Rect(scene, "SpeedButton", controls, {0, 0}, {0, 0}, {220, 220});
     UiBuilder::Picture(button, "boost_button");
-    button.gameObject().AddComponent<PressButton>();
+    PressButton& press = button.gameObject().AddComponent<PressButton>();
     InputController& input = controls.gameObject().AddComponent<InputController>();
     input.leftControllerPos = left;
     input.rightControllerPos = right;
     input.joystick = stick;
     input.slideButton = button;
-    return joystick;
+    ControlsFade& fade = controls.gameObject().AddComponent<ControlsFade>();
+    fade.joystick = joystick;
+    fade.button = press;
+    MouseSteering& mouse = controls.gameObject().AddComponent<MouseSteering>();
+    mouse.joystick = joystick;
+    mouse.input = input;
+    parts.joystick = joystick;
+    parts.mouseSteering = mouse;
 }
 
 void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
@@ -232,7 +243,7 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
 
     Parts parts;
     parts.pointer = BuildPointer(scene, canvas);
-    parts.joystick = BuildControls(scene, canvas);
+    BuildControls(scene, canvas, parts);
     IngameCanvas& hud = canvasObject.AddComponent<IngameCanvas>();
     hud.topDisplayObjects.emplace_back(BuildPlayerStats(scene, canvas, hud));
     hud.topDisplayObjects.emplace_back(BuildTimer(scene, canvas, hud));
