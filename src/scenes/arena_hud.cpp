@@ -44,6 +44,10 @@ constexpr float MARGIN = 24;
 constexpr Color GOLD_TEXT{1.0f, 0.86f, 0.3f, 1};
 constexpr Color SOFT_TEXT{0.8f, 0.92f, 1.0f, 1};
 constexpr int BOARD_ROWS = 5;
+// The centres of the stick and the boost button, each this far in from its lower corner of the canvas: clear
+// of the banner strip below them and far apart on every screen shape, down to a tall phone's canvas (under
+// 1000 units wide, where the two used to touch).
+constexpr Vector2 CONTROL_INSET{260, 330};
 constexpr float ROW_HEIGHT = 54;
 
 // A rounded panel: the sliced HUD panel sprite on a new rectangle.
@@ -175,16 +179,20 @@ Ref<PointerManager> BuildPointer(Scene& scene, RectTransform& canvas) {
 // touch; the mouse steering shares the stick.
 void BuildControls(Scene& scene, RectTransform& canvas, ArenaHud::Parts& parts) {
     RectTransform& controls = UiBuilder::Stretch(scene, "Controls", canvas);
-    RectTransform& left = UiBuilder::Rect(scene, "LeftControllerPos", controls, {0, 0}, {300, 300}, {0, 0});
-    RectTransform& right =
-        UiBuilder::Rect(scene, "RightControllerPos", controls, {1, 0}, {-300, 300}, {0, 0});
+    RectTransform& left =
+        UiBuilder::Rect(scene, "LeftControllerPos", controls, {0, 0}, CONTROL_INSET, {0, 0});
+    RectTransform& right = UiBuilder::Rect(scene, "RightControllerPos", controls, {1, 0},
+                                           {-CONTROL_INSET.x, CONTROL_INSET.y}, {0, 0});
+    // Both controls sit centred on the anchor the InputController puts them on.
     RectTransform& stick = UiBuilder::Rect(scene, "Joystick", controls, {0, 0}, {0, 0}, {320, 320});
+    stick.SetPivot(CENTRE);
     UiBuilder::Picture(stick, "stick_base");
     Joystick& joystick = stick.gameObject().AddComponent<Joystick>();
     joystick.handleRange = 0.7f;
     joystick.handle =
         UiBuilder::Picture(scene, "Handle", stick, CENTRE, {0, 0}, {140, 140}, "stick_knob").rectTransform();
     RectTransform& button = UiBuilder::Rect(scene, "SpeedButton", controls, {0, 0}, {0, 0}, {220, 220});
+    button.SetPivot(CENTRE);
     UiBuilder::Picture(button, "boost_button");
     PressButton& press = button.gameObject().AddComponent<PressButton>();
     InputController& input = controls.gameObject().AddComponent<InputController>();
