@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,6 @@
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
-#include "engine/ui/press_button.h"
 #include "support/game_boot.h"
 #include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
@@ -44,6 +43,7 @@ template <class T>
 T& Only(Scene& scene) {
     std::vector<T*> found = scene.FindObjectsOfType<T>();
     EXPECT_EQ(found.size(), 1u);
+    if (found.empty()) throw std::logic_error("the arena lacks a part the test reads");
     return *found.front();
 }
 
@@ -432,6 +432,27 @@ TEST_F(SdlInputTest, TheLastDeviceUsedSteers) {
     MouseTo(static_cast<int>(fish.x + 200), static_cast<int>(fish.y));
     Step(1);
     ExpectDirection(stick().Direction(), {1, 0}, "the mouse again");
+}
+
+// The next match takes the same input: the first ends by the clock, a key starts the next, and there the
+// mouse steers the new fish, the controls show again and P pauses the new match.
+TEST_F(SdlInputTest, TheNextMatchTakesTheSameInput) {
+    Ref<game::IngameCanvas> first = &Only<game::IngameCanvas>(scene());
+    Tap(SDL_SCANCODE_D);
+    Step(240);
+    ASSERT_FLOAT_EQ(fade(), 0) << "faded by keyboard play";
+    GameController::Win();
+    Step(240);  // the mask closes and the end panel waits its second
+    Tap(SDL_SCANCODE_D);
+    Step(3);
+    ASSERT_FALSE(first) << "a new match was loaded";
+    EXPECT_FLOAT_EQ(fade(), 1);
+    const Vector2 fish = FishOnWindow();
+    MouseTo(static_cast<int>(fish.x), static_cast<int>(fish.y - 200));
+    Step(1);
+    ExpectDirection(stick().Direction(), {0, 1}, "the mouse in the new match");
+    Tap(SDL_SCANCODE_P);
+    EXPECT_TRUE(pausePopup().activeSelf());
 }
 
 // A wheel turn over the arena is not play: it neither steers nor boosts nor pauses.
