@@ -38,6 +38,27 @@ namespace {
 
 constexpr int WIDTH = 960;
 constexpr int HEIGHT = 540;
+// The mouse the test moves; the display's own pointer reports as mouse 0.
+constexpr Uint32 TEST_MOUSE = 7;
+
+// The tests' windows share one display (`xvfb-run -a ctest -j N`): focus moves between them and the display's
+// pointer enters them as they open. Only what the test pushes (and the virtual pad's events) may reach the
+// input under test.
+int KeepTestEvents(void*, SDL_Event* event) {
+    switch (event->type) {
+        case SDL_WINDOWEVENT:
+            return 0;
+        case SDL_MOUSEMOTION:
+            return event->motion.which == TEST_MOUSE;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event->button.which == TEST_MOUSE;
+        case SDL_MOUSEWHEEL:
+            return event->wheel.which == TEST_MOUSE;
+        default:
+            return 1;
+    }
+}
 
 template <class T>
 T& Only(Scene& scene) {
@@ -56,6 +77,7 @@ protected:
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         WindowTest::SetUp();
         if (IsSkipped()) return;
+        SDL_SetEventFilter(KeepTestEvents, nullptr);
         Input::ResetInputAxes();
         test::BootToFirstScene(*eng, test::HeadlessStart(77));
         input = std::make_unique<backends::sdl::SdlInput>(*window, events, *eng);
@@ -68,6 +90,7 @@ protected:
         if (pad) SDL_JoystickClose(pad);
         if (padIndex >= 0) SDL_JoystickDetachVirtual(padIndex);
         input.reset();
+        SDL_SetEventFilter(nullptr, nullptr);
         subscriptions.Clear();
         Input::ResetInputAxes();
         WindowTest::TearDown();
@@ -103,6 +126,7 @@ protected:
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.windowID = SDL_GetWindowID(window->window());
+        e.motion.which = TEST_MOUSE;
         e.motion.x = x;
         e.motion.y = y;
         Push(e);
@@ -111,6 +135,7 @@ protected:
         SDL_Event e{};
         e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.windowID = SDL_GetWindowID(window->window());
+        e.button.which = TEST_MOUSE;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = x;
@@ -121,6 +146,7 @@ protected:
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.windowID = SDL_GetWindowID(window->window());
+        e.wheel.which = TEST_MOUSE;
         e.wheel.y = y;
         Push(e);
     }
