@@ -67,11 +67,7 @@ int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     for (int frame = 0; !engine::Platform::quitRequested(); ++frame) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) engine::Platform::Quit();
-            run.input->Handle(event);
-        }
+        run.input->Poll();
         const float dt = fixedFrames > 0 ? FIXED_STEP : static_cast<float>(Seconds(last, start));
         last = start;
         engine.Step(dt);

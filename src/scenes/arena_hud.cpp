@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/input_controller.h"
+#include "core/mouse_steering.h"
 #include "core/pointer_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
@@ -17,6 +18,7 @@
 #include "scenes/arena_popups.h"
 #include "scenes/arena_scene.h"
 #include "scenes/ui_builder.h"
+#include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
 #include "ui/match/match_over_notice.h"
 #include "ui/match/multiple_kill_display.h"
@@ -42,6 +44,10 @@ constexpr float MARGIN = 24;
 constexpr Color GOLD_TEXT{1.0f, 0.86f, 0.3f, 1};
 constexpr Color SOFT_TEXT{0.8f, 0.92f, 1.0f, 1};
 constexpr int BOARD_ROWS = 5;
+// The centres of the stick and the boost button, each this far in from its lower corner of the canvas: clear
+// of the banner strip below them and far apart on every screen shape, down to a tall phone's canvas (under
+// 1000 units wide, where the two used to touch).
+constexpr Vector2 CONTROL_INSET{260, 330};
 constexpr float ROW_HEIGHT = 54;
 
 // A rounded panel: the sliced HUD panel sprite on a new rectangle.
@@ -169,26 +175,39 @@ Ref<PointerManager> BuildPointer(Scene& scene, RectTransform& canvas) {
     return pointer.gameObject().AddComponent<PointerManager>();
 }
 
-Ref<Joystick> BuildControls(Scene& scene, RectTransform& canvas) {
+// The stick and the boost button, placed by the InputController, faded while the player plays without
+// touch; the mouse steering shares the stick.
+void BuildControls(Scene& scene, RectTransform& canvas, ArenaHud::Parts& parts) {
     RectTransform& controls = UiBuilder::Stretch(scene, "Controls", canvas);
-    RectTransform& left = UiBuilder::Rect(scene, "LeftControllerPos", controls, {0, 0}, {300, 300}, {0, 0});
-    RectTransform& right =
-        UiBuilder::Rect(scene, "RightControllerPos", controls, {1, 0}, {-300, 300}, {0, 0});
+    RectTransform& left =
+        UiBuilder::Rect(scene, "LeftControllerPos", controls, {0, 0}, CONTROL_INSET, {0, 0});
+    RectTransform& right = UiBuilder::Rect(scene, "RightControllerPos", controls, {1, 0},
+                                           {-CONTROL_INSET.x, CONTROL_INSET.y}, {0, 0});
+    // Both controls sit centred on the anchor the InputController puts them on.
     RectTransform& stick = UiBuilder::Rect(scene, "Joystick", controls, {0, 0}, {0, 0}, {320, 320});
+    stick.SetPivot(CENTRE);
     UiBuilder::Picture(stick, "stick_base");
     Joystick& joystick = stick.gameObject().AddComponent<Joystick>();
     joystick.handleRange = 0.7f;
     joystick.handle =
         UiBuilder::Picture(scene, "Handle", stick, CENTRE, {0, 0}, {140, 140}, "stick_knob").rectTransform();
     RectTransform& button = UiBuilder::Rect(scene, "SpeedButton", controls, {0, 0}, {0, 0}, {220, 220});
+    button.SetPivot(CENTRE);
     UiBuilder::Picture(button, "boost_button");
-    button.gameObject().AddComponent<PressButton>();
+    PressButton& press = button.gameObject().AddComponent<PressButton>();
     InputController& input = controls.gameObject().AddComponent<InputController>();
     input.leftControllerPos = left;
     input.rightControllerPos = right;
     input.joystick = stick;
     input.slideButton = button;
-    return joystick;
+    ControlsFade& fade = controls.gameObject().AddComponent<ControlsFade>();
+    fade.joystick = joystick;
+    fade.button = press;
+    MouseSteering& mouse = controls.gameObject().AddComponent<MouseSteering>();
+    mouse.joystick = joystick;
+    mouse.input = input;
+    parts.joystick = joystick;
+    parts.mouseSteering = mouse;
 }
 
 void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
@@ -232,7 +251,7 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
 
     Parts parts;
     parts.pointer = BuildPointer(scene, canvas);
-    parts.joystick = BuildControls(scene, canvas);
+    BuildControls(scene, canvas, parts);
     IngameCanvas& hud = canvasObject.AddComponent<IngameCanvas>();
     hud.topDisplayObjects.emplace_back(BuildPlayerStats(scene, canvas, hud));
     hud.topDisplayObjects.emplace_back(BuildTimer(scene, canvas, hud));

@@ -10,6 +10,7 @@ class Scene;
 
 namespace game {
 
+class MouseSteering;
 class PointerManager;
 
 // The arena's UI canvas: timer, kill counter and mana bar, the live board, kill banners, boss warning, key
@@ -21,6 +22,7 @@ public:
     struct Parts {
         engine::Ref<PointerManager> pointer;
         engine::Ref<engine::Joystick> joystick;
+        engine::Ref<MouseSteering> mouseSteering;  // steers toward the mouse; its fish is the player's
     };
 
     static Parts Build(engine::Scene& scene, const ArenaValues& values);

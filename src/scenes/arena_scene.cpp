@@ -5,6 +5,7 @@
 #include "art/sea_art.h"
 #include "core/camera_controller.h"
 #include "core/gameplay_manager.h"
+#include "core/mouse_steering.h"
 #include "core/object_jail.h"
 #include "core/player.h"
 #include "core/pointer_manager.h"
@@ -208,6 +209,7 @@ void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
         Instantiate(FishTemplate(playerValues), Vector3{0, 0, 0}, 0, &fishes.transform());
     Player* player = playerFish.GetComponent<Player>();
     player->joystick = hud.joystick;
+    hud.mouseSteering->fish = playerFish.transform();
     manager.player = player;
     rig.follow->follow = playerFish.transform();
     rig.controller->player = playerFish.transform();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
@@ -38,6 +39,20 @@ protected:
         return onCanvas * canvas->scaleFactor();
     }
 
+    // The control's rectangle on the canvas, in canvas units from its lower-left corner.
+    static Rect CanvasRect(const Component& control) {
+        const auto& rect = static_cast<const RectTransform&>(control.transform());
+        Canvas* canvas = control.gameObject().GetComponentInParent<Canvas>();
+        const Matrix2D toCanvas = canvas->WorldToCanvasMatrix() * rect.localToWorldMatrix();
+        const Rect local = rect.rect();
+        const Vector2 low = toCanvas.MultiplyPoint({local.x, local.y});
+        const Vector2 high = toCanvas.MultiplyPoint({local.x + local.width, local.y + local.height});
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    static Vector2 CanvasSize(const Component& control) {
+        return control.gameObject().GetComponentInParent<Canvas>()->size();
+    }
+
     EventSystem events;
 };
 
@@ -53,7 +68,45 @@ TEST_P(ArenaHudTest, TheStickAndTheBoostButtonTakeTouches) {
     EXPECT_TRUE(buttons.front()->isPressed());
 }
 
+// The stick and the boost button keep apart (the spacing between touch targets) and inside the canvas's
+// margin, above the banner strip; a press anywhere on either reaches that control and not the other.
+TEST_P(ArenaHudTest, TheStickAndTheBoostButtonKeepApart) {
+    constexpr float MARGIN = 48;
+    constexpr float SPACING = 24;
+    constexpr float BANNER = 90;  // canvas units of the bottom banner strip on every shape
+    Joystick& stick = *scene().FindObjectsOfType<Joystick>().front();
+    PressButton& button = *scene().FindObjectsOfType<PressButton>().front();
+    const Rect a = CanvasRect(stick);
+    const Rect b = CanvasRect(button);
+    const Vector2 size = CanvasSize(stick);
+    for (const Rect& r : {a, b}) {
+        EXPECT_GE(r.x, MARGIN);
+        EXPECT_LE(r.x + r.width, size.x - MARGIN);
+        EXPECT_GE(r.y, BANNER + MARGIN);
+    }
+    const bool apart = a.x + a.width + SPACING <= b.x || b.x + b.width + SPACING <= a.x ||
+                       a.y + a.height + SPACING <= b.y || b.y + b.height + SPACING <= a.y;
+    EXPECT_TRUE(apart) << "stick at " << a.x << ".." << a.x + a.width << ", button at " << b.x << ".."
+                       << b.x + b.width << " on a canvas " << size.x << " wide";
+    const float scale = stick.gameObject().GetComponentInParent<Canvas>()->scaleFactor();
+    // Points near the edges of each rectangle and in its middle.
+    const struct {
+        Rect area;
+        bool onStick;
+    } targets[] = {{a, true}, {b, false}};
+    for (const auto& t : targets)
+        for (float fx : {0.05f, 0.5f, 0.95f})
+            for (float fy : {0.05f, 0.5f, 0.95f}) {
+                const Vector2 at{t.area.x + fx * t.area.width, t.area.y + fy * t.area.height};
+                events.PointerDown(1, at * scale);
+                EXPECT_EQ(stick.isDragging(), t.onStick) << at.x << ", " << at.y;
+                EXPECT_EQ(button.isPressed(), !t.onStick) << at.x << ", " << at.y;
+                events.PointerUp(1);
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, ArenaHudTest,
-                         testing::Values(Vector2{1920, 1080}, Vector2{1024, 768}, Vector2{844, 390}));
+                         testing::Values(Vector2{1920, 1080}, Vector2{1024, 768}, Vector2{800, 600},
+                                         Vector2{844, 390}, Vector2{390, 844}));
 
 }  // namespace

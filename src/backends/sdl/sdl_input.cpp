@@ -7,11 +7,13 @@
 #include "backends/sdl/sdl_window.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/navigation.h"
 
 namespace backends::sdl {
 
+using engine::InputDevice;
 using engine::KeyCode;
 using engine::Vector2;
 
@@ -102,6 +104,7 @@ std::optional<engine::Navigation> NavigationOf(const SDL_Keysym& key) {
         case SDL_SCANCODE_SPACE:
             return Navigation::Submit;
         case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_P:  // the pause key closes what the pause opened, and every other popup
             return Navigation::Cancel;
         default:
             return std::nullopt;
@@ -122,6 +125,7 @@ std::optional<engine::Navigation> NavigationOf(Uint8 padButton) {
         case SDL_CONTROLLER_BUTTON_A:
             return Navigation::Submit;
         case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
             return Navigation::Cancel;
         default:
             return std::nullopt;
@@ -141,8 +145,16 @@ SdlInput::~SdlInput() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void SdlInput::Poll() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+}
+
 void SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_QUIT:
+            engine::Platform::Quit();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             OnKey(event.key);
@@ -184,6 +196,8 @@ void SdlInput::Handle(const SDL_Event& event) {
 // the popup opened stays held) keys reach the game.
 void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
     const bool pressed = key.state == SDL_PRESSED;
+    // A key held down repeats; only a fresh press tells that the player took up the keyboard.
+    if (pressed && !key.repeat) engine::Input::NoteDevice(InputDevice::Keyboard);
     if (pressed && !key.repeat && key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
     if (pressed) {
         auto navigation = NavigationOf(key.keysym);
@@ -222,6 +236,7 @@ Vector2 SdlInput::MousePixels(int x, int y) const {
 void SdlInput::OnMouseButton(const SDL_MouseButtonEvent& button) {
     if (button.which == SDL_TOUCH_MOUSEID) return;  // the finger itself arrives as a finger event
     const bool pressed = button.state == SDL_PRESSED;
+    if (pressed) engine::Input::NoteDevice(InputDevice::Mouse);
     const Vector2 at = MousePixels(button.x, button.y);
     engine::Input::SetMousePosition(at);
     const int index = ButtonIndex(button.button);
@@ -235,6 +250,10 @@ void SdlInput::OnMouseButton(const SDL_MouseButtonEvent& button) {
 
 void SdlInput::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID) return;
+    // The first report only tells where the pointer rests (SDL sends one when the pointer enters the
+    // window); a move after it is the player taking up the mouse.
+    if (mouseSeen) engine::Input::NoteDevice(InputDevice::Mouse);
+    mouseSeen = true;
     const Vector2 at = MousePixels(motion.x, motion.y);
     engine::Input::SetMousePosition(at);
     events.PointerMove(engine::EventSystem::MOUSE_POINTER, at);
@@ -246,6 +265,7 @@ void SdlInput::OnFinger(const SDL_TouchFingerEvent& finger) {
                      (1 - finger.y) * static_cast<float>(window.pixelHeight())};
     const int id = PointerOf(finger.fingerId);
     const bool lifted = finger.type == SDL_FINGERUP;
+    if (!lifted) engine::Input::NoteDevice(InputDevice::Touch);
     engine::Input::SetTouch(id, at, !lifted);
     if (finger.type == SDL_FINGERDOWN)
         events.PointerDown(id, at);
@@ -289,6 +309,8 @@ void SdlInput::LoseFocus() {
 
 void SdlInput::OnControllerAxis(const SDL_ControllerAxisEvent& axis) {
     const float value = std::clamp(static_cast<float>(axis.value) / AXIS_MAX, -1.0f, 1.0f);
+    // A stick at rest drifts a little and a trigger rests at 0: only a real push is the pad in use.
+    if (std::fabs(value) > STICK_DEAD_ZONE) engine::Input::NoteDevice(InputDevice::Gamepad);
     switch (axis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:
             pad.x = value;
@@ -309,12 +331,21 @@ void SdlInput::OnControllerAxis(const SDL_ControllerAxisEvent& axis) {
 void SdlInput::OnControllerButton(const SDL_ControllerButtonEvent& button) {
     const bool pressed = button.state == SDL_PRESSED;
     if (pressed) {
+        engine::Input::NoteDevice(InputDevice::Gamepad);
         auto navigation = NavigationOf(button.button);
         if (navigation && events.Navigate(*navigation)) return;
     }
-    if (button.button != SDL_CONTROLLER_BUTTON_A) return;
-    padBoost = pressed;
-    UpdateBoost();
+    switch (button.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            padBoost = pressed;
+            UpdateBoost();
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            engine::Input::SetKey(KeyCode::Escape, pressed);  // the pad's pause key
+            break;
+        default:
+            break;
+    }
 }
 
 void SdlInput::OnControllerAdded(int deviceIndex) {

@@ -18,8 +18,11 @@ class SdlWindow;
 // Turns SDL's events into the engine's input: keys into engine::Input; WASD, the arrows and a gamepad's
 // left stick into joystick steering (EventSystem::SetStickInput); the mouse and fingers into Input's
 // pointer state and EventSystem pointers for the on-screen controls; a gamepad's A button or right trigger
-// into the boost key (Space); focus and minimising into Engine::ApplicationFocus / ApplicationPause; F11
-// into fullscreen. Positions become pixels from the drawable area's lower-left corner.
+// into the boost key (Space) and its Start button into the pause key (Escape); focus and minimising into
+// Engine::ApplicationFocus / ApplicationPause; F11 into fullscreen; closing the window into Platform::Quit.
+// While a popup is open its menu keys go to it (Escape, P and the pad's B and Start are its back action).
+// Each event also tells Input which device the player is using. Positions become pixels from the drawable
+// area's lower-left corner.
 class SdlInput {
 public:
     // All three must outlive this object.
@@ -28,6 +31,8 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
+    // Handles every event waiting in SDL's queue (once per frame, before the engine steps).
+    void Poll();
     void Handle(const SDL_Event& event);
 
 private:
@@ -54,6 +59,7 @@ private:
     bool up = false, down = false, left = false, right = false;
     bool padBoost = false, triggerBoost = false, boosting = false;
     bool paused = false;
+    bool mouseSeen = false;  // a motion report has arrived (the next one is a move)
 };
 
 }  // namespace backends::sdl

@@ -46,6 +46,7 @@ struct State {
     Vector2 mouse;
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
+    InputDevice device = InputDevice::None;
 };
 
 State& state() {
@@ -130,6 +131,10 @@ Touch Input::GetTouch(int index) {
     const auto& touches = state().touches;
     return index >= 0 && index < touchCount() ? touches[static_cast<size_t>(index)] : Touch{};
 }
+
+InputDevice Input::lastDevice() { return state().device; }
+
+void Input::NoteDevice(InputDevice device) { state().device = device; }
 
 void Input::SetKey(KeyCode key, bool down) {
     if (Switch* s = KeyOf(key)) s->Feed(down);

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The kinds of device a player plays with; None until the first use is reported.
+enum class InputDevice { None, Keyboard, Mouse, Touch, Gamepad };
+
 // Keyboard, mouse and touch state as the game reads it, fed by the window backend or by a script (tests,
 // the simulator's autopilot). Feeds may come at any time; the engine calls BeginFrame at the start of each
 // frame, which turns what was fed since the previous frame into this frame's state: GetKeyDown and GetKeyUp
@@ -37,16 +40,23 @@ public:
     static int touchCount();
     static Touch GetTouch(int index);
 
+    // The device the player used last, as the feeder reported it (the on-screen controls fade away while the
+    // player plays without touch; the mouse steers while it is the device in use).
+    static InputDevice lastDevice();
+
     // Feeding. Keys and buttons outside their range are ignored.
     static void SetKey(KeyCode key, bool down);
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vector2 screenPosition);
     // A finger touching at `screenPosition`, or lifted with `down` false.
     static void SetTouch(int fingerId, Vector2 screenPosition, bool down);
+    // The player just used `device` (a key pressed, the mouse moved, a finger down, a pad pushed).
+    static void NoteDevice(InputDevice device);
 
     // Called by the engine at the start of every frame (see above).
     static void BeginFrame();
-    // Releases every key, button and finger without edges and clears what was fed.
+    // Releases every key, button and finger without edges and clears what was fed; the last device reads
+    // None.
     static void ResetInputAxes();
 };
 

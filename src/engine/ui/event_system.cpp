@@ -90,10 +90,17 @@ EventSystem::Hold EventSystem::ControlOf(GameObject& object) {
     return {};
 }
 
-bool EventSystem::PointerDown(int pointerId, Vector2 screen) {
-    PointerUp(pointerId);  // a press never arrives twice without a lift in between; mend it if it does
+EventSystem::Hit EventSystem::TopAt(Vector2 screen) {
     Hit best;
     ForEachRoot([&](GameObject& root) { Search(root, nullptr, screen, best); });
+    return best;
+}
+
+bool EventSystem::Covers(Vector2 screen) { return static_cast<bool>(TopAt(screen).object); }
+
+bool EventSystem::PointerDown(int pointerId, Vector2 screen) {
+    PointerUp(pointerId);  // a press never arrives twice without a lift in between; mend it if it does
+    Hit best = TopAt(screen);
     if (!best.object) return false;
     Hold hold = ControlOf(*best.object);
     if (!hold.stick && !hold.button && !hold.clicker) return true;  // stopped by a picture or a dead control

@@ -38,6 +38,9 @@ public:
     // Lifts every pointer (the window lost focus).
     void ReleaseAll();
     bool IsHeld(int pointerId) const;
+    // Whether a press at `screen` would stop at the UI (a control, a popup's dimmer, a panel): the game may
+    // then leave the pointer to the UI (the mouse steers the fish only where nothing of the UI lies).
+    static bool Covers(Vector2 screen);
 
     // Pushes every free joystick toward `direction` (cut to the unit circle by the joystick); a repeat of
     // the last value does nothing, so a stick left alone by the keys is free for pointers and scripts.
@@ -61,7 +64,9 @@ private:
         int order = 0;
     };
 
-    void Search(GameObject& object, Canvas* canvas, Vector2 screen, Hit& best);
+    static void Search(GameObject& object, Canvas* canvas, Vector2 screen, Hit& best);
+    // The topmost thing of the UI that stops a press at `screen`; an empty hit when none does.
+    static Hit TopAt(Vector2 screen);
     // The control that takes a press on `object`: its own or its nearest parent's.
     static Hold ControlOf(GameObject& object);
     static bool Over(const Canvas& canvas, const GameObject& object, Vector2 screen);

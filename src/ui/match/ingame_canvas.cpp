@@ -80,11 +80,12 @@ void IngameCanvas::Start() {
     if (noInternetNotice) noInternetNotice->SetActive(false);
 }
 
-// Every frame: the connection guard; Escape opens the pause while nothing else is up (once a popup is open
-// its own keys take over).
+// Every frame: the connection guard; a pause key (Escape, P; the window turns a pad's Start into Escape)
+// opens the pause while nothing else is up (once a popup is open its own keys take over).
 void IngameCanvas::Update() {
     GuardConnection();
-    if (Input::GetKeyDown(KeyCode::Escape) && !PopupOpen()) PauseOnClick();
+    const bool pauseKey = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P);
+    if (pauseKey && !PopupOpen()) PauseOnClick();
 }
 
 bool IngameCanvas::PopupOpen() const { return popupBackground && popupBackground->gameObject().activeSelf(); }

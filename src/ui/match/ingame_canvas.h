@@ -61,7 +61,7 @@ public:
     // Presents or removes one popup over the dimmed match (with `stopGame` the match's fish go first); the
     // pause popup never stays under another one, and the HUD hides while a popup is up.
     void ShowHidePopup(engine::GameObject& popup, bool toShow, bool stopGame);
-    // The pause button (and Escape while no popup is open).
+    // The pause button (and Escape or P while no popup is open).
     void PauseOnClick();
 
 protected:

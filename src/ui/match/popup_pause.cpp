@@ -15,7 +15,7 @@ namespace game {
 
 using namespace engine;
 
-// Continue is also the popup's back action (Escape, the pad's B).
+// Continue is also the popup's back action (Escape or P, the pad's B or Start).
 void PopupPause::Awake() {
     myRT = dynamic_cast<RectTransform*>(&transform());
     if (continueButton) subscriptions.Add(continueButton->onClick, [this] { CloseOnClick(); });

@@ -205,21 +205,30 @@ TEST_F(IngameCanvasBoostTest, CountsTheBoostDownAndPutsItAway) {
     EXPECT_FALSE(hud->startBoostTimer->activeSelf());
 }
 
-// Escape pauses: the HUD hides behind a half-dark layer while the match runs on; resuming brings the HUD
-// back, but not a start-boost panel that has nothing to count.
+// Each pause key pauses: the HUD hides behind a half-dark layer while the match runs on; resuming brings the
+// HUD back, but not a start-boost panel that has nothing to count. Other keys do not pause.
 TEST_F(IngameCanvasTest, PausingDimsTheMatchAndResumingBringsTheHudBack) {
-    Input::SetKey(KeyCode::Escape, true);
-    Frames(1);
-    Input::SetKey(KeyCode::Escape, false);
-    ASSERT_TRUE(pause->activeSelf());
-    EXPECT_TRUE(hud->popupBackground->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 0.5f);
-    EXPECT_FALSE(hud->sessionTimerText->gameObject().activeSelf());
-    GameController::Resume();
-    EXPECT_FALSE(pause->activeSelf());
-    EXPECT_FALSE(hud->popupBackground->gameObject().activeSelf());
-    EXPECT_TRUE(hud->sessionTimerText->gameObject().activeSelf());
-    EXPECT_FALSE(hud->startBoostTimer->activeSelf()) << "no start boost: no empty panel";
+    const struct {
+        KeyCode key;
+        bool pauses;
+    } cases[] = {{KeyCode::Escape, true}, {KeyCode::P, true}, {KeyCode::O, false}, {KeyCode::Space, false}};
+    for (const auto& c : cases) {
+        const int key = static_cast<int>(c.key);
+        Input::SetKey(c.key, true);
+        Frames(1);
+        Input::SetKey(c.key, false);
+        Frames(1);
+        ASSERT_EQ(pause->activeSelf(), c.pauses) << key;
+        if (!c.pauses) continue;
+        EXPECT_TRUE(hud->popupBackground->gameObject().activeSelf()) << key;
+        EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 0.5f);
+        EXPECT_FALSE(hud->sessionTimerText->gameObject().activeSelf());
+        GameController::Resume();
+        EXPECT_FALSE(pause->activeSelf());
+        EXPECT_FALSE(hud->popupBackground->gameObject().activeSelf());
+        EXPECT_TRUE(hud->sessionTimerText->gameObject().activeSelf());
+        EXPECT_FALSE(hud->startBoostTimer->activeSelf()) << "no start boost: no empty panel";
+    }
 }
 
 // Any other popup replaces the pause; popups that end the match darken the screen fully.
