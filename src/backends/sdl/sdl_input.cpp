@@ -154,6 +154,9 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             OnMouseMotion(event.motion);
             break;
+        case SDL_MOUSEWHEEL:
+            OnMouseWheel(event.wheel);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -238,6 +241,15 @@ void SdlInput::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
     const Vector2 at = MousePixels(motion.x, motion.y);
     engine::Input::SetMousePosition(at);
     events.PointerMove(engine::EventSystem::MOUSE_POINTER, at);
+}
+
+// The wheel scrolls the list under the mouse; the game reads the same turn from Input.
+void SdlInput::OnMouseWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const Vector2 notches{wheel.preciseX * flip, wheel.preciseY * flip};
+    engine::Input::AddMouseScroll(notches);
+    events.Scroll(engine::Input::mousePosition().xy(), notches);
 }
 
 void SdlInput::OnFinger(const SDL_TouchFingerEvent& finger) {
