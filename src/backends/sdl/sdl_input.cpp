@@ -60,6 +60,14 @@ KeyCode KeyOf(SDL_Scancode code) {
             return KeyCode::LeftControl;
         case SDL_SCANCODE_RCTRL:
             return KeyCode::RightControl;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::Return;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::Delete;
+        case SDL_SCANCODE_HOME:
+            return KeyCode::Home;
+        case SDL_SCANCODE_END:
+            return KeyCode::End;
         default:
             return KeyCode::None;
     }
@@ -157,6 +165,9 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEWHEEL:
             OnMouseWheel(event.wheel);
             break;
+        case SDL_TEXTINPUT:
+            events.TextInput(event.text.text);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -183,11 +194,14 @@ void SdlInput::Handle(const SDL_Event& event) {
     }
 }
 
-// While a popup is open its menu keys go to it; otherwise (and for every release, so nothing held before
-// the popup opened stays held) keys reach the game.
+// A text field being edited takes every key press; else while a popup is open its menu keys go to it;
+// otherwise (and for every release, so nothing held before the popup opened stays held) keys reach the game.
 void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
     const bool pressed = key.state == SDL_PRESSED;
     if (pressed && !key.repeat && key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
+    if (pressed && events.KeyDown(KeyOf(key.keysym.scancode), (key.keysym.mod & KMOD_SHIFT) != 0,
+                                  (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0))
+        return;
     if (pressed) {
         auto navigation = NavigationOf(key.keysym);
         if (navigation && events.Navigate(*navigation)) return;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/press_button.h"
@@ -104,6 +105,10 @@ EventSystem::Hold EventSystem::ControlOf(GameObject& object) {
             if (button->isActiveAndEnabled() && button->interactable) hold.button = button;
             return hold;
         }
+        if (auto* field = at.GetComponent<InputField>(); field && field->enabled()) {
+            if (field->CanClick()) hold.field = field;
+            return hold;
+        }
         // A button inside a list also lets the list be dragged, even while the button is locked.
         if (auto* button = at.GetComponent<Button>(); button && button->enabled()) {
             if (button->CanClick()) hold.clicker = button;
@@ -122,8 +127,11 @@ bool EventSystem::PointerDown(int pointerId, Vector2 screen) {
     PointerUp(pointerId);  // a press never arrives twice without a lift in between; mend it if it does
     Hit best = TopAt(screen);
     Hold hold = best.object ? ControlOf(*best.object) : Hold{};
+    // A press anywhere but on the field being edited ends its edit.
+    if (InputField* edited = InputField::Editing(); edited && edited != hold.field.get())
+        edited->DeactivateInputField();
     if (!best.object) return false;
-    if (!hold.stick && !hold.button && !hold.clicker && !hold.scroll)
+    if (!hold.stick && !hold.button && !hold.clicker && !hold.field && !hold.scroll)
         return true;  // stopped by a picture or a dead control
     hold.pointer = pointerId;
     hold.canvas = best.canvas;
@@ -136,6 +144,8 @@ bool EventSystem::PointerDown(int pointerId, Vector2 screen) {
         button->Press();
     else if (Button* clicker = hold.clicker.get())
         clicker->PointerDown();
+    else if (InputField* field = hold.field.get())
+        field->PointerPress(WorldPoint(*hold.canvas, screen));
     return true;
 }
 
@@ -159,6 +169,7 @@ void EventSystem::PointerMove(int pointerId, Vector2 screen) {
     hold->last = screen;
     if (hold->stick && hold->canvas)
         hold->stick->PointerDrag(LocalPoint(*hold->canvas, hold->stick->gameObject(), screen));
+    if (hold->field && hold->canvas) hold->field->PointerDrag(WorldPoint(*hold->canvas, screen));
     if (hold->scroll) DragList(*hold, screen);
 }
 
@@ -212,5 +223,17 @@ void EventSystem::SetStickInput(Vector2 direction) {
 }
 
 bool EventSystem::Navigate(Navigation navigation) { return FocusGroup::NavigateTop(navigation); }
+
+bool EventSystem::KeyDown(KeyCode key, bool shift, bool control) {
+    InputField* edited = InputField::Editing();
+    return edited && edited->KeyDown(key, shift, control);
+}
+
+bool EventSystem::TextInput(std::string_view text) {
+    InputField* edited = InputField::Editing();
+    if (!edited) return false;
+    edited->TypeText(text);
+    return true;
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "engine/input/key_code.h"
 #include "engine/math/vector.h"
 #include "engine/object/ref.h"
 #include "engine/ui/navigation.h"
@@ -11,6 +13,7 @@ namespace engine {
 class Button;
 class Canvas;
 class GameObject;
+class InputField;
 class Joystick;
 class PressButton;
 class ScrollRect;
@@ -25,7 +28,9 @@ class Transform;
 // interactable), or there is none (a dimmer, a panel), the press stops there: nothing under a popup is
 // touched. A press inside a scrolling list (a button of it, or the list itself) also belongs to the list:
 // once the pointer has moved more than DRAG_THRESHOLD pixels the list is dragged and the button lets go
-// without clicking. The wheel scrolls the list under the mouse. Keyboard and gamepad steering reach every
+// without clicking. The wheel scrolls the list under the mouse. A press on an InputField starts its edit
+// and places its caret, a drag selects; a press anywhere else ends the edit. While a field is being edited
+// it takes every key press and the typed text (KeyDown, TextInput). Keyboard and gamepad steering reach every
 // joystick that no pointer holds through SetStickInput; their menu keys reach the open popup through
 // Navigate. Owned by whoever feeds it (the window backend); points are screen pixels from the lower-left
 // corner.
@@ -56,6 +61,11 @@ public:
     // A menu key for the popup on top (see FocusGroup); false when no popup takes the keys, which then
     // belong to the game.
     bool Navigate(Navigation navigation);
+    // A key pressed (or repeating) with Shift / Ctrl held. True when the input field being edited took it:
+    // the key must then reach neither the popup nor the game.
+    bool KeyDown(KeyCode key, bool shift, bool control);
+    // Text typed (UTF-8, as the platform's text input delivers it); true when a field being edited took it.
+    bool TextInput(std::string_view text);
 
 private:
     struct Hold {
@@ -64,6 +74,7 @@ private:
         Ref<Joystick> stick;
         Ref<PressButton> button;
         Ref<Button> clicker;
+        Ref<InputField> field;
         Ref<ScrollRect> scroll;  // the list the press is inside, dragged once the pointer moves far enough
         Vector2 start;           // screen point of the press
         Vector2 last;            // screen point
