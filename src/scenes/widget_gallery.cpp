@@ -35,6 +35,7 @@ constexpr Vector2 FIELD_SIZE{640, 110};
 constexpr Vector2 LIST_SIZE{640, 440};
 constexpr float ROW_STEP = 150;
 constexpr float ROW_GAP = 20;
+constexpr float LIST_RIM = 16;
 constexpr int ROWS = 20;
 constexpr float BUTTON_TEXT = 44;
 constexpr float BODY_TEXT = 36;
@@ -95,16 +96,18 @@ InputField& NameField(Scene& scene, Transform& panel) {
     return field;
 }
 
-// A window onto a column of buttons taller than itself.
+// A framed window onto a column of buttons taller than itself; the rows slide inside the frame's rim.
 void List(Scene& scene, Transform& panel) {
-    Image& window = UiBuilder::Picture(scene, "List", panel, TOP, {0, -450}, LIST_SIZE, "popup_panel",
-                                       Image::Type::Sliced);
-    window.color = Color{0.7f, 0.8f, 0.95f, 1};
+    Image& frame = UiBuilder::Picture(scene, "List", panel, TOP, {0, -450}, LIST_SIZE, "popup_panel",
+                                      Image::Type::Sliced);
+    frame.color = Color{0.7f, 0.8f, 0.95f, 1};
+    RectTransform& window = UiBuilder::Rect(scene, "Window", *frame.rectTransform(), CENTRE, {0, 0},
+                                            LIST_SIZE - Vector2{2 * LIST_RIM, 2 * LIST_RIM});
     window.gameObject().AddComponent<Mask>();
     ScrollRect& scroll = window.gameObject().AddComponent<ScrollRect>();
     scroll.horizontal = false;
-    RectTransform& content = UiBuilder::Rect(scene, "Content", *window.rectTransform(), TOP, {0, 0},
-                                             {LIST_SIZE.x, ROWS * ROW_STEP + ROW_GAP});
+    RectTransform& content = UiBuilder::Rect(scene, "Content", window, TOP, {0, 0},
+                                             {window.rect().width, ROWS * ROW_STEP + ROW_GAP});
     scroll.content = content;
     for (int i = 0; i < ROWS; ++i) {
         RectTransform& row =
