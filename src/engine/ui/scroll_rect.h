@@ -57,6 +57,8 @@ public:
     RectTransform* viewRect() const;
 
 protected:
+    // Where the content starts is not a move: nothing is reported for it.
+    void Start() override { reported = normalizedPosition(); }
     void OnDisable() override;
     void LateUpdate() override;
 

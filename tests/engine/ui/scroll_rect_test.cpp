@@ -231,6 +231,8 @@ TEST_F(ScrollRectTest, AShortListRestsAtTheTop) {
 TEST_F(ScrollRectTest, TheNormalizedPositionPlacesTheListAndIsReported) {
     std::vector<float> reported;
     subscriptions.Add(scroll->onValueChanged, [&](Vector2 at) { reported.push_back(at.y); });
+    Frames(2);
+    EXPECT_TRUE(reported.empty()) << "resting where it starts is no move";
     scroll->SetNormalizedPosition({0, 0.25f});
     EXPECT_NEAR(Scrolled(), 600, 1e-3);
     scroll->SetNormalizedPosition({0, -3});
