@@ -31,7 +31,7 @@ std::string GalleryHelp() {
     for (const std::string& name : SkeletonLibrary::Names()) names += (names.empty() ? "" : ", ") + name;
     return "Show the art instead of the game: every skin of a skeleton (" + names +
            "), optionally playing an animation (fish:Swim_fast), or every drawing whose name starts with a "
-           "prefix (sprites:head_, sprites: for all)";
+           "prefix (sprites:head_, sprites: for all), or the menu widgets (widgets)";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "scenes/skeleton_picture_box.h"
+#include "scenes/widget_gallery.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ constexpr float CELL = 100;       // world units per grid cell
 constexpr float PICTURE = 0.72f;  // share of a cell the picture fills
 constexpr float LABEL_SIZE = 7;
 const std::string SPRITES = "sprites";
+const std::string WIDGETS = "widgets";
 
 struct Item {
     std::string label;
@@ -119,6 +121,7 @@ void PlaceCamera(Scene& scene, int columns, int rows) {
 
 std::string GalleryScene::Problem(const std::string& what) {
     const auto [subject, detail] = Split(what);
+    if (what == WIDGETS) return "";
     if (subject == SPRITES)
         return SpriteItems(detail).empty() ? "no drawing's name starts with '" + detail + "'" : "";
     const auto skeletons = SkeletonLibrary::Names();
@@ -136,6 +139,11 @@ void GalleryScene::Register(std::string what) {
 }
 
 void GalleryScene::Build(Scene& scene, const std::string& what) {
+    if (what == WIDGETS) {
+        PlaceCamera(scene, 1, 1);
+        WidgetGallery::Build(scene);
+        return;
+    }
     auto [subject, detail] = Split(what);
     std::vector<Item> items;
     std::shared_ptr<const SkeletonData> data;

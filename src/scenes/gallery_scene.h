@@ -10,7 +10,8 @@ namespace game {
 
 // A look at the art, not part of the game: a grid of every skin of one skeleton ("fish", "sword", "key",
 // "cage", ..., optionally with the animation to play, "fish:Swim_fast") or of every sprite whose name starts
-// with a prefix ("sprites:meat_"; "sprites" alone shows them all), each labelled with its name. Opened by
+// with a prefix ("sprites:meat_"; "sprites" alone shows them all), each labelled with its name, or the
+// engine's menu widgets in the game's style ("widgets", see WidgetGallery). Opened by
 // `reefblade --gallery WHAT`, so drawings can be checked by eye and in screenshots.
 class GalleryScene {
 public:
