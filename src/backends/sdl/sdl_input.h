@@ -18,8 +18,8 @@ class SdlWindow;
 // Turns SDL's events into the engine's input: keys into engine::Input; WASD, the arrows and a gamepad's
 // left stick into joystick steering (EventSystem::SetStickInput); the mouse and fingers into Input's
 // pointer state and EventSystem pointers for the on-screen controls; a gamepad's A button or right trigger
-// into the boost key (Space); focus and minimising into Engine::ApplicationFocus / ApplicationPause; F11
-// into fullscreen. Positions become pixels from the drawable area's lower-left corner.
+// into the boost key (Space); focus, and minimising or hiding the window, into Engine::ApplicationFocus /
+// ApplicationPause; F11 into fullscreen. Positions become pixels from the drawable area's lower-left corner.
 class SdlInput {
 public:
     // All three must outlive this object.

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "core/fish.h"
+#include "core/game_controller.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
+#include "engine/time/time.h"
+#include "model/main_model.h"
+#include "sim/autopilot.h"
+#include "support/engine_fixture.h"
+#include "support/game_boot.h"
+#include "ui/match/ingame_canvas.h"
+#include "ui/match/popup_pause.h"
+
+using namespace engine;
+using game::MainModel;
+
+namespace {
+
+// The arena as the game builds it, played as a player plays it: through its pause button and popups.
+class ArenaFlowTest : public test::EngineTest {
+protected:
+    ArenaFlowTest() {
+        test::BootToFirstScene(*eng, test::HeadlessStart(8));
+        Frames(2);
+    }
+    template <class T>
+    T* Find() {
+        auto found = scene().FindObjectsOfType<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+};
+
+// Quitting the match from the pause while the player's fish dies in slow motion: the next match runs at
+// full speed, its clock a second down after a second.
+TEST_F(ArenaFlowTest, QuittingDuringTheDeathsSlowMotionLeavesTheNextMatchAtFullSpeed) {
+    Find<game::IngameCanvas>()->PauseOnClick();
+    game::Autopilot::PlayerFish(scene())->Dead();
+    Seconds(0.5f);
+    ASSERT_FLOAT_EQ(Time::timeScale(), game::Fish::DEAD_TIME_SCALE);
+    game::PopupPause* pause = Find<game::PopupPause>();
+    ASSERT_TRUE(pause->gameObject().activeInHierarchy());
+    pause->QuitOnClick();
+    Frames(2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(MainModel::match.currentTimeScale, 1);
+    int remaining = -1;
+    Subscriptions subscriptions;
+    subscriptions.Add(game::GameController::updateSessionTimeEvent, [&](int r) { remaining = r; });
+    Seconds(1.05f);
+    EXPECT_EQ(remaining, MainModel::sessionTime - 2) << "the new clock ticks every real second";
+}
+
+}  // namespace
