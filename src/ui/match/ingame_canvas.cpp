@@ -139,7 +139,8 @@ void IngameCanvas::ShowHidePopup(GameObject& popup, bool toShow, bool stopGame) 
         RestoreTopObjects(true);
     if (!popupBackground) return;
     popupBackground->gameObject().SetActive(toShow);
-    const bool light = &popup == popupRevive.get() || &popup == popupPause.get();
+    const bool light =
+        &popup == popupRevive.get() || &popup == popupPause.get() || &popup == popupGetBoss.get();
     tempColor.a = light ? 0.5f : 1.0f;
     popupBackground->color = tempColor;
 }

@@ -249,7 +249,8 @@ TEST_F(IngameCanvasTest, PausingDimsTheMatchAndResumingBringsTheHudBack) {
     EXPECT_FALSE(hud->startBoostTimer->activeSelf()) << "no start boost: no empty panel";
 }
 
-// Any other popup replaces the pause; popups that end the match darken the screen fully.
+// Any other popup replaces the pause; popups that end the match darken the screen fully, but for the freed
+// boss's offer.
 TEST_F(IngameCanvasTest, AnotherPopupReplacesThePause) {
     hud->PauseOnClick();
     hud->ShowHidePopup(*revive, true, false);
@@ -262,6 +263,10 @@ TEST_F(IngameCanvasTest, AnotherPopupReplacesThePause) {
     hud->ShowHidePopup(results, true, true);
     EXPECT_EQ(stops, 1);
     EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 1);
+    GameObject& offer = scene().CreateGameObject("BossOffer", GameObject::TransformKind::Rect);
+    hud->popupGetBoss = offer;
+    hud->ShowHidePopup(offer, true, true);
+    EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 0.5f) << "the freed boss's offer dims by half";
 }
 
 // The end of a match: the mask closes with the placement the outcome names, no interstitial is ready, so
