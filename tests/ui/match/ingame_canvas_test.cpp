@@ -428,7 +428,7 @@ TEST_F(IngameCanvasTest, ThePauseButtonIsGoneWhileThePlayerIsDownAndOnceTheMatch
 }
 
 // The in-match music comes back with a revive, and only then: an offer that lapses or is refused, or a
-// revive ad closed before it paid, leaves the end of the match silent.
+// revive ad closed before it paid, ends the match as a loss and leaves its end silent.
 class IngameCanvasMusicTest : public IngameCanvasTest {
 protected:
     IngameCanvasMusicTest() {
@@ -451,10 +451,11 @@ TEST_F(IngameCanvasMusicTest, TheMusicComesBackOnlyWithARevive) {
         const char* name;
         Outcome outcome;
         bool music;
+        std::vector<std::string> placements;  // a final death ends the match as a loss
     } cases[] = {
-        {"revived", Outcome::Revived, true},
-        {"lapsed or refused", Outcome::Lapsed, false},
-        {"revive ad closed unpaid", Outcome::AdClosedUnpaid, false},
+        {"revived", Outcome::Revived, true, {}},
+        {"lapsed or refused", Outcome::Lapsed, false, {"inter-lose"}},
+        {"revive ad closed unpaid", Outcome::AdClosedUnpaid, false, {"inter-lose"}},
     };
     for (const auto& c : cases) {
         Reset();
@@ -475,6 +476,7 @@ TEST_F(IngameCanvasMusicTest, TheMusicComesBackOnlyWithARevive) {
         }
         Frames(1);
         EXPECT_EQ(MusicPlaying(), c.music) << c.name;
+        EXPECT_EQ(placements, c.placements) << c.name;
         game::SoundManager::StopMusic();
         Frames(1);
     }
