@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "art/art_sprite.h"
 #include "art/ui_palette.h"
@@ -93,6 +94,24 @@ void Jaw(Painter& p, const Sprite& s, bool teethUp) {
     }
 }
 
+// The light behind a reward: a soft gold glow with twelve rays fading out toward the edge, drawn to turn
+// slowly behind whatever is won.
+void RewardLight(Painter& p, const Sprite& s, Color) {
+    constexpr int RAYS = 12;
+    constexpr float HALF_WIDTH = 0.11f;  // of a ray's angle, in radians either side
+    const Vector2 c = s.size * 0.5f;
+    const float r = std::min(c.x, c.y);
+    const Color core{1, 0.86f, 0.4f, 0.55f}, edge{1, 0.8f, 0.25f, 0};
+    for (int i = 0; i < RAYS; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / RAYS;
+        std::array<Vector2, 3> ray{{c, c + Vector2{std::cos(a - HALF_WIDTH), std::sin(a - HALF_WIDTH)} * r,
+                                    c + Vector2{std::cos(a + HALF_WIDTH), std::sin(a + HALF_WIDTH)} * r}};
+        std::array<Color, 3> shade{{core, edge, edge}};
+        p.FillConvex(ray, shade);
+    }
+    p.FillEllipse(c, {r * 0.55f, r * 0.55f}, Color{1, 0.92f, 0.6f, 0.6f}, edge);
+}
+
 void JawTop(Painter& p, const Sprite& s, Color) { Jaw(p, s, false); }
 void JawBottom(Painter& p, const Sprite& s, Color) { Jaw(p, s, true); }
 
@@ -109,6 +128,7 @@ void PopupArt::Register() {
     ArtSprite::Add("revive_ring_back", {320, 320}, RingBack);
     ArtSprite::Add("mask_top", {3000, 1300}, JawTop);
     ArtSprite::Add("mask_bottom", {3000, 1300}, JawBottom);
+    ArtSprite::Add("reward_light", {600, 600}, RewardLight);
 }
 
 }  // namespace game

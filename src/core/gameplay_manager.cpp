@@ -91,6 +91,10 @@ Routine GameplayManager::CountDown() {
         GameController::UpdateSessionTime(sessionTime);
         co_await WaitForSeconds(1);
     }
+    // A player dead when the clock runs out may still be revived: the match then ends as the fish is back
+    // (it must not swim on at 00:00). A death that stays final ends the match through the HUD instead.
+    auto playerDown = [this] { return PlayerFish() && PlayerFish()->IsDead(); };
+    if (playerDown()) co_await WaitWhile(playerDown);
     EndGame();
 }
 

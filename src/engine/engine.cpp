@@ -64,7 +64,9 @@ void Engine::Run(int frames, float dt) {
     for (int i = 0; i < frames; ++i) Step(dt);
 }
 
+// An app that is away does not play on: game time stands still until it comes back.
 void Engine::ApplicationPause(bool paused) {
+    time.away = paused;
     sceneManager.ForEachScene([paused](Scene& s) { s.BroadcastApplicationPause(paused); });
 }
 

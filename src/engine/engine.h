@@ -32,7 +32,8 @@ public:
     // Steps `frames` frames of `dt` each.
     void Run(int frames, float dt = 1.0f / 60.0f);
 
-    // Tells every component of every loaded scene that the app was paused/resumed or lost/got focus.
+    // Tells every component of every loaded scene that the app was paused/resumed or lost/got focus. While
+    // paused game time stands still (real time runs on).
     void ApplicationPause(bool paused);
     void ApplicationFocus(bool focused);
 

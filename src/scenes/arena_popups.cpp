@@ -93,6 +93,9 @@ void BuildOffer(Scene& scene, RectTransform& root, BossCollection& views) {
     GameObject& offerRoot = panel.parent()->gameObject();
     PopupGetBoss& offer = offerRoot.AddComponent<PopupGetBoss>();
     offer.bossCollection = views;
+    Image& light = UiBuilder::Picture(scene, "Light", panel, CENTRE, {0, 110}, {520, 520}, "reward_light");
+    light.raycastTarget = false;
+    offer.light = light.transform();
     offer.bossSkeleton = BossPicture(scene, panel, {0, 100}, BOSS_SCALE * 0.85f);
     offer.getButton =
         PopupBuilder::TextButton(scene, "Claim", panel, "Claim", Kind::Primary, BOTTOM, {-220, 90}, true);

@@ -21,6 +21,7 @@
 #include "engine/ui/press_button.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
+#include "sim/revive_taker.h"
 
 namespace game {
 
@@ -243,6 +244,7 @@ Autopilot* Autopilot::AttachToPlayer(Scene& scene) {
         if (input->joystick) pilot.joystick = input->joystick->GetComponent<Joystick>();
         if (input->slideButton) pilot.boostButton = input->slideButton->GetComponent<PressButton>();
     }
+    ReviveTaker::AttachTo(player->gameObject(), scene);
     return &pilot;
 }
 

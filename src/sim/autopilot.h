@@ -34,8 +34,8 @@ public:
 
     // The player's fish of `scene`, or null.
     static Fish* PlayerFish(engine::Scene& scene);
-    // Puts an autopilot on the player's fish of `scene`, wired to the scene's stick and boost button;
-    // null when the scene has no player's fish.
+    // Puts an autopilot on the player's fish of `scene`, wired to the scene's stick and boost button, with a
+    // hand that takes the revive offer; null when the scene has no player's fish.
     static Autopilot* AttachToPlayer(engine::Scene& scene);
 
 protected:

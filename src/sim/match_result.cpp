@@ -7,27 +7,35 @@
 namespace game {
 
 std::string MatchResult::ToJson() const {
-    nlohmann::ordered_json j{{"match", match},   {"seed", seed},
-                             {"won", won},       {"highestRank", highestRank},
-                             {"kills", kills},   {"deaths", deaths},
-                             {"points", points}, {"bossKills", bossKills},
-                             {"keys", keys},     {"simSeconds", simSeconds},
-                             {"frames", frames}, {"wallMs", wallMs}};
+    nlohmann::ordered_json j{{"match", match},
+                             {"seed", seed},
+                             {"won", won},
+                             {"highestRank", highestRank},
+                             {"kills", kills},
+                             {"deaths", deaths},
+                             {"revives", revives},
+                             {"points", points},
+                             {"bossKills", bossKills},
+                             {"keys", keys},
+                             {"simSeconds", simSeconds},
+                             {"frames", frames},
+                             {"wallMs", wallMs}};
     return j.dump();
 }
 
 std::string MatchResult::ToText() const {
     return fmt::format(
-        "match {:>4}  seed {:>6}  {}  rank {:>2}  kills {:>3}  deaths {:>2}  points {:>5}  bosses {}  keys {}"
-        "  {:.1f} s  {} frames  {:.1f} ms",
-        match, seed, won ? "WIN " : "loss", highestRank, kills, deaths, points, bossKills, keys, simSeconds,
-        frames, wallMs);
+        "match {:>4}  seed {:>6}  {}  rank {:>2}  kills {:>3}  deaths {:>2}  revives {}  points {:>5}  "
+        "bosses {}"
+        "  keys {}  {:.1f} s  {} frames  {:.1f} ms",
+        match, seed, won ? "WIN " : "loss", highestRank, kills, deaths, revives, points, bossKills, keys,
+        simSeconds, frames, wallMs);
 }
 
 namespace {
 struct Totals {
-    double wins = 0, rank = 0, kills = 0, deaths = 0, points = 0, bossKills = 0, keys = 0, simSeconds = 0,
-           wallMs = 0;
+    double wins = 0, rank = 0, kills = 0, deaths = 0, revives = 0, points = 0, bossKills = 0, keys = 0,
+           simSeconds = 0, wallMs = 0;
     long long frames = 0;
     size_t n = 0;
 
@@ -37,6 +45,7 @@ struct Totals {
             rank += r.highestRank;
             kills += r.kills;
             deaths += r.deaths;
+            revives += r.revives;
             points += r.points;
             bossKills += r.bossKills;
             keys += r.keys;
@@ -58,6 +67,8 @@ std::string SimSummary::ToJson(const std::vector<MatchResult>& results) {
                              {"meanHighestRank", t.Mean(t.rank)},
                              {"meanKills", t.Mean(t.kills)},
                              {"meanDeaths", t.Mean(t.deaths)},
+                             {"totalRevives", t.revives},
+                             {"meanRevives", t.Mean(t.revives)},
                              {"meanPoints", t.Mean(t.points)},
                              {"meanBossKills", t.Mean(t.bossKills)},
                              {"meanKeys", t.Mean(t.keys)},
@@ -70,10 +81,10 @@ std::string SimSummary::ToJson(const std::vector<MatchResult>& results) {
 std::string SimSummary::ToText(const std::vector<MatchResult>& results) {
     Totals t(results);
     return fmt::format(
-        "{} matches: win rate {:.0f}%, best rank {:.2f}, kills {:.2f}, deaths {:.2f}, points {:.0f}, "
-        "bosses {:.2f}, keys {:.2f}; {} frames, {:.0f}x real time",
-        t.n, 100 * t.Mean(t.wins), t.Mean(t.rank), t.Mean(t.kills), t.Mean(t.deaths), t.Mean(t.points),
-        t.Mean(t.bossKills), t.Mean(t.keys), t.frames, t.RealTimeFactor());
+        "{} matches: win rate {:.0f}%, best rank {:.2f}, kills {:.2f}, deaths {:.2f}, revives {:.0f}, "
+        "points {:.0f}, bosses {:.2f}, keys {:.2f}; {} frames, {:.0f}x real time",
+        t.n, 100 * t.Mean(t.wins), t.Mean(t.rank), t.Mean(t.kills), t.Mean(t.deaths), t.revives,
+        t.Mean(t.points), t.Mean(t.bossKills), t.Mean(t.keys), t.frames, t.RealTimeFactor());
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ struct MatchResult {
     int highestRank = 10;
     int kills = 0;
     int deaths = 0;
+    int revives = 0;
     int points = 0;
     int bossKills = 0;
     int keys = 0;

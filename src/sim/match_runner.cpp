@@ -6,6 +6,7 @@
 #include "core/fish.h"
 #include "core/game_controller.h"
 #include "core/gameplay_manager.h"
+#include "core/main_controller.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/time/random.h"
@@ -19,26 +20,36 @@ using namespace engine;
 
 namespace {
 
-// Counts what the hubs announce during one match.
+// Counts what the hubs announce during one match. The match is over when the clock ends it with the player
+// alive (a win, or a loss below first place) or when the end of the match begins after a final death (the
+// freed boss's offer or the mask); a death that is revived goes on.
 // The player's points are read as the match ends, before the end of the match clears the arena.
 struct MatchListener {
     bool won = false;
-    bool lost = false;
+    bool ended = false;
     int deaths = 0;
+    int revives = 0;
     int keys = 0;
     std::optional<int> points;
     Subscriptions subscriptions;
 
     MatchListener() {
-        subscriptions.Add(GameController::winEvent, [this] { End(won); });
-        subscriptions.Add(GameController::playerDeadEvent, [this] { End(lost); });
+        subscriptions.Add(GameController::winEvent, [this] {
+            won = true;
+            End();
+        });
+        subscriptions.Add(GameController::stopGameEvent, [this] { End(); });
+        subscriptions.Add(MainController::showMaskEvent, [this](bool closing, const std::string&) {
+            if (closing) End();
+        });
+        subscriptions.Add(GameController::reviveEvent, [this] { ++revives; });
         subscriptions.Add(GameController::fishDeadEvent, [this](Fish& f) { deaths += f.isPlayer ? 1 : 0; });
         subscriptions.Add(GameController::updateKeyTreasureEvent,
                           [this](int delta) { keys += delta > 0 ? delta : 0; });
     }
 
-    void End(bool& outcome) {
-        outcome = true;
+    void End() {
+        ended = true;
         if (points) return;
         Fish* player = Autopilot::PlayerFish(SceneManager::GetActiveScene());
         points = player ? player->myPoint : 0;
@@ -87,6 +98,9 @@ MatchRunner::MatchRunner(const SimOptions& options)
 void MatchRunner::Begin(int index) {
     Random::InitState(seed + static_cast<std::uint64_t>(index));
     GameStart::LoadProfile(start);
+    // No ad network runs here: the simulator plays the game with ads switched off, where the revive button
+    // brings the fish back at once and the end of a match shows no interstitial.
+    MainModel::hasAds = false;
     engine->sceneManager.LoadSceneNow(ArenaScene::BUILD_INDEX);
     Scene& arena = SceneManager::GetActiveScene();
     Autopilot::AttachToPlayer(arena);
@@ -103,9 +117,10 @@ MatchResult MatchRunner::Run(int index) {
     MatchListener listener;
     Begin(index);
 
-    // The clock ends the match after its length; a little more covers the death slow motion.
-    const int limit = static_cast<int>((MatchLength(SceneManager::GetActiveScene()) + 15) / STEP);
-    while (!listener.won && !listener.lost && result.frames < limit) {
+    // The clock ends the match after its length; a little more covers the deaths' slow motion, the revive
+    // offers and the respawns.
+    const int limit = static_cast<int>((MatchLength(SceneManager::GetActiveScene()) + 30) / STEP);
+    while (!listener.ended && result.frames < limit) {
         engine->Step(STEP);
         ++result.frames;
         result.simSeconds += engine->time.deltaTime;
@@ -117,6 +132,7 @@ MatchResult MatchRunner::Run(int index) {
     result.won = listener.won && MainModel::match.highestRank == 1;
     result.kills = MainModel::match.killInSession;
     result.deaths = listener.deaths;
+    result.revives = listener.revives;
     result.points = listener.points.value_or(player ? player->myPoint : 0);
     result.bossKills = MainModel::match.bossKilledInSession;
     result.keys = listener.keys;

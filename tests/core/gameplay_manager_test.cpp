@@ -180,6 +180,26 @@ TEST_P(GameplayManagerClockTest, ShowsTheLengthThenLengthMinusOneAndEndsALengthL
 INSTANTIATE_TEST_SUITE_P(Player, GameplayManagerClockTest,
                          testing::Values(ClockCase{false, 1}, ClockCase{true, 0}));
 
+// A player dead when the clock runs out and revived afterwards does not swim on at 00:00: the match ends as
+// the fish is back, once.
+TEST_F(GameplayManagerTest, APlayerRevivedAfterTheClockRanOutEndsTheMatchOnComingBack) {
+    manager->fakePlayerAmount = 0;
+    Begin();
+    At(58);
+    PlayerFish().Dead();
+    Seconds(7);  // the slow motion, then the clock runs out
+    ASSERT_EQ(clock.back(), 0);
+    ASSERT_EQ(wins, 0) << "nobody to win while the fish is down";
+    GameController::Revive();
+    Seconds(2.9f);
+    EXPECT_EQ(wins, 0) << "the fish is still on its way back";
+    Seconds(0.2f);
+    EXPECT_FALSE(PlayerFish().IsDead());
+    EXPECT_EQ(wins, 1);
+    Seconds(5);
+    EXPECT_EQ(wins, 1);
+}
+
 TEST_F(GameplayManagerTest, StartsTheMatchMusicAndResetsTheMatchState) {
     MainModel::match.noRevive = true;
     MainModel::match.bossJustGet = 4;

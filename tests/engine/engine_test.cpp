@@ -83,4 +83,21 @@ TEST(EngineTest, FacadesReachTheEngineThatRunsNow) {
     EXPECT_GT(value, 0) << "the running engine moved the tween";
 }
 
+// While the app is away game time stands still, whatever an ad's end does meanwhile; real time runs on,
+// and the game goes on where it was when the app comes back.
+TEST(EngineTest, WhileTheAppIsAwayGameTimeStandsStill) {
+    Engine engine;
+    engine.Run(60, test::FRAME);
+    const double before = Time::time();
+    engine.ApplicationPause(true);
+    Time::SetSuspended(true);
+    Time::SetSuspended(false);  // an ad closed while the window was minimised
+    engine.Run(120, test::FRAME);
+    EXPECT_DOUBLE_EQ(Time::time(), before);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 3, 1e-3);
+    engine.ApplicationPause(false);
+    engine.Run(60, test::FRAME);
+    EXPECT_NEAR(Time::time(), before + 1, 1e-3);
+}
+
 }  // namespace

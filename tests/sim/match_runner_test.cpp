@@ -43,4 +43,16 @@ TEST(MatchRunnerTest, AWonMatchReportsThePointsScored) {
     EXPECT_GT(result.points, 0);
 }
 
+// Seed 5's fish dies once, is revived through the offer and plays on to the clock: a death that is revived
+// does not end the match, and it is reported.
+TEST(MatchRunnerTest, ARevivedFishPlaysOnToTheEndOfTheClock) {
+    game::SimOptions options;
+    options.seed = 5;
+    game::MatchRunner runner(options);
+    game::MatchResult result = runner.Run(0);
+    ASSERT_EQ(result.deaths, 1);
+    EXPECT_EQ(result.revives, 1);
+    EXPECT_GE(result.simSeconds, 89.9) << "the clock ended the match, not the death";
+}
+
 }  // namespace

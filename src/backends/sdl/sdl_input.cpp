@@ -310,6 +310,7 @@ void SdlInput::OnWindow(const SDL_WindowEvent& w) {
             engine.ApplicationFocus(true);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             if (!paused) engine.ApplicationPause(paused = true);
             break;
         case SDL_WINDOWEVENT_RESTORED:

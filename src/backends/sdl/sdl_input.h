@@ -18,11 +18,11 @@ class SdlWindow;
 // Turns SDL's events into the engine's input: keys into engine::Input; WASD, the arrows and a gamepad's
 // left stick into joystick steering (EventSystem::SetStickInput); the mouse and fingers into Input's
 // pointer state and EventSystem pointers for the on-screen controls (the wheel too); a gamepad's A button
-// or right trigger into the boost key (Space) and its Start button into the pause key (Escape); focus and
-// minimising into Engine::ApplicationFocus / ApplicationPause; F11 into fullscreen; closing the window into
-// Platform::Quit. While a popup is open its menu keys go to it (Escape, P and the pad's B and Start are its
-// back action). Each event also tells Input which device the player is using. Positions become pixels from
-// the drawable area's lower-left corner.
+// or right trigger into the boost key (Space) and its Start button into the pause key (Escape); focus,
+// minimising and hiding into Engine::ApplicationFocus / ApplicationPause; F11 into fullscreen; closing the
+// window into Platform::Quit. While a popup is open its menu keys go to it (Escape, P and the pad's B and
+// Start are its back action). Each event also tells Input which device the player is using. Positions become
+// pixels from the drawable area's lower-left corner.
 class SdlInput {
 public:
     // All three must outlive this object.

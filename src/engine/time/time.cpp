@@ -9,7 +9,7 @@ void TimeState::Advance(float dt) {
     if (dt > maximumDeltaTime) dt = maximumDeltaTime;
     ++frameCount;
     unscaledDeltaTime = dt;
-    deltaTime = suspended ? 0 : dt * timeScale;
+    deltaTime = suspended || away ? 0 : dt * timeScale;
     time += deltaTime;
     unscaledTime += dt;
     realtimeSinceStartup += dt;

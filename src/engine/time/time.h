@@ -17,6 +17,9 @@ struct TimeState : EngineSubsystem<TimeState> {
     // While true (a full-screen ad has the screen, as when the app is away) game time stands still whatever
     // the time scale; real time runs on.
     bool suspended = false;
+    // While true (the app is away: its window minimised or hidden) game time stands still too; kept apart
+    // from `suspended` so an ad closing meanwhile cannot restart the game behind the player's back.
+    bool away = false;
     // Frame times above this are clamped (a debugger pause or a minimised window).
     float maximumDeltaTime = 0.1f;
 

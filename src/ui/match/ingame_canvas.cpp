@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/fish.h"
 #include "core/game_controller.h"
 #include "core/main_controller.h"
 #include "engine/input/input.h"
@@ -67,6 +68,7 @@ void IngameCanvas::Awake() {
     });
     subscriptions.Add(GameController::closeBossCollectionEvent, [this] { OnCloseBossCollection(); });
     subscriptions.Add(GameController::reviveEvent, [this] { OnPlayerRevive(); });
+    subscriptions.Add(GameController::fishDeadEvent, [this](Fish& fish) { OnFishDead(fish); });
 }
 
 void IngameCanvas::Start() {
@@ -81,23 +83,65 @@ void IngameCanvas::Start() {
 }
 
 // Every frame: the connection guard; a pause key (Escape, P; the window turns a pad's Start into Escape)
-// opens the pause while nothing else is up (once a popup is open its own keys take over).
+// opens the pause while the match may be paused (once a popup is open its own keys take over); the pause
+// button follows the player's fish back from a death.
 void IngameCanvas::Update() {
     GuardConnection();
-    const bool pauseKey = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P);
-    if (pauseKey && !PopupOpen()) PauseOnClick();
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P)) PauseIfPlaying();
+    RefreshPauseButton();
 }
 
 bool IngameCanvas::PopupOpen() const { return popupBackground && popupBackground->gameObject().activeSelf(); }
+
+// A pause belongs to a match being played: not once the player's fish is down (its revive offer or the end
+// of the match comes next) and not once the match is ending.
+bool IngameCanvas::MatchPausable() const { return !ending && !(downedPlayer && downedPlayer->IsDead()); }
+
+bool IngameCanvas::MayPause() const { return popupPause && !PopupOpen() && MatchPausable(); }
+
+void IngameCanvas::PauseIfPlaying() {
+    if (MayPause()) PauseOnClick();
+}
+
+// Leaving the game's window (minimised, or another window in front) pauses the match, as a phone pauses an
+// app the player left; silently, as nothing was pressed.
+void IngameCanvas::OnWindowLeft() {
+    if (MayPause()) ShowHidePopup(*popupPause, true, false);
+}
+
+void IngameCanvas::OnApplicationPause(bool paused) {
+    if (paused) OnWindowLeft();
+}
+
+void IngameCanvas::OnApplicationFocus(bool focused) {
+    if (!focused) OnWindowLeft();
+}
+
+void IngameCanvas::OnFishDead(Fish& fish) {
+    if (!fish.isPlayer) return;
+    downedPlayer = fish;
+    RefreshPauseButton();
+}
+
+// While the HUD's top objects show, the pause button shows exactly when the match may be paused.
+void IngameCanvas::RefreshPauseButton() {
+    if (!pauseButton || !topShown) return;
+    GameObject& button = pauseButton->gameObject();
+    if (button.activeSelf() != MatchPausable()) button.SetActive(MatchPausable());
+}
 
 void IngameCanvas::ShowHidePopup(GameObject& popup, bool toShow, bool stopGame) {
     if (toShow && stopGame) GameController::StopGame();
     if (popupPause && &popup != popupPause.get()) popupPause->SetActive(false);
     popup.SetActive(toShow);
-    ShowHideTopDisplayObject(!toShow);
+    if (toShow)
+        HideTopObjects();
+    else
+        RestoreTopObjects(true);
     if (!popupBackground) return;
     popupBackground->gameObject().SetActive(toShow);
-    const bool light = &popup == popupRevive.get() || &popup == popupPause.get();
+    const bool light =
+        &popup == popupRevive.get() || &popup == popupPause.get() || &popup == popupGetBoss.get();
     tempColor.a = light ? 0.5f : 1.0f;
     popupBackground->color = tempColor;
 }
@@ -139,18 +183,26 @@ void IngameCanvas::OnWin() {
 
 // Runs once a match: the chain's later events (a second death, a late ad close) find it under way.
 // The end of the match also withdraws a revive offer still counting (the clock ran out during it).
+// The in-match music stops here whatever ended the match (a revive ad closed unpaid restarted nothing).
 void IngameCanvas::CheckGetBoss(const std::string& interAdsName) {
     if (ending) return;
     ending = true;
+    SoundManager::StopMusic();
+    RefreshPauseButton();
     if (popupRevive) popupRevive->SetActive(false);
     if (MainModel::match.bossJustGet > 0 && popupGetBoss) {
+        bossOfferOpen = true;
         ShowHidePopup(*popupGetBoss, true, true);
         return;
     }
     MainController::ShowHideMask(true, interAdsName);
 }
 
+// The offer's views close once: a second close (a double press) would close the mask and show the
+// interstitial and the end popup twice.
 void IngameCanvas::OnCloseBossCollection() {
+    if (!bossOfferOpen) return;
+    bossOfferOpen = false;
     if (popupGetBoss) popupGetBoss->SetActive(false);
     MainController::ShowHideMask(true,
                                  MainModel::match.isWin ? GameConstant::INTER_WIN : GameConstant::INTER_LOSE);
@@ -181,11 +233,14 @@ void IngameCanvas::ShowEndgamePopup() {
     MainController::ShowHideMask(false, "");
 }
 
+// The in-match music comes back with the fish (and only then: an offer refused or lapsed stays silent).
+// The start-boost countdown keeps its own state, and the pause button waits for the fish to be back.
 void IngameCanvas::OnPlayerRevive() {
     MainModel::match.reviveCounter += 1;
+    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_INGAME, true, true);
+    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_BACKGROUND, true, true);
     if (popupBackground) popupBackground->gameObject().SetActive(false);
-    for (const Ref<GameObject>& object : topDisplayObjects)
-        if (object && object != startBoostTimer) object->SetActive(true);
+    RestoreTopObjects(false);
 }
 
 // The freeze is held every frame (the death slow motion ends on real time and would otherwise restart the
@@ -207,11 +262,48 @@ void IngameCanvas::GuardConnection() {
 
 void IngameCanvas::OnDestroy() { subscriptions.Clear(); }
 
-// The start-boost countdown comes back only while it is counting: a finished or absent boost would
-// otherwise show as an empty panel when a popup closes.
+// The first popup over the HUD remembers what showed (a revive offer replacing the pause keeps the pause's
+// memory), so closing it brings back exactly that: a HUD the tutorial still hides stays hidden.
+void IngameCanvas::HideTopObjects() {
+    if (!hiddenByPopup) {
+        hiddenByPopup = true;
+        topShownBefore = topShown;
+        shownBefore.clear();
+        for (const Ref<GameObject>& object : topDisplayObjects)
+            shownBefore.push_back(object && object->activeSelf());
+    }
+    ShowHideTopDisplayObject(false);
+}
+
+// What showed before the popup, less what has no business showing now (a start boost that finished, or
+// any boost after a revive; the pause button while the fish is down). Without a memory, the whole HUD.
+void IngameCanvas::RestoreTopObjects(bool withBoost) {
+    if (!hiddenByPopup) {
+        ShowHideTopDisplayObject(true);
+        return;
+    }
+    hiddenByPopup = false;
+    topShown = topShownBefore;
+    for (size_t i = 0; i < topDisplayObjects.size() && i < shownBefore.size(); ++i) {
+        GameObject* object = topDisplayObjects[i].get();
+        if (!object) continue;
+        const bool boost = object == startBoostTimer.get();
+        object->SetActive(shownBefore[i] && (withBoost || !boost) && TopObjectShows(*object));
+    }
+}
+
 void IngameCanvas::ShowHideTopDisplayObject(bool toShow) {
+    topShown = toShow;
     for (const Ref<GameObject>& object : topDisplayObjects)
-        if (object) object->SetActive(toShow && (object != startBoostTimer || boostShowing));
+        if (object) object->SetActive(toShow && TopObjectShows(*object));
+}
+
+// The start-boost countdown comes back only while it is counting (a finished or absent boost would show as
+// an empty panel when a popup closes), and the pause button only while the match may be paused.
+bool IngameCanvas::TopObjectShows(const GameObject& object) const {
+    if (&object == startBoostTimer.get()) return boostShowing;
+    if (pauseButton && &object == &pauseButton->gameObject()) return MatchPausable();
+    return true;
 }
 
 void IngameCanvas::OnManaUpdate(float fraction) {

@@ -21,6 +21,8 @@ class Text;
 
 namespace game {
 
+class Fish;
+
 // The match's screen: session timer, kill counter, mana bar, start-boost countdown, the boss warning (which
 // lets the boss in when it ends) and the flight of a picked-up treasure key into the key row. It talks to
 // the match only through the hub. Every reference is set in the scene and may be missing.
@@ -63,12 +65,16 @@ public:
     void ShowHidePopup(engine::GameObject& popup, bool toShow, bool stopGame);
     // The pause button (and Escape or P while no popup is open).
     void PauseOnClick();
+    // The pause keys (Escape): the pause button's press, while the match is being played and no popup is up.
+    void PauseIfPlaying();
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     void OnResume();
@@ -84,6 +90,15 @@ private:
     void OnCloseBossCollection();
     void OnPlayerRevive();
     bool PopupOpen() const;
+    // The player's fish is alive (or not yet known dead) and the end of the match has not begun.
+    bool MatchPausable() const;
+    bool MayPause() const;
+    void OnWindowLeft();
+    void OnFishDead(Fish& fish);
+    void RefreshPauseButton();
+    bool TopObjectShows(const engine::GameObject& object) const;
+    void HideTopObjects();
+    void RestoreTopObjects(bool withBoost);
     void OnManaUpdate(float fraction);
     void OnUpdatePlayerKill(int kill);
     void OnUpdateSessionTime(int remainTime);
@@ -110,6 +125,13 @@ private:
     bool boostShowing = false;            // the start-boost countdown is on screen
     bool ending = false;                  // the end-of-match chain has begun
     bool awaitingAd = false;              // the mask is closed; the interstitial (or its absence) is awaited
+    bool bossOfferOpen = false;           // the freed boss's offer is up; its close goes on with the end
+    bool topShown = false;                // the top objects are meant to show (no popup, not the tutorial)
+    engine::Ref<Fish> downedPlayer;       // the player's fish, once it has died in this match
+    // What of topDisplayObjects showed when the popups now open came up, and whether the HUD was meant to.
+    bool hiddenByPopup = false;
+    bool topShownBefore = false;
+    std::vector<bool> shownBefore;
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@ void PopupBossCollection::Awake() {
 // All the collection's bosses fit on one screen, so the boss just won needs no scrolling into view.
 void PopupBossCollection::OnEnable() {
     isIngame = SceneManager::GetActiveScene().buildIndex() == BossCollection::ARENA_SCENE;
+    closing = false;
+    if (closeButton) closeButton->interactable = true;
     transform().SetLocalScale({1, 1, 1});
     for (const Ref<CollectionItem>& item : items)
         if (item) item->Init();
@@ -40,7 +42,11 @@ void PopupBossCollection::PlayClaimEffect() {
     claimEff->Play();
 }
 
+// Closes once: a second press while it shrinks away would end the match a second time.
 void PopupBossCollection::CloseOnClick() {
+    if (closing) return;
+    closing = true;
+    if (closeButton) closeButton->interactable = false;
     if (!isIngame) {
         MainController::ClosePopup(PopupType::Collection);
         return;

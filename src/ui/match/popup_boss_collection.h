@@ -34,6 +34,7 @@ private:
     void PlayClaimEffect();
 
     engine::Subscriptions subscriptions;
+    bool closing = false;
 };
 
 }  // namespace game

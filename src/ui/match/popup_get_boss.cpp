@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "model/game_constant.h"
 #include "model/game_extension.h"
@@ -20,6 +21,7 @@ using namespace engine;
 
 namespace {
 constexpr float CLOSE_AFTER = 2;
+constexpr float LIGHT_TURN_SECONDS = 8;  // one slow full turn, for ever
 }  // namespace
 
 void PopupGetBoss::Awake() {
@@ -31,9 +33,24 @@ void PopupGetBoss::Awake() {
 }
 
 void PopupGetBoss::OnEnable() {
+    SetButtonsLocked(false);
     if (closeButton) closeButton->SetActive(false);
     PopupMotion::PopIn(transform());
+    TurnLight();
     StartCoroutine(ShowBoss());
+}
+
+void PopupGetBoss::OnDisable() { lightTurn.Kill(); }
+
+// Each opening turns the light afresh: the turn of an earlier opening is killed first, so two never pile up.
+void PopupGetBoss::TurnLight() {
+    lightTurn.Kill();
+    if (!light) return;
+    light->SetLocalRotation(0);
+    lightTurn = Tween::Rotate(*light, -360, LIGHT_TURN_SECONDS)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(-1, LoopType::Restart)
+                    .SetUpdate(true);
 }
 
 // The claim is open at once; closing only after a moment, so the offer is seen.
@@ -43,18 +60,32 @@ Routine PopupGetBoss::ShowBoss() {
     if (closeButton) closeButton->SetActive(true);
 }
 
-// The ad is asked for even with ads switched off: a boss is always earned.
+// The ad is asked for even with ads switched off: a boss is always earned. While its ad is up the claim
+// is locked (a second press would start a second ad); an ad that was not ready leaves it open to try again.
 void PopupGetBoss::GetOnClick() {
+    if (decided) return;
     SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK);
-    AdsManager::ShowVideoReward(GameConstant::REWARD_GET_BOSS, MainModel::match.bossJustGet);
+    if (AdsManager::ShowVideoReward(GameConstant::REWARD_GET_BOSS, MainModel::match.bossJustGet) && getButton)
+        getButton->interactable = false;
 }
 
 void PopupGetBoss::CloseOnClick() {
+    if (decided) return;
+    SetButtonsLocked(true);
     PopupMotion::PopOut(transform(), [] { GameController::CloseBossCollection(); });
 }
 
+// Claimed or closed, the offer is decided: neither button answers while it shrinks away.
+void PopupGetBoss::SetButtonsLocked(bool locked) {
+    decided = locked;
+    if (getButton) getButton->interactable = !locked;
+    if (Button* close = closeButton ? closeButton->GetComponent<Button>() : nullptr)
+        close->interactable = !locked;
+}
+
 void PopupGetBoss::OnGetBoss() {
-    if (!gameObject().activeInHierarchy()) return;
+    if (!gameObject().activeInHierarchy() || decided) return;
+    SetButtonsLocked(true);
     PopupMotion::PopOut(transform(), [this] {
         if (bossCollection) bossCollection->ShowCollection();
     });

@@ -4,11 +4,13 @@
 #include "engine/object/event.h"
 #include "engine/object/ref.h"
 #include "engine/time/routine.h"
+#include "engine/tween/tween_handle.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class SkeletonGraphic;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -23,6 +25,8 @@ public:
     engine::Ref<engine::SkeletonGraphic> bossSkeleton;  // set in the scene
     engine::Ref<engine::GameObject> closeButton;        // set in the scene (a Button on it)
     engine::Ref<engine::Button> getButton;              // set in the scene
+    // The glow behind the boss, turning for as long as the offer shows; may be missing.
+    engine::Ref<engine::Transform> light;
 
     void GetOnClick();
     void CloseOnClick();
@@ -30,12 +34,17 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine ShowBoss();
     void OnGetBoss();
+    void SetButtonsLocked(bool locked);
+    void TurnLight();
 
     engine::Subscriptions subscriptions;
+    bool decided = false;  // claimed or closed: the offer is on its way out
+    engine::TweenHandle lightTurn;
 };
 
 }  // namespace game

@@ -58,10 +58,10 @@ void PopupRevive::Expire() {
     gameObject().SetActive(false);
 }
 
+// The in-match music comes back with the revive itself (the HUD restarts it), not with the press: the ad
+// may not be there, or be closed before it pays.
 void PopupRevive::ReviveOnClick() {
     SoundManager::PlaySound(K::AUDIO_UI_CLICK);
-    SoundManager::PlaySound(K::AUDIO_MUSIC_INGAME, true, true);
-    SoundManager::PlaySound(K::AUDIO_MUSIC_BACKGROUND, true, true);
     if (countdownRoutine.running()) StopCoroutine(countdownRoutine);
     drain.Kill();
     if (!MainModel::hasAds) {

@@ -33,6 +33,7 @@ protected:
         subscriptions.Add(game::MainController::showMaskEvent, [this](bool close, const std::string& name) {
             if (close) placements.push_back(name);
         });
+        subscriptions.Add(GameController::closeBossCollectionEvent, [this] { ++closes; });
         MainModel::match.bossJustGet = 3;
         Connection board =
             GameController::updateHighestRankEvent.Add([] { MainModel::match.highestRank = 1; });
@@ -47,6 +48,7 @@ protected:
     game::PopupGetBoss& Offer() { return *Find<game::PopupGetBoss>(); }
 
     std::vector<std::string> placements;
+    int closes = 0;
     Subscriptions subscriptions;
 };
 
@@ -85,6 +87,53 @@ TEST_F(BossOfferTest, AClaimedBossShowsLitInTheCollection) {
     collection->CloseOnClick();
     Frames(40);
     EXPECT_EQ(placements, std::vector<std::string>{"inter-win"});
+}
+
+// A double press decides the offer once: closing locks the claim and the close, a second close is ignored,
+// and a second close reaching the HUD anyway closes no second mask.
+TEST_F(BossOfferTest, ADoublePressClosesTheOfferOnce) {
+    Frames(125);
+    Offer().CloseOnClick();
+    Offer().CloseOnClick();
+    EXPECT_FALSE(Offer().getButton->CanClick()) << "no claim once closed";
+    EXPECT_FALSE(Offer().closeButton->GetComponent<Button>()->CanClick());
+    Frames(40);
+    EXPECT_EQ(closes, 1);
+    GameController::CloseBossCollection();
+    Frames(1);
+    EXPECT_EQ(placements, std::vector<std::string>{"inter-win"});
+}
+
+// A claim paid twice (a second grant while the offer shrinks away) shows the collection once, and the
+// collection's close pressed twice goes on with the end of the match once.
+TEST_F(BossOfferTest, AClaimAndTheCollectionsCloseCountOnce) {
+    GameController::GetBoss(3);
+    GameController::GetBoss(3);
+    Frames(40);
+    auto* collection = Find<game::PopupBossCollection>();
+    ASSERT_TRUE(collection->gameObject().activeInHierarchy());
+    collection->CloseOnClick();
+    collection->CloseOnClick();
+    Frames(40);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(placements, std::vector<std::string>{"inter-win"});
+}
+
+// The light behind the boss turns while the offer shows; every opening starts its turn afresh, killing the
+// one before, so reopening never piles up turning tweens.
+TEST_F(BossOfferTest, EachOpeningTurnsOneLight) {
+    ASSERT_TRUE(Offer().light);
+    Frames(40);  // the pop-in is over
+    const float before = Offer().light->localEulerAngles().z;
+    Frames(30);
+    EXPECT_NE(Offer().light->localEulerAngles().z, before) << "the light turns";
+    const int tweens = eng->tweens.activeCount();
+    for (int i = 0; i < 3; ++i) {
+        Offer().gameObject().SetActive(false);
+        Offer().gameObject().SetActive(true);
+        Frames(40);
+    }
+    EXPECT_EQ(eng->tweens.activeCount(), tweens);
 }
 
 }  // namespace

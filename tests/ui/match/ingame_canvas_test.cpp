@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fish.h"
 #include "core/game_controller.h"
 #include "core/main_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "model/start_boost_config.h"
 #include "scenes/ui_builder.h"
+#include "services/sound_manager.h"
 #include "support/model_fixture.h"
 
 using namespace engine;
@@ -87,6 +93,10 @@ protected:
         UiBuilder::Picture(scene(), "Icon", boost, {0, 0.5f}, {}, {60, 60}, "");
         hud->startBoostTimer = boost.gameObject();
         hud->topDisplayObjects.emplace_back(boost.gameObject());
+        Image& pauseIcon =
+            UiBuilder::Picture(scene(), "PauseButton", canvas, {0.5f, 1}, {300, -72}, {110, 110}, "");
+        hud->pauseButton = pauseIcon.gameObject().AddComponent<Button>();
+        hud->topDisplayObjects.emplace_back(pauseIcon.gameObject());
         Image& dimmer = UiBuilder::Picture(UiBuilder::Stretch(scene(), "PopupBackground", canvas), "");
         dimmer.color = Color{0, 0, 0, 0.7f};
         dimmer.gameObject().SetActive(false);
@@ -105,6 +115,23 @@ protected:
         hud->popupTreasure = *treasure;
     }
 
+    // The player's fish of the match, dead or back (a bare fish: only its state is read).
+    game::Fish& PlayerFish() {
+        if (!player) {
+            GameObject& go = scene().CreateGameObject("Player");
+            go.SetActive(false);
+            player = &go.AddComponent<game::Fish>();
+            player->isPlayer = true;
+        }
+        return *player;
+    }
+    void PlayerDies() {
+        PlayerFish().isDead = true;
+        GameController::FishDead(PlayerFish());
+    }
+    bool PauseButtonShown() const { return hud->pauseButton->gameObject().activeSelf(); }
+
+    game::Fish* player = nullptr;
     GameObject* canvasRoot = nullptr;
     IngameCanvas* hud = nullptr;
     RectTransform* keyMove = nullptr;
@@ -231,7 +258,8 @@ TEST_F(IngameCanvasTest, PausingDimsTheMatchAndResumingBringsTheHudBack) {
     }
 }
 
-// Any other popup replaces the pause; popups that end the match darken the screen fully.
+// Any other popup replaces the pause; popups that end the match darken the screen fully, but for the freed
+// boss's offer.
 TEST_F(IngameCanvasTest, AnotherPopupReplacesThePause) {
     hud->PauseOnClick();
     hud->ShowHidePopup(*revive, true, false);
@@ -244,6 +272,10 @@ TEST_F(IngameCanvasTest, AnotherPopupReplacesThePause) {
     hud->ShowHidePopup(results, true, true);
     EXPECT_EQ(stops, 1);
     EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 1);
+    GameObject& offer = scene().CreateGameObject("BossOffer", GameObject::TransformKind::Rect);
+    hud->popupGetBoss = offer;
+    hud->ShowHidePopup(offer, true, true);
+    EXPECT_FLOAT_EQ(hud->popupBackground->color.a, 0.5f) << "the freed boss's offer dims by half";
 }
 
 // The end of a match: the mask closes with the placement the outcome names, no interstitial is ready, so
@@ -328,6 +360,165 @@ TEST_F(IngameCanvasTest, TheEndOfTheClockWithdrawsARunningReviveOffer) {
     GameController::Win();
     EXPECT_FALSE(revive->activeSelf());
     EXPECT_TRUE(lose->activeSelf());
+}
+
+// Leaving the window during play (minimised, or focus lost to another window) pauses the match as the pause
+// button does; not while another popup is up, once the player's fish is down, or once the match is ending.
+TEST_F(IngameCanvasTest, LeavingTheWindowPausesAMatchBeingPlayed) {
+    enum class Before { Nothing, ReviveOffer, PlayerDown, MatchOver };
+    const struct {
+        const char* name;
+        Before before;
+        bool minimised;  // else focus lost
+        bool paused;
+    } cases[] = {
+        {"focus lost", Before::Nothing, false, true},
+        {"minimised", Before::Nothing, true, true},
+        {"revive offer up", Before::ReviveOffer, true, false},
+        {"player down", Before::PlayerDown, false, false},
+        {"match over", Before::MatchOver, true, false},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        PlayerFish().isDead = false;
+        if (c.before == Before::ReviveOffer) GameController::PlayerDead();
+        if (c.before == Before::PlayerDown) PlayerDies();
+        if (c.before == Before::MatchOver) GameController::Win();
+        if (c.minimised)
+            eng->ApplicationPause(true);
+        else
+            eng->ApplicationFocus(false);
+        Frames(1);
+        EXPECT_EQ(pause->activeSelf(), c.paused) << c.name;
+        if (c.before == Before::ReviveOffer) {
+            EXPECT_TRUE(revive->activeSelf()) << "the offer stays";
+        }
+        eng->ApplicationPause(false);
+        eng->ApplicationFocus(true);
+    }
+}
+
+// While the window is minimised the match stands still behind its pause: the clock's seconds do not pass.
+TEST_F(IngameCanvasTest, TheMatchClockStandsStillWhileTheWindowIsMinimised) {
+    const double before = Time::time();
+    eng->ApplicationPause(true);
+    Frames(180);
+    EXPECT_DOUBLE_EQ(Time::time(), before);
+    EXPECT_TRUE(pause->activeSelf());
+    eng->ApplicationPause(false);
+    Frames(60);
+    EXPECT_NEAR(Time::time(), before + 1, 1e-3);
+}
+
+// The pause button goes with the player's fish (its offer or the end comes next) and with the end of the
+// match, and a resume's "show the HUD again" does not bring it back early; it returns with the fish.
+TEST_F(IngameCanvasTest, ThePauseButtonIsGoneWhileThePlayerIsDownAndOnceTheMatchIsOver) {
+    PlayerFish().isDead = false;
+    ASSERT_TRUE(PauseButtonShown());
+    hud->PauseOnClick();
+    PlayerDies();
+    GameController::Resume();  // Continue pressed during the death's slow motion
+    EXPECT_FALSE(pause->activeSelf());
+    EXPECT_TRUE(hud->sessionTimerText->gameObject().activeSelf());
+    EXPECT_FALSE(PauseButtonShown());
+    Input::SetKey(KeyCode::Escape, true);
+    Frames(1);
+    Input::SetKey(KeyCode::Escape, false);
+    EXPECT_FALSE(pause->activeSelf()) << "Escape follows the button";
+    GameController::PlayerDead();
+    GameController::Revive();
+    EXPECT_FALSE(PauseButtonShown()) << "the revived fish is not back yet";
+    PlayerFish().isDead = false;
+    Frames(1);
+    EXPECT_TRUE(PauseButtonShown());
+    GameController::Win();
+    Frames(1);
+    EXPECT_FALSE(PauseButtonShown());
+}
+
+// The in-match music comes back with a revive, and only then: an offer that lapses or is refused, or a
+// revive ad closed before it paid, ends the match as a loss and leaves its end silent.
+class IngameCanvasMusicTest : public IngameCanvasTest {
+protected:
+    IngameCanvasMusicTest() {
+        std::vector<AudioClipPtr> clips;
+        for (const std::string& name : {K::AUDIO_MUSIC_INGAME, K::AUDIO_MUSIC_BACKGROUND, K::AUDIO_UI_CLICK})
+            clips.push_back(AudioClip::Create(name, std::vector<float>(44100 * 30, 0.0f)));
+        game::SoundManager::CreateIn(scene(), std::move(clips));
+    }
+    bool MusicPlaying() {
+        for (AudioSource* s : scene().FindObjectsOfType<AudioSource>())
+            if (s->clip() && s->clip()->name() == K::AUDIO_MUSIC_INGAME && s->isPlaying()) return true;
+        return false;
+    }
+    using K = game::GameConstant;
+};
+
+TEST_F(IngameCanvasMusicTest, TheMusicComesBackOnlyWithARevive) {
+    enum class Outcome { Revived, Lapsed, AdClosedUnpaid };
+    const struct {
+        const char* name;
+        Outcome outcome;
+        bool music;
+        std::vector<std::string> placements;  // a final death ends the match as a loss
+    } cases[] = {
+        {"revived", Outcome::Revived, true, {}},
+        {"lapsed or refused", Outcome::Lapsed, false, {"inter-lose"}},
+        {"revive ad closed unpaid", Outcome::AdClosedUnpaid, false, {"inter-lose"}},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        game::SoundManager::PlaySound(K::AUDIO_MUSIC_INGAME, true, true);
+        GameController::PlayerDead();
+        Frames(1);
+        ASSERT_FALSE(MusicPlaying()) << "the death stops the music";
+        ASSERT_TRUE(revive->activeSelf());
+        revive->SetActive(false);
+        if (c.outcome == Outcome::Revived) GameController::Revive();
+        if (c.outcome == Outcome::Lapsed) {
+            MainModel::match.noRevive = true;
+            GameController::PlayerDead();
+        }
+        if (c.outcome == Outcome::AdClosedUnpaid) {
+            game::SoundManager::PlaySound(K::AUDIO_MUSIC_INGAME, true, true);  // left playing by the ad
+            GameController::CloseAdsWithoutReward();
+        }
+        Frames(1);
+        EXPECT_EQ(MusicPlaying(), c.music) << c.name;
+        EXPECT_EQ(placements, c.placements) << c.name;
+        game::SoundManager::StopMusic();
+        Frames(1);
+    }
+}
+
+// Pausing and resuming brings back exactly the top objects that showed before: a start boost still
+// counting comes back, one that has finished does not, and what the tutorial still hides stays hidden.
+TEST_F(IngameCanvasBoostTest, PauseAndResumeRestoreExactlyTheObjectsThatWereVisible) {
+    auto visible = [this] {
+        std::vector<bool> shown;
+        for (const Ref<GameObject>& object : hud->topDisplayObjects) shown.push_back(object->activeSelf());
+        return shown;
+    };
+    auto pauseAndResume = [this] {
+        hud->PauseOnClick();
+        for (const Ref<GameObject>& object : hud->topDisplayObjects) EXPECT_FALSE(object->activeSelf());
+        GameController::Resume();
+    };
+    for (bool tutorialDone : {true, false}) {
+        SCOPED_TRACE(tutorialDone ? "tutorial done" : "in the tutorial");
+        MainModel::tutorialDone = tutorialDone;
+        Reset();
+        const std::vector<bool> counting = visible();
+        ASSERT_TRUE(hud->startBoostTimer->activeSelf());
+        ASSERT_EQ(hud->sessionTimerText->gameObject().activeSelf(), tutorialDone);
+        pauseAndResume();
+        EXPECT_EQ(visible(), counting) << "while the boost counts";
+        Frames(60 * 30);
+        const std::vector<bool> finished = visible();
+        ASSERT_FALSE(hud->startBoostTimer->activeSelf());
+        pauseAndResume();
+        EXPECT_EQ(visible(), finished) << "once the boost is over";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/fish.h"
+#include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "model/main_model.h"
+#include "sim/autopilot.h"
+#include "support/engine_fixture.h"
+#include "support/game_boot.h"
+#include "ui/match/ingame_canvas.h"
+#include "ui/match/match_over_notice.h"
+#include "ui/match/popup_pause.h"
+#include "ui/match/popup_revive.h"
+
+using namespace engine;
+using game::MainModel;
+
+namespace {
+
+// The arena as the game builds it, played as a player plays it: through its pause button and popups.
+class ArenaFlowTest : public test::EngineTest {
+protected:
+    ArenaFlowTest() {
+        test::BootToFirstScene(*eng, test::HeadlessStart(8));
+        Frames(2);
+    }
+    template <class T>
+    T* Find() {
+        auto found = scene().FindObjectsOfType<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    bool Shown(const Component* c) { return c && c->gameObject().activeInHierarchy(); }
+    void PressAKey() {
+        Input::SetKey(KeyCode::Space, true);
+        Frames(1);
+        Input::SetKey(KeyCode::Space, false);
+        Frames(1);
+    }
+};
+
+// Quitting the match from the pause while the player's fish dies in slow motion: the next match runs at
+// full speed, its clock a second down after a second.
+TEST_F(ArenaFlowTest, QuittingDuringTheDeathsSlowMotionLeavesTheNextMatchAtFullSpeed) {
+    Find<game::IngameCanvas>()->PauseOnClick();
+    game::Autopilot::PlayerFish(scene())->Dead();
+    Seconds(0.5f);
+    ASSERT_FLOAT_EQ(Time::timeScale(), game::Fish::DEAD_TIME_SCALE);
+    game::PopupPause* pause = Find<game::PopupPause>();
+    ASSERT_TRUE(pause->gameObject().activeInHierarchy());
+    pause->QuitOnClick();
+    Frames(2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(MainModel::match.currentTimeScale, 1);
+    int remaining = -1;
+    Subscriptions subscriptions;
+    subscriptions.Add(game::GameController::updateSessionTimeEvent, [&](int r) { remaining = r; });
+    Seconds(1.05f);
+    EXPECT_EQ(remaining, MainModel::sessionTime - 2) << "the new clock ticks every real second";
+}
+
+// Two matches in a row: the first's death lapses its revive offer and ends it behind the "Match over"
+// notice; a key starts the next, which is a fresh match: its pause button is back, and its first death is
+// offered a revive again.
+TEST_F(ArenaFlowTest, TheNextMatchStartsFreshAfterAFinalDeath) {
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match == 0 ? "first match" : "second match");
+        game::IngameCanvas* hud = Find<game::IngameCanvas>();
+        ASSERT_TRUE(Shown(hud->pauseButton.get()));
+        game::Autopilot::PlayerFish(scene())->Dead();
+        Frames(1);
+        EXPECT_FALSE(Shown(hud->pauseButton.get())) << "no pause while the fish is down";
+        Seconds(2.1f);
+        ASSERT_TRUE(Shown(Find<game::PopupRevive>())) << "a first death is offered a revive";
+        Seconds(5.1f);  // the offer lapses
+        Seconds(1.1f);  // the mask closes; no interstitial without ads
+        game::MatchOverNotice* notice = Find<game::MatchOverNotice>();
+        ASSERT_TRUE(notice && notice->shown());
+        Seconds(1.1f);
+        PressAKey();
+        Frames(2);
+    }
+}
+
+}  // namespace
