@@ -11,6 +11,7 @@
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particle_system.h"
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/boss_collection.h"
@@ -121,6 +122,9 @@ void BuildCollection(Scene& scene, RectTransform& root, BossCollection& views, i
         item.button = button;
         collection.items.emplace_back(item);
     }
+    GameObject& claim = UiBuilder::Sparkles(scene, "ClaimEff", row, 150, true).gameObject();
+    claim.SetActive(false);  // lit on the boss just claimed
+    collection.claimEff = claim.GetComponent<UiParticleSystem>();
     collection.closeButton =
         PopupBuilder::TextButton(scene, "Continue", panel, "Continue", Kind::Primary, BOTTOM, {0, 90});
     collectionRoot.GetComponent<FocusGroup>()->firstSelected = collection.closeButton;

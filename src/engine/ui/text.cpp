@@ -46,9 +46,14 @@ RectTransform* Text::rectTransform() const { return dynamic_cast<RectTransform*>
 void Text::Render(RenderContext& context) {
     RectTransform* rect = rectTransform();
     if (!rect || text.empty() || color.a <= 0) return;
-    context.BeginUi(rect->localToWorldMatrix())
-        .TextBox(text, rect->rect(), fontSize, color, HorizontalOf(alignment), VerticalOf(alignment),
-                 bold ? TextRun::FONT_BOLD : TextRun::FONT_REGULAR);
+    Painter& painter = context.BeginUi(rect->localToWorldMatrix());
+    const int font = bold ? TextRun::FONT_BOLD : TextRun::FONT_REGULAR;
+    auto draw = [&](Color c) {
+        painter.TextBox(text, rect->rect(), fontSize, c, HorizontalOf(alignment), VerticalOf(alignment),
+                        font);
+    };
+    outline.Paint(painter, color.a, draw);
+    draw(color);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/render/renderable.h"
+#include "engine/render/text_outline.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ public:
     Alignment alignment = Alignment::MiddleCenter;
     // The bold face of the UI font (headings, counters).
     bool bold = false;
+    // A dark rim for text over the sea or over art (none unless given a width, in canvas units).
+    TextOutline outline;
 
     Text() : Renderable(Role::Ui) {}
 
