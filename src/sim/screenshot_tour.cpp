@@ -4,6 +4,7 @@
 
 #include "core/fish.h"
 #include "core/game_controller.h"
+#include "core/key_treasure.h"
 #include "core/player.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
@@ -45,7 +46,13 @@ void KillPlayer() {
     if (player && player->myFish && !player->myFish->IsDead()) player->myFish->Dead();
 }
 
-// The cage freed a boss during the match; the clock then runs out.
+// The player's sword bursts the rising treasure key: the key flies into the key row, which sparkles.
+void BreakKey() {
+    if (KeyTreasure* key = Find<KeyTreasure>()) key->Broken();
+}
+
+// The cage freed a boss during the match; the clock then runs out. (The tour runs without the ad network,
+// so no interstitial comes between the mask and the end panel.)
 void FreeBossAndEnd() {
     MainModel::match.bossJustGet = FREED_BOSS;
     GameController::Win();
@@ -55,12 +62,6 @@ void FreeBossAndEnd() {
 void ClaimBoss() {
     FreeBossAndEnd();
     GameController::GetBoss(FREED_BOSS);
-}
-
-// The end of the match for a player without ads: the mask closes and the end panel follows.
-void EndWithoutAds() {
-    MainModel::hasAds = false;
-    GameController::Win();
 }
 
 bool Shows(const std::string& name) {
@@ -85,12 +86,13 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
     static const std::vector<Shot> shots{
         {"arena-hud",             ARENA, 25 * SECOND, nullptr,        "",              1},
         {"arena-kill-banner",     ARENA, 12 * SECOND, [] { GameController::ShowKillEff(3); }, "MultiKill", 12},
+        {"arena-key-row",         ARENA, 26 * SECOND, BreakKey,       "KeyMove",       68},
         {"popup-pause",           ARENA, 8 * SECOND,  Pause,          "PopupPause",    30},
         {"popup-revive",          ARENA, 8 * SECOND,  KillPlayer,     "PopupRevive",   40},
         {"popup-boss-offer",      ARENA, 8 * SECOND,  FreeBossAndEnd, "PopupGetBoss",  45},
         {"popup-boss-collection", ARENA, 8 * SECOND,  ClaimBoss,      "Collection",    45},
-        {"mask-half-closed",      ARENA, 8 * SECOND,  EndWithoutAds,  "MaskShark",     24},
-        {"end-panel",             ARENA, 8 * SECOND,  EndWithoutAds,  "MatchOver",     90},
+        {"mask-half-closed",      ARENA, 8 * SECOND,  GameController::Win, "MaskShark",     24},
+        {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "MatchOver",     90},
     };
     return shots;
 }
@@ -111,7 +113,6 @@ std::string ScreenshotTour::FileName(const Shot& shot, const Shape& shape) {
 
 bool ScreenshotTour::Play(Engine& engine, const Shot& shot, const std::function<void()>& beforePicture) {
     EnsureAutopilot();
-    const bool hadAds = MainModel::hasAds;
     Random::InitState(SEED);
     engine.sceneManager.LoadSceneNow(shot.scene);
     for (int i = 0; i < shot.warmUpFrames; ++i) engine.Step(STEP);
@@ -126,7 +127,6 @@ bool ScreenshotTour::Play(Engine& engine, const Shot& shot, const std::function<
         std::fprintf(stderr, "screenshots: %s did not come up (%s never showed)\n", shot.name.c_str(),
                      shot.shows.c_str());
     }
-    MainModel::hasAds = hadAds;
     return shown;
 }
 

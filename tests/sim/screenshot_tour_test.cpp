@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -13,6 +14,11 @@
 
 using namespace engine;
 using game::ScreenshotTour;
+
+namespace game {
+// Test names and messages show a shot by its name.
+void PrintTo(const ScreenshotTour::Shot& shot, std::ostream* os) { *os << shot.name; }
+}  // namespace game
 
 namespace {
 
