@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     game::GameStart::Boot(options->start);
-    if (!options->screenshots.empty()) return game::RunScreenshotTour(engine, options->screenshots);
+    if (!options->screenshots.empty())
+        return game::RunScreenshotTour(engine, options->start, options->screenshots);
     engine::SceneManager::persistentScene().CreateGameObject("DevKeys").AddComponent<game::DevKeys>();
     if (!options->gallery.empty()) {
         std::string problem = game::GalleryScene::Problem(options->gallery);

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
+#include "scenes/game_start.h"
 #include "sim/screenshot_tour.h"
 
 namespace game {
@@ -20,7 +21,8 @@ namespace game {
 namespace {
 
 // The shots of one screen shape, in a window of that shape; returns how many pictures failed.
-int PlayShape(engine::Engine& engine, const ScreenshotTour::Shape& shape, const std::filesystem::path& dir) {
+int PlayShape(engine::Engine& engine, const StartOptions& start, const ScreenshotTour::Shape& shape,
+              const std::filesystem::path& dir) {
     backends::sdl::WindowSettings settings;
     settings.width = shape.width;
     settings.height = shape.height;
@@ -34,7 +36,7 @@ int PlayShape(engine::Engine& engine, const ScreenshotTour::Shape& shape, const 
     for (const ScreenshotTour::Shot& shot : ScreenshotTour::Shots()) {
         // Only the picture's frame is drawn: the frames before it only play the game.
         auto draw = [&] { renderer.Draw(renderSystem.Build(), window->pixelWidth(), window->pixelHeight()); };
-        bool shown = ScreenshotTour::Play(engine, shot, [&] { engine.render = draw; });
+        bool shown = ScreenshotTour::Play(engine, start, shot, [&] { engine.render = draw; });
         engine.render = nullptr;
         const std::string path = (dir / ScreenshotTour::FileName(shot, shape)).string();
         if (!shown || !renderer.SaveScreenshot(path)) ++failed;
@@ -45,7 +47,7 @@ int PlayShape(engine::Engine& engine, const ScreenshotTour::Shape& shape, const 
 
 }  // namespace
 
-int RunScreenshotTour(engine::Engine& engine, const std::string& dir) {
+int RunScreenshotTour(engine::Engine& engine, const StartOptions& start, const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
@@ -54,7 +56,7 @@ int RunScreenshotTour(engine::Engine& engine, const std::string& dir) {
     }
     int failed = 0;
     for (const ScreenshotTour::Shape& shape : ScreenshotTour::Shapes())
-        failed += PlayShape(engine, shape, dir);
+        failed += PlayShape(engine, start, shape, dir);
     SDL_Quit();
     return failed == 0 ? 0 : 1;
 }

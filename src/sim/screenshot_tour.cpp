@@ -13,6 +13,7 @@
 #include "engine/time/random.h"
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
+#include "scenes/game_start.h"
 #include "sim/autopilot_driver.h"
 #include "ui/match/ingame_canvas.h"
 
@@ -73,6 +74,11 @@ bool Shows(const std::string& name) {
     return shown;
 }
 
+bool Refuse(const ScreenshotTour::Shot& shot, const std::string& why) {
+    std::fprintf(stderr, "screenshots: %s did not come up (%s)\n", shot.name.c_str(), why.c_str());
+    return false;
+}
+
 void EnsureAutopilot() {
     Scene& persistent = SceneManager::persistentScene();
     if (persistent.FindObjectsOfType<AutopilotDriver>().empty())
@@ -86,7 +92,7 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
     static const std::vector<Shot> shots{
         {"arena-hud",             ARENA, 25 * SECOND, nullptr,        "",              1},
         {"arena-kill-banner",     ARENA, 12 * SECOND, [] { GameController::ShowKillEff(3); }, "MultiKill", 12},
-        {"arena-key-row",         ARENA, 26 * SECOND, BreakKey,       "KeyMove",       68},
+        {"arena-key-row",         ARENA, 26 * SECOND, BreakKey,       "Keys",          68, "KeyMove"},
         {"popup-pause",           ARENA, 8 * SECOND,  Pause,          "PopupPause",    30},
         {"popup-revive",          ARENA, 8 * SECOND,  KillPlayer,     "PopupRevive",   40},
         {"popup-boss-offer",      ARENA, 8 * SECOND,  FreeBossAndEnd, "PopupGetBoss",  45},
@@ -111,23 +117,22 @@ std::string ScreenshotTour::FileName(const Shot& shot, const Shape& shape) {
     return shot.name + "-" + shape.name + ".png";
 }
 
-bool ScreenshotTour::Play(Engine& engine, const Shot& shot, const std::function<void()>& beforePicture) {
+bool ScreenshotTour::Play(Engine& engine, const StartOptions& start, const Shot& shot,
+                          const std::function<void()>& beforePicture) {
     EnsureAutopilot();
     Random::InitState(SEED);
+    GameStart::LoadProfile(start);
     engine.sceneManager.LoadSceneNow(shot.scene);
     for (int i = 0; i < shot.warmUpFrames; ++i) engine.Step(STEP);
     if (shot.bringUp) shot.bringUp();
-    for (int waited = 0; !Shows(shot.shows) && waited < shot.maxWaitFrames; ++waited) engine.Step(STEP);
-    bool shown = Shows(shot.shows);
-    if (shown) {
-        for (int i = 1; i < shot.settleFrames; ++i) engine.Step(STEP);
-        if (beforePicture) beforePicture();
-        engine.Step(STEP);
-    } else {
-        std::fprintf(stderr, "screenshots: %s did not come up (%s never showed)\n", shot.name.c_str(),
-                     shot.shows.c_str());
-    }
-    return shown;
+    const std::string& cue = shot.cue.empty() ? shot.shows : shot.cue;
+    for (int waited = 0; !Shows(cue) && waited < shot.maxWaitFrames; ++waited) engine.Step(STEP);
+    if (!Shows(cue)) return Refuse(shot, cue + " never showed");
+    for (int i = 1; i < shot.settleFrames; ++i) engine.Step(STEP);
+    if (!Shows(shot.shows)) return Refuse(shot, shot.shows + " was gone again");
+    if (beforePicture) beforePicture();
+    engine.Step(STEP);
+    return true;
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ class Engine;
 
 namespace game {
 
+struct StartOptions;
+
 // A walk through every screen and popup of the game for pictures: each shot loads its scene afresh,
 // lets the simulator's autopilot play a while, brings its screen up the way the game does (the HUD's own
 // buttons, the hub events the match raises), waits for it to show and lets its motion settle. The window
@@ -30,9 +32,11 @@ public:
         std::function<void()> bringUp;
         // The object that must be active in the hierarchy when the picture is taken (empty: no check).
         std::string shows;
-        // Frames played once `shows` is up; the last one is the picture.
+        // Frames played once the cue is up; the last one is the picture.
         int settleFrames = 1;
-        // How long the shot waits for `shows` before it gives up.
+        // The object whose coming up starts those frames; empty: `shows` itself.
+        std::string cue = {};
+        // How long the shot waits for its cue before it gives up.
         int maxWaitFrames = MAX_WAIT_FRAMES;
     };
     // A screen shape of the pictures, in window points.
@@ -47,10 +51,12 @@ public:
     // "popup-revive-4x3.png"
     static std::string FileName(const Shot& shot, const Shape& shape);
 
-    // Plays `shot` on a booted engine at fixed steps of STEP; `beforePicture` runs just before the last
-    // frame (the window switches its drawing on there). Returns false, with one line on stderr, when the
-    // shot's screen did not come up in time.
-    static bool Play(engine::Engine& engine, const Shot& shot, const std::function<void()>& beforePicture);
+    // Plays `shot` on an engine booted with `start`, at fixed steps of STEP, on a new career read through
+    // `start` (so every shot and shape starts from the same profile); `beforePicture` runs just before the
+    // last frame (the window switches its drawing on there). Returns false, with one line on stderr, when
+    // the shot's cue did not come up in time or its screen was not up for the picture.
+    static bool Play(engine::Engine& engine, const StartOptions& start, const Shot& shot,
+                     const std::function<void()>& beforePicture);
 };
 
 }  // namespace game

@@ -25,14 +25,16 @@ namespace {
 // Each shot played headless as the window plays it, on the game's own start-up.
 class ScreenshotTourTest : public test::EngineTest, public testing::WithParamInterface<ScreenshotTour::Shot> {
 protected:
-    ScreenshotTourTest() { game::GameStart::Boot(test::HeadlessStart(3)); }
+    ScreenshotTourTest() { game::GameStart::Boot(start); }
+
+    game::StartOptions start = test::HeadlessStart(3);
 };
 
 TEST_P(ScreenshotTourTest, BringsUpTheScreenItIsNamedAfter) {
     const ScreenshotTour::Shot& shot = GetParam();
     bool pictured = false;
     bool shownAtPicture = false;
-    ASSERT_TRUE(ScreenshotTour::Play(*eng, shot, [&] {
+    ASSERT_TRUE(ScreenshotTour::Play(*eng, start, shot, [&] {
         pictured = true;
         SceneManager::GetActiveScene().ForEachObject([&](GameObject& object) {
             if (object.name() == shot.shows && object.activeInHierarchy()) shownAtPicture = true;
@@ -54,14 +56,15 @@ INSTANTIATE_TEST_SUITE_P(Shots, ScreenshotTourTest, testing::ValuesIn(Screenshot
 using ScreenshotTourFailureTest = test::EngineTest;
 
 TEST_F(ScreenshotTourFailureTest, AScreenThatNeverShowsIsReported) {
-    game::GameStart::Boot(test::HeadlessStart(3));
+    const game::StartOptions start = test::HeadlessStart(3);
+    game::GameStart::Boot(start);
     ScreenshotTour::Shot shot = ScreenshotTour::Shots().front();
     shot.warmUpFrames = 1;
     shot.shows = "NoSuchPopup";
     shot.maxWaitFrames = 10;
     bool pictured = false;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ScreenshotTour::Play(*eng, shot, [&] { pictured = true; }));
+    EXPECT_FALSE(ScreenshotTour::Play(*eng, start, shot, [&] { pictured = true; }));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("NoSuchPopup"), std::string::npos);
     EXPECT_FALSE(pictured);
 }
