@@ -11,6 +11,7 @@
 #include "engine/render/animation_clip.h"
 #include "engine/render/clip_animation.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fit_to_canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/narrow_placement.h"
 #include "engine/ui/press_button.h"
@@ -231,6 +232,7 @@ void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
     dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
     RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
+    panel.gameObject().AddComponent<FitToCanvas>();
     UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 88, Align::MiddleCenter, GOLD_TEXT,
                      true)
         .text = "Match over";
@@ -244,6 +246,7 @@ void BuildNoInternetNotice(Scene& scene, RectTransform& canvas, IngameCanvas& hu
     RectTransform& dim = UiBuilder::Stretch(scene, "NoInternetNotice", canvas);
     dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.65f};
     RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 300});
+    panel.gameObject().AddComponent<FitToCanvas>();
     UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 80, Align::MiddleCenter, GOLD_TEXT,
                      true)
         .text = "No connection";

@@ -47,7 +47,8 @@ void KillPlayer() {
     if (player && player->myFish && !player->myFish->IsDead()) player->myFish->Dead();
 }
 
-// The player's sword bursts the rising treasure key: the key flies into the key row, which sparkles.
+// The player's sword bursts the treasure key that has just come up from the sea floor (before anyone can
+// reach it): the key flies into the key row, which sparkles.
 void BreakKey() {
     if (KeyTreasure* key = Find<KeyTreasure>()) key->Broken();
 }
@@ -92,7 +93,7 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
     static const std::vector<Shot> shots{
         {"arena-hud",             ARENA, 25 * SECOND, nullptr,        "",              1},
         {"arena-kill-banner",     ARENA, 12 * SECOND, [] { GameController::ShowKillEff(3); }, "MultiKill", 12},
-        {"arena-key-row",         ARENA, 26 * SECOND, BreakKey,       "Keys",          68, "KeyMove"},
+        {"arena-key-row",         ARENA, 25 * SECOND + 10, BreakKey,       "Keys",          68, "KeyMove"},
         {"popup-pause",           ARENA, 8 * SECOND,  Pause,          "PopupPause",    30},
         {"popup-revive",          ARENA, 8 * SECOND,  KillPlayer,     "PopupRevive",   40},
         {"popup-boss-offer",      ARENA, 8 * SECOND,  FreeBossAndEnd, "PopupGetBoss",  45},

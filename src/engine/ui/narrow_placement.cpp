@@ -2,7 +2,6 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -14,10 +13,8 @@ void NarrowPlacement::Start() {
 
 void NarrowPlacement::LateUpdate() {
     auto* rect = dynamic_cast<RectTransform*>(&transform());
-    Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    Canvas* canvas = Canvas::FittedAbove(*this);
     if (!rect || !canvas) return;
-    // The canvas takes the screen's shape when drawn; fitting it here too keeps the first frame right.
-    canvas->Refresh(Platform::screenWidth(), Platform::screenHeight());
     Vector2 wanted = canvas->size().x < maxWidth ? narrowPosition : widePosition;
     if (rect->anchoredPosition() != wanted) rect->SetAnchoredPosition(wanted);
 }
