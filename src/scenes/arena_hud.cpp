@@ -176,6 +176,10 @@ void BuildBossWarningBanner(Scene& scene, RectTransform& canvas, IngameCanvas& h
 // its holder exactly and both centre their contents, so the flight's places in the holder match the slots'.
 void BuildKeys(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& holder = UiBuilder::Rect(scene, "TreasureKeys", canvas, TOP, {0, -120}, {300, 90});
+    // On a narrow screen the mana bar reaches under the timer: the row moves down, left of the board.
+    NarrowPlacement& narrow = holder.gameObject().AddComponent<NarrowPlacement>();
+    narrow.maxWidth = NARROW_CANVAS;
+    narrow.narrowPosition = {-150, -290};
     TreasureKeyDisplay& display = holder.gameObject().AddComponent<TreasureKeyDisplay>();
     RectTransform& row = UiBuilder::Stretch(scene, "Keys", holder);
     for (int i = 0; i < 3; ++i) {

@@ -14,6 +14,7 @@
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/game_start.h"
+#include "sim/autopilot.h"
 #include "sim/autopilot_driver.h"
 #include "ui/match/ingame_canvas.h"
 
@@ -29,6 +30,7 @@ constexpr int SECOND = 60;
 constexpr int ARENA = ArenaScene::BUILD_INDEX;
 // The boss the player frees in the boss shots (its skin and its place in the collection).
 constexpr int FREED_BOSS = 2;
+constexpr float IMMORTAL_SECONDS = 1e9f;
 
 template <class T>
 T* Find() {
@@ -47,10 +49,14 @@ void KillPlayer() {
     if (player && player->myFish && !player->myFish->IsDead()) player->myFish->Dead();
 }
 
-// The player's sword bursts the treasure key that has just come up from the sea floor (before anyone can
-// reach it): the key flies into the key row, which sparkles.
+// The player's fish swims to the treasure key as soon as it has come up from the sea floor and its sword
+// bursts it: the key flies into the key row, which sparkles.
 void BreakKey() {
-    if (KeyTreasure* key = Find<KeyTreasure>()) key->Broken();
+    KeyTreasure* key = Find<KeyTreasure>();
+    Player* player = Find<Player>();
+    if (!key || !player) return;
+    key->transform().SetPosition(player->transform().position());
+    key->Broken();
 }
 
 // The cage freed a boss during the match; the clock then runs out. (The tour runs without the ad network,
@@ -75,6 +81,12 @@ bool Shows(const std::string& name) {
     return shown;
 }
 
+// Steps until `name` shows, at most `frames` frames; true when it shows.
+bool StepUntilShown(Engine& engine, const std::string& name, int frames) {
+    for (int waited = 0; !Shows(name) && waited < frames; ++waited) engine.Step(ScreenshotTour::STEP);
+    return Shows(name);
+}
+
 bool Refuse(const ScreenshotTour::Shot& shot, const std::string& why) {
     std::fprintf(stderr, "screenshots: %s did not come up (%s)\n", shot.name.c_str(), why.c_str());
     return false;
@@ -93,7 +105,7 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
     static const std::vector<Shot> shots{
         {"arena-hud",             ARENA, 25 * SECOND, nullptr,        "",              1},
         {"arena-kill-banner",     ARENA, 12 * SECOND, [] { GameController::ShowKillEff(3); }, "MultiKill", 12},
-        {"arena-key-row",         ARENA, 25 * SECOND + 10, BreakKey,       "Keys",          68, "KeyMove"},
+        {"arena-key-row",         ARENA, 20 * SECOND, BreakKey,       "Keys",          68, "KeyMove", "treasure-key", MAX_WAIT_FRAMES, true},
         {"popup-pause",           ARENA, 8 * SECOND,  Pause,          "PopupPause",    30},
         {"popup-revive",          ARENA, 8 * SECOND,  KillPlayer,     "PopupRevive",   40},
         {"popup-boss-offer",      ARENA, 8 * SECOND,  FreeBossAndEnd, "PopupGetBoss",  45},
@@ -124,11 +136,15 @@ bool ScreenshotTour::Play(Engine& engine, const StartOptions& start, const Shot&
     Random::InitState(SEED);
     GameStart::LoadProfile(start);
     engine.sceneManager.LoadSceneNow(shot.scene);
+    // Set before the fish starts, so its first shield already lasts.
+    if (Fish* player = Autopilot::PlayerFish(SceneManager::GetActiveScene()); player && shot.playerImmortal)
+        player->immortalTime = IMMORTAL_SECONDS;
     for (int i = 0; i < shot.warmUpFrames; ++i) engine.Step(STEP);
+    if (!StepUntilShown(engine, shot.needs, shot.maxWaitFrames))
+        return Refuse(shot, shot.needs + " never came");
     if (shot.bringUp) shot.bringUp();
     const std::string& cue = shot.cue.empty() ? shot.shows : shot.cue;
-    for (int waited = 0; !Shows(cue) && waited < shot.maxWaitFrames; ++waited) engine.Step(STEP);
-    if (!Shows(cue)) return Refuse(shot, cue + " never showed");
+    if (!StepUntilShown(engine, cue, shot.maxWaitFrames)) return Refuse(shot, cue + " never showed");
     for (int i = 1; i < shot.settleFrames; ++i) engine.Step(STEP);
     if (!Shows(shot.shows)) return Refuse(shot, shot.shows + " was gone again");
     if (beforePicture) beforePicture();

@@ -36,8 +36,14 @@ public:
         int settleFrames = 1;
         // The object whose coming up starts those frames; empty: `shows` itself.
         std::string cue = {};
+        // An object the match must have before the screen is brought up (the warm-up goes on until it
+        // shows); empty: none.
+        std::string needs = {};
         // How long the shot waits for its cue before it gives up.
         int maxWaitFrames = MAX_WAIT_FRAMES;
+        // Keeps the player's fish alive through the warm-up (a shot that needs a moment late in the match,
+        // which an early death would end first).
+        bool playerImmortal = false;
     };
     // A screen shape of the pictures, in window points.
     struct Shape {
