@@ -22,7 +22,7 @@ FUZZ_SECONDS ?= 60
 SOAK_MATCHES ?= 200
 
 .PHONY: deps deps-install build build-debug build-strict build-dist test test-threads check-format ci play sim \
-        bench format clean install uninstall package test-install screenshot fuzz soak
+        bench format clean install uninstall package test-install screenshot screenshots fuzz soak
 
 # Installs the Debian packages of $(1) that are missing (apt-get update only then).
 define apt_install
@@ -106,6 +106,12 @@ package:
 test-install:
 	$(MAKE) build-install INSTALL_PRESET=debug
 	scripts/test_install.sh debug
+
+# Every screen and popup at every screen shape, for review: build/screenshots/tour/NAME-SHAPE.png.
+screenshots: build
+	@tour="./build/release/reefblade --screenshots build/screenshots/tour"; \
+	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then \
+	xvfb-run -a -s "-screen 0 1920x1700x24" $$tour; else $$tour; fi
 
 # The metainfo's screenshot: an arena match half a minute in, played by the autopilot.
 screenshot: build

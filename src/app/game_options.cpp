@@ -64,6 +64,9 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
     app.add_option("--gallery", o.gallery, GalleryHelp());
     app.add_flag("--autopilot", o.autopilot,
                  "Let the simulator's autopilot play the player's fish (demos, soak runs)");
+    app.add_option("--screenshots", o.screenshots,
+                   "Write a PNG of every screen and popup at 16:9, 4:3 and a phone shape into this "
+                   "directory, then exit");
     app.add_option("--bench-frames", o.window.benchFrames, "Run N frames and print frame-time statistics")
         ->check(CLI::Range(0, MAX_FIXED_FRAMES));
     if (!ParseCommandLine(app, argc, argv, "reefblade", exitCode)) return std::nullopt;
@@ -71,6 +74,12 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
         exitCode = BadArgument("reefblade", "--window wants WIDTHxHEIGHT, each 1 to " +
                                                 std::to_string(MAX_WINDOW_SIDE) + ", got '" + window + "'");
         return std::nullopt;
+    }
+    if (!o.screenshots.empty()) {
+        // The tour plays its matches on a profile of its own, the same every run, reports nothing and shows
+        // the game's own screens without an ad coming up over them.
+        o.start.memoryProfile = true;
+        o.start.analytics = o.start.remoteFetch = o.start.ads = false;
     }
     return o;
 }

@@ -15,6 +15,8 @@ struct GameOptions {
     WindowOptions window;
     std::string gallery;  // empty: play the game
     bool autopilot = false;
+    // With a directory: the screenshot tour instead of the game (every screen at every shape, as PNGs).
+    std::string screenshots;
 
     // Parses argv. On success returns the options; on --help prints the usage to stdout and returns nullopt
     // with exitCode 0; on a bad argument prints one line to stderr and returns nullopt with exitCode 2.

@@ -2,6 +2,7 @@
 // arena until the menus exist), or on the art gallery.
 #include "app/dev_keys.h"
 #include "app/game_options.h"
+#include "app/tour_window.h"
 #include "app/window_app.h"
 #include "engine/engine.h"
 #include "engine/object/scene_manager.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     game::GameStart::Boot(options->start);
+    if (!options->screenshots.empty())
+        return game::RunScreenshotTour(engine, options->start, options->screenshots);
     engine::SceneManager::persistentScene().CreateGameObject("DevKeys").AddComponent<game::DevKeys>();
     if (!options->gallery.empty()) {
         std::string problem = game::GalleryScene::Problem(options->gallery);

@@ -16,6 +16,7 @@
 #include "engine/math/matrix2d.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
+#include "engine/physics/aabb.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/collider2d.h"
@@ -24,6 +25,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/skeleton/bounding_box_attachment.h"
 #include "engine/skeleton/point_attachment.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/time/random.h"
@@ -131,6 +133,7 @@ void Fish::Start() {
     ActivateChild(true);
     AddBooster();
     StartCoroutine(MountSword());
+    StartCoroutine(CentreShield());
     if (isPlayer) {
         subscriptions.Add(GameController::reviveEvent, [this] { OnRevive(); });
         subscriptions.Add(GameController::godlikeEvent, [this] { OnGodlike(); });
@@ -158,9 +161,6 @@ void Fish::ShowIdentity() {
     if (myBodySkeleton)
         GameExtension::SetSkin(*myBodySkeleton, isBoss ? BOSS_BODY_SKIN : std::to_string(ToInt(myType)));
     head = MainModel::fishLevelConfig.GetHead(myType);
-    if (myShield)
-        myShield->transform().SetLocalPosition(
-            BodyToLocal(MainModel::fishLevelConfig.GetShieldOffset(myType)));
     if (myWeapon) myWeapon->UpdateSword(level, mySwordType);
     if (myNameText) myNameText->text = myName;
 }
@@ -219,6 +219,25 @@ Routine Fish::MountSword() {
     tempY = mount.y;
     if (Transform* swordParent = myWeapon ? myWeapon->transform().parent() : nullptr)
         swordParent->SetLocalPosition({tempX, tempY, 0});
+}
+
+// The bubble surrounds the fish as drawn: centred on the box of the skin's body outline (tail included),
+// so it sits right on every skin however long its snout or tail.
+Routine Fish::CentreShield() {
+    co_await WaitForBody();
+    const Skeleton* skeleton = myBodySkeleton->skeleton();
+    const SkeletonData& data = skeleton->data();
+    auto skin = data.FindSkin(isBoss ? BOSS_MOUNT_SKIN : std::to_string(ToInt(myType)));
+    int slot = data.FindSlotIndex(BodyBoundingBox::BOUNDING_FISH);
+    if (!myShield || !skin || slot < 0) co_return;
+    auto attachment = skin->GetAttachment(slot, BodyBoundingBox::BOUNDING_FISH);
+    const auto* outline = attachment ? attachment->As<BoundingBoxAttachment>() : nullptr;
+    if (!outline) co_return;
+    Aabb box;
+    for (Vector2 p : outline->ComputeWorldVertices(skeleton->slots()[static_cast<size_t>(slot)].bone()))
+        box.Include(p);
+    if (box.min.x > box.max.x) co_return;  // an empty outline
+    myShield->transform().SetLocalPosition(BodyToLocal((box.min + box.max) * 0.5f));
 }
 
 // Returns at once when the body skeleton is built, else in the first frame it is.

@@ -166,6 +166,7 @@ private:
     void StartAsBot();
     void StartAsBoss();
     void ShowIdentity();
+    engine::Routine CentreShield();
     void AddBooster();
     void PlayDeadEff();
     void PlayUpperBone(float sign);

@@ -12,8 +12,11 @@
 #include "engine/render/animation_clip.h"
 #include "engine/render/clip_animation.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fit_to_canvas.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/narrow_placement.h"
 #include "engine/ui/press_button.h"
+#include "engine/ui/ui_particle_system.h"
 #include "model/main_model.h"
 #include "scenes/arena_popups.h"
 #include "scenes/arena_scene.h"
@@ -49,6 +52,9 @@ constexpr int BOARD_ROWS = 5;
 // 1000 units wide, where the two used to touch).
 constexpr Vector2 CONTROL_INSET{260, 330};
 constexpr float ROW_HEIGHT = 54;
+constexpr float BANNER_OUTLINE = 6;
+// Canvas widths below this are narrow screens (a phone held upright has about 980).
+constexpr float NARROW_CANVAS = 1400;
 
 // A rounded panel: the sliced HUD panel sprite on a new rectangle.
 RectTransform& Panel(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
@@ -94,36 +100,57 @@ GameObject& BuildStartBoost(Scene& scene, RectTransform& canvas, IngameCanvas& h
     return group.gameObject();
 }
 
+// A row of the board: its rank (a fixed number on the board, the player's rank on the player's own row),
+// a name and the points.
+RankDisplay& BuildRow(Scene& scene, RectTransform& row, Color rankColor, Color nameColor, bool boldName) {
+    Text& rank = UiBuilder::Label(scene, "Rank", row, LEFT, {10, 0}, {52, 44}, 30, Align::MiddleCenter,
+                                  rankColor, true);
+    RankDisplay& display = row.gameObject().AddComponent<RankDisplay>();
+    display.rankText = rank;
+    display.nameText = UiBuilder::Label(scene, "Name", row, LEFT, {68, 0}, {236, 44}, 28, Align::MiddleLeft,
+                                        nameColor, boldName);
+    display.pointText = UiBuilder::Label(scene, "Point", row, RIGHT, {-16, 0}, {90, 44}, 28,
+                                         Align::MiddleRight, GOLD_TEXT, true);
+    return display;
+}
+
+// The player's own row hangs under the board, in a panel of its own, for a player outside the top rows. On
+// a narrow screen the top row has no room for the board beside the timer and the pause button: it moves
+// down under them.
 GameObject& BuildBoard(Scene& scene, RectTransform& canvas, int fishCount, int bossPointCondition) {
     int rows = std::min(BOARD_ROWS, std::max(fishCount, 1));
     RectTransform& board =
         Panel(scene, "Ranking", canvas, TOP_RIGHT, {-MARGIN, -MARGIN}, {400, 24 + rows * ROW_HEIGHT});
+    NarrowPlacement& narrow = board.gameObject().AddComponent<NarrowPlacement>();
+    narrow.maxWidth = NARROW_CANVAS;
+    narrow.narrowPosition = {-MARGIN, -230};
     RankDisplayManager& manager = board.gameObject().AddComponent<RankDisplayManager>();
     manager.bossPointCondition = bossPointCondition;
     for (int i = 0; i < rows; ++i) {
         RectTransform& row =
             UiBuilder::Rect(scene, "Row", board, TOP_LEFT, {0, -12 - i * ROW_HEIGHT}, {400, ROW_HEIGHT});
-        Color rankColor = i == 0 ? GOLD_TEXT : SOFT_TEXT;
-        UiBuilder::Label(scene, "Rank", row, LEFT, {14, 0}, {40, 44}, 30, Align::MiddleCenter, rankColor,
-                         true)
-            .text = std::to_string(i + 1);
-        RankDisplay& display = row.gameObject().AddComponent<RankDisplay>();
-        display.nameText =
-            UiBuilder::Label(scene, "Name", row, LEFT, {62, 0}, {240, 44}, 28, Align::MiddleLeft);
-        display.pointText = UiBuilder::Label(scene, "Point", row, RIGHT, {-16, 0}, {90, 44}, 28,
-                                             Align::MiddleRight, GOLD_TEXT, true);
+        RankDisplay& display = BuildRow(scene, row, i == 0 ? GOLD_TEXT : SOFT_TEXT, Color::white(), false);
+        display.UpdateRank(i + 1);
         manager.rankDisplays.push_back(display);
     }
+    RectTransform& own =
+        Panel(scene, "PlayerRow", board, {0, 0}, {0, -ROW_HEIGHT - 20}, {400, ROW_HEIGHT + 12});
+    manager.playerRow = BuildRow(scene, own, GOLD_TEXT, GOLD_TEXT, true);
+    own.gameObject().SetActive(false);  // until the match has ranked the player
     return board.gameObject();
 }
 
-void BuildKillBanners(Scene& scene, RectTransform& canvas) {
+// The banners sit over the bright water near the surface: each has a dark rim. The group hides with the
+// rest of the HUD while a popup is open, so a banner caught mid-way by the end of the match never shows
+// over the end panel.
+GameObject& BuildKillBanners(Scene& scene, RectTransform& canvas) {
     RectTransform& root = UiBuilder::Rect(scene, "MultiKill", canvas, {0.5f, 0.72f}, {0, 0}, {1000, 160});
     MultipleKillDisplay& display = root.gameObject().AddComponent<MultipleKillDisplay>();
     for (const char* label : {"DOUBLE KILL", "TRIPLE KILL", "QUADRA KILL", "PENTA KILL", "GODLIKE"}) {
         Text& text = UiBuilder::Label(scene, label, root, CENTRE, {0, 0}, {1000, 140}, 96,
                                       Align::MiddleCenter, GOLD_TEXT, true);
         text.text = label;
+        text.outline.width = BANNER_OUTLINE;
         GameObject& banner = text.gameObject();
         ClipAnimation& pop = banner.AddComponent<ClipAnimation>();
         // Pops in with an overshoot, holds, then shrinks away.
@@ -136,12 +163,17 @@ void BuildKillBanners(Scene& scene, RectTransform& canvas) {
         banner.SetActive(false);
         display.multiText.emplace_back(banner);
     }
+    return root.gameObject();
 }
 
 // The boss warning: a pulsing red frame round the screen and a banner; hidden until a boss is announced.
-void BuildBossWarning(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
+// The frame tints the sea, not the HUD: it is the canvas's first child, under everything else.
+void BuildBossWarningFrame(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& frame = UiBuilder::Stretch(scene, "BossComingFrame", canvas);
     hud.bossComingFrame = UiBuilder::Picture(frame, "boss_frame", Image::Type::Sliced);
+}
+
+void BuildBossWarningBanner(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     hud.bossComingImage =
         UiBuilder::Picture(scene, "BossComing", canvas, {0.5f, 0.66f}, {0, 0}, {760, 120}, "boss_coming");
 }
@@ -150,6 +182,10 @@ void BuildBossWarning(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
 // its holder exactly and both centre their contents, so the flight's places in the holder match the slots'.
 void BuildKeys(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& holder = UiBuilder::Rect(scene, "TreasureKeys", canvas, TOP, {0, -120}, {300, 90});
+    // On a narrow screen the mana bar reaches under the timer: the row moves down, left of the board.
+    NarrowPlacement& narrow = holder.gameObject().AddComponent<NarrowPlacement>();
+    narrow.maxWidth = NARROW_CANVAS;
+    narrow.narrowPosition = {-150, -290};
     TreasureKeyDisplay& display = holder.gameObject().AddComponent<TreasureKeyDisplay>();
     RectTransform& row = UiBuilder::Stretch(scene, "Keys", holder);
     for (int i = 0; i < 3; ++i) {
@@ -159,6 +195,7 @@ void BuildKeys(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
         display.keys[static_cast<size_t>(i)] = slot;
         hud.keys[static_cast<size_t>(i)] = slot.rectTransform();
     }
+    display.eff = UiBuilder::Sparkles(scene, "KeyEff", row, 70, false);
     display.keyContainer = row.gameObject();
     row.gameObject().SetActive(false);
     RectTransform& flying = UiBuilder::Rect(scene, "KeyMove", canvas, CENTRE, {0, 0}, {70, 70});
@@ -218,6 +255,7 @@ void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
     dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
     RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
+    panel.gameObject().AddComponent<FitToCanvas>();
     UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 88, Align::MiddleCenter, GOLD_TEXT,
                      true)
         .text = "Match over";
@@ -231,6 +269,7 @@ void BuildNoInternetNotice(Scene& scene, RectTransform& canvas, IngameCanvas& hu
     RectTransform& dim = UiBuilder::Stretch(scene, "NoInternetNotice", canvas);
     dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.65f};
     RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 300});
+    panel.gameObject().AddComponent<FitToCanvas>();
     UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 80, Align::MiddleCenter, GOLD_TEXT,
                      true)
         .text = "No connection";
@@ -250,17 +289,18 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     canvas.SetAnchoredPosition(CANVAS_SIZE * 0.5f);
 
     Parts parts;
+    IngameCanvas& hud = canvasObject.AddComponent<IngameCanvas>();
+    BuildBossWarningFrame(scene, canvas, hud);
     parts.pointer = BuildPointer(scene, canvas);
     BuildControls(scene, canvas, parts);
-    IngameCanvas& hud = canvasObject.AddComponent<IngameCanvas>();
     hud.topDisplayObjects.emplace_back(BuildPlayerStats(scene, canvas, hud));
     hud.topDisplayObjects.emplace_back(BuildTimer(scene, canvas, hud));
     hud.topDisplayObjects.emplace_back(
         BuildBoard(scene, canvas, values.match.fakePlayerAmount + 1, values.match.bossPointCondition));
     hud.topDisplayObjects.emplace_back(BuildStartBoost(scene, canvas, hud));
-    BuildKillBanners(scene, canvas);
+    hud.topDisplayObjects.emplace_back(BuildKillBanners(scene, canvas));
     BuildKeys(scene, canvas, hud);
-    BuildBossWarning(scene, canvas, hud);
+    BuildBossWarningBanner(scene, canvas, hud);
     ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
     ArenaPopups::BuildBossOffer(scene, canvas, hud, MainModel::girlBossAmount);
     BuildMatchOver(scene, canvas, hud);

@@ -8,9 +8,11 @@
 #include "engine/object/rect_transform.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
+#include "engine/ui/fit_to_canvas.h"
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particle_system.h"
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/boss_collection.h"
@@ -36,8 +38,16 @@ constexpr Vector2 TOP{0.5f, 1};
 constexpr Vector2 RING_SIZE{300, 300};
 constexpr float BOSS_SCALE = 28;
 
+// A popup's panel that shrinks to fit a screen narrower than itself (an upright phone).
+RectTransform& Panel(Scene& scene, const std::string& name, RectTransform& parent, Vector2 size,
+                     const std::string& title) {
+    RectTransform& panel = PopupBuilder::Panel(scene, name, parent, size, title);
+    panel.gameObject().AddComponent<FitToCanvas>();
+    return panel;
+}
+
 void BuildRevive(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
-    RectTransform& panel = PopupBuilder::Panel(scene, "PopupRevive", canvas, {900, 700}, "Second chance");
+    RectTransform& panel = Panel(scene, "PopupRevive", canvas, {900, 700}, "Second chance");
     GameObject& root = panel.parent()->gameObject();
     PopupRevive& revive = root.AddComponent<PopupRevive>();
     UiBuilder::Picture(scene, "RingBack", panel, CENTRE, {0, 40}, RING_SIZE, "revive_ring_back");
@@ -56,7 +66,7 @@ void BuildRevive(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
 }
 
 void BuildPause(Scene& scene, RectTransform& canvas, IngameCanvas& hud, int quitScene) {
-    RectTransform& panel = PopupBuilder::Panel(scene, "PopupPause", canvas, {900, 560}, "Paused");
+    RectTransform& panel = Panel(scene, "PopupPause", canvas, {900, 560}, "Paused");
     GameObject& root = panel.parent()->gameObject();
     PopupPause& pause = root.AddComponent<PopupPause>();
     pause.quitScene = quitScene;
@@ -89,7 +99,7 @@ SkeletonGraphic& BossPicture(Scene& scene, RectTransform& parent, Vector2 positi
 }
 
 void BuildOffer(Scene& scene, RectTransform& root, BossCollection& views) {
-    RectTransform& panel = PopupBuilder::Panel(scene, "PopupGetBoss", root, {900, 780}, "Boss freed!");
+    RectTransform& panel = Panel(scene, "PopupGetBoss", root, {900, 780}, "Boss freed!");
     GameObject& offerRoot = panel.parent()->gameObject();
     PopupGetBoss& offer = offerRoot.AddComponent<PopupGetBoss>();
     offer.bossCollection = views;
@@ -107,7 +117,7 @@ void BuildOffer(Scene& scene, RectTransform& root, BossCollection& views) {
 }
 
 void BuildCollection(Scene& scene, RectTransform& root, BossCollection& views, int bossCount) {
-    RectTransform& panel = PopupBuilder::Panel(scene, "Collection", root, {1400, 760}, "Boss collection");
+    RectTransform& panel = Panel(scene, "Collection", root, {1400, 760}, "Boss collection");
     GameObject& collectionRoot = panel.parent()->gameObject();
     PopupBossCollection& collection = collectionRoot.AddComponent<PopupBossCollection>();
     RectTransform& row = UiBuilder::Rect(scene, "Items", panel, CENTRE, {0, 60}, {1300, 340});
@@ -124,6 +134,9 @@ void BuildCollection(Scene& scene, RectTransform& root, BossCollection& views, i
         item.button = button;
         collection.items.emplace_back(item);
     }
+    GameObject& claim = UiBuilder::Sparkles(scene, "ClaimEff", row, 150, true).gameObject();
+    claim.SetActive(false);  // lit on the boss just claimed
+    collection.claimEff = claim.GetComponent<UiParticleSystem>();
     collection.closeButton =
         PopupBuilder::TextButton(scene, "Continue", panel, "Continue", Kind::Primary, BOTTOM, {0, 90});
     collectionRoot.GetComponent<FocusGroup>()->firstSelected = collection.closeButton;

@@ -1,9 +1,12 @@
 #include "scenes/ui_builder.h"
 
+#include "art/ui_palette.h"
+
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/ui_particle_system.h"
 
 namespace game {
 
@@ -51,6 +54,29 @@ Image& UiBuilder::Picture(RectTransform& rect, const std::string& spriteName, Im
     image.sprite = Resources::LoadSprite(spriteName);
     image.type = type;
     return image;
+}
+
+// A spark flies `reach` units in its life and shrinks to a third of its size as it fades.
+UiParticleSystem& UiBuilder::Sparkles(Scene& scene, const std::string& name, Transform& parent, float reach,
+                                      bool looping) {
+    constexpr float LIFETIME = 0.8f;
+    GameObject& holder = Rect(scene, name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
+    UiParticleSystem& sparks = holder.AddComponent<UiParticleSystem>();
+    sparks.playOnAwake = false;
+    sparks.useUnscaledTime = true;
+    sparks.simulationSpace = ParticleSystem::SimulationSpace::Local;
+    sparks.loop = looping;
+    sparks.duration = looping ? 1.0f : 0.3f;
+    sparks.burstCount = looping ? 28 : 18;
+    sparks.rateOverTime = looping ? 10 : 0;
+    sparks.startLifetime = LIFETIME;
+    sparks.startSpeed = reach / LIFETIME;
+    sparks.startSize = reach * 0.35f;
+    sparks.shapeRadius = reach * 0.15f;
+    sparks.startColor = UiPalette::GOLD;
+    sparks.endSize = 0.35f;
+    sparks.sprite = Resources::LoadSprite("spark");
+    return sparks;
 }
 
 }  // namespace game

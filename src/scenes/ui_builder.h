@@ -9,6 +9,7 @@
 
 namespace engine {
 class RectTransform;
+class UiParticleSystem;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -37,6 +38,10 @@ public:
     // The same on an existing rectangle.
     static engine::Image& Picture(engine::RectTransform& rect, const std::string& spriteName,
                                   engine::Image::Type type = engine::Image::Type::Simple);
+    // Gold sparks on the canvas, bursting out `reach` canvas units from the centre of `parent` when played
+    // (not on creation), on real time. `looping` keeps a light sprinkle going after the burst.
+    static engine::UiParticleSystem& Sparkles(engine::Scene& scene, const std::string& name,
+                                              engine::Transform& parent, float reach, bool looping);
 };
 
 }  // namespace game

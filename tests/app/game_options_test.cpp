@@ -99,3 +99,21 @@ TEST(GameOptionsTest, HelpNamesTheGalleriesAndTheDefaults) {
 }
 
 }  // namespace
+
+// The tour's pictures never depend on the player's saved profile, the network or an ad, and it writes
+// nothing of its own into the profile; the game itself keeps all of them.
+TEST(GameOptionsTest, TheScreenshotTourRunsOnAProfileOfItsOwnWithoutAdsOrReports) {
+    int code = -1;
+    auto tour = Parse({"--screenshots", "/tmp/tour", "--data-dir", "/tmp/d"}, code);
+    ASSERT_TRUE(tour);
+    EXPECT_EQ(tour->screenshots, "/tmp/tour");
+    EXPECT_TRUE(tour->start.memoryProfile);
+    EXPECT_FALSE(tour->start.ads);
+    EXPECT_FALSE(tour->start.analytics);
+    EXPECT_FALSE(tour->start.remoteFetch);
+    auto game = Parse({"--data-dir", "/tmp/d"}, code);
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->screenshots.empty());
+    EXPECT_FALSE(game->start.memoryProfile);
+    EXPECT_TRUE(game->start.ads && game->start.analytics && game->start.remoteFetch);
+}

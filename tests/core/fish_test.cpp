@@ -12,12 +12,14 @@
 #include "core/move_fast.h"
 #include "core/object_shuriken.h"
 #include "core/weapon.h"
+#include "engine/physics/aabb.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/time/time.h"
 #include "model/game_constant.h"
@@ -588,3 +590,27 @@ TEST_F(FishTest, TheTemplatesLayOutTheFishInTheOrderTheMatchReliesOn) {
 }
 
 }  // namespace
+
+// The bubble shield surrounds the fish as drawn: its centre is the middle of the skin's body outline, for
+// short and long skins alike.
+class FishShieldTest : public FishTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FishShieldTest, TheShieldIsCentredOnTheBody) {
+    PlayerProfile(GetParam(), 1);
+    Fish& fish = Spawn(Values(FishRole::Player));
+    Frames(2);
+    const Skeleton* skeleton = fish.myBodySkeleton->skeleton();
+    ASSERT_NE(skeleton, nullptr);
+    std::vector<Vector2> outline = skeleton->GetBoundingBoxWorldVertices("bounding_fish", "bounding_fish");
+    ASSERT_FALSE(outline.empty());
+    Aabb box;
+    for (Vector2 p : outline) box.Include(p);
+    Vector2 middle =
+        fish.myBodySkeleton->transform().localToWorldMatrix().MultiplyPoint((box.min + box.max) * 0.5f);
+    Vector2 shield = fish.myShield->transform().position().xy();
+    float length = (box.max.x - box.min.x) * std::fabs(fish.myBodySkeleton->transform().lossyScale().x);
+    EXPECT_LT(Vector2::Distance(shield, middle), 0.02f * length)
+        << "shield at " << shield.x << "," << shield.y << ", body middle at " << middle.x << "," << middle.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, FishShieldTest, testing::Values(1, 5, 8, 14, 23));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/game_controller.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/platform/headless_platform.h"
@@ -15,6 +16,7 @@
 #include "scenes/game_start.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
+#include "ui/match/ingame_canvas.h"
 
 using namespace engine;
 
@@ -108,5 +110,61 @@ TEST_P(ArenaHudTest, TheStickAndTheBoostButtonKeepApart) {
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, ArenaHudTest,
                          testing::Values(Vector2{1920, 1080}, Vector2{1024, 768}, Vector2{800, 600},
                                          Vector2{844, 390}, Vector2{390, 844}));
+
+// The arena as the game boots it on the headless screen.
+class ArenaHudFlowTest : public test::EngineTest {
+protected:
+    ArenaHudFlowTest() {
+        test::BootToFirstScene(*eng, test::HeadlessStart(5));
+        Frames(60);
+        hud = scene().FindObjectsOfType<game::IngameCanvas>().front();
+    }
+    GameObject& Named(const std::string& name) {
+        GameObject* found = nullptr;
+        scene().ForEachObject([&](GameObject& o) {
+            if (!found && o.name() == name) found = &o;
+        });
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    // The banner of a kill series of `kills`, shown now.
+    GameObject& ShowBanner(int kills, const std::string& label) {
+        game::GameController::ShowKillEff(kills);
+        Frames(10);  // part-way through its pop
+        GameObject& banner = Named(label);
+        EXPECT_TRUE(banner.activeInHierarchy());
+        return banner;
+    }
+
+    game::IngameCanvas* hud = nullptr;
+};
+
+// Caught mid-way by the end of the match, a kill banner does not stay over the end panel.
+TEST_F(ArenaHudFlowTest, AKillBannerLeavesWithTheMatch) {
+    GameObject& banner = ShowBanner(2, "DOUBLE KILL");
+    game::GameController::Win();
+    GameObject& end = Named("MatchOver");
+    for (int i = 0; i < 600 && !end.activeInHierarchy(); ++i) Frames(1);
+    ASSERT_TRUE(end.activeInHierarchy()) << "the end panel came up";
+    EXPECT_FALSE(banner.activeInHierarchy());
+}
+
+TEST_F(ArenaHudFlowTest, AKillBannerHidesUnderThePauseAndComesBackAfterIt) {
+    GameObject& banner = ShowBanner(3, "TRIPLE KILL");
+    hud->PauseOnClick();
+    EXPECT_FALSE(banner.activeInHierarchy());
+    game::GameController::Resume();
+    EXPECT_TRUE(banner.activeInHierarchy());
+}
+
+// The boss warning's red frame tints the sea, under every part of the HUD.
+TEST_F(ArenaHudFlowTest, TheBossWarningFrameLiesUnderTheHud) {
+    Transform& frame = Named("BossComingFrame").transform();
+    ASSERT_EQ(frame.parent(), &hud->transform());
+    for (int i = 0; i < hud->transform().childCount(); ++i) {
+        if (&hud->transform().GetChild(i) == &frame) continue;
+        EXPECT_LT(frame.GetSiblingIndex(), i) << hud->transform().GetChild(i).gameObject().name();
+    }
+}
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
         return bots;
     }
 
-    // Every bot has a name, no two share one, and every row of the board shows a name and points.
+    // Every bot has a name, no two share one, and every row the board shows has a name and points.
     void ExpectFullLineUp(const std::string& which) {
         std::vector<game::Fish*> bots = Bots();
         EXPECT_EQ(bots.size(), 9u) << which;
@@ -57,6 +57,7 @@ protected:
         auto rows = scene().FindObjectsOfType<game::RankDisplay>();
         ASSERT_FALSE(rows.empty()) << which;
         for (game::RankDisplay* row : rows) {
+            if (!row->gameObject().activeInHierarchy()) continue;  // the player's own row, while on the board
             EXPECT_FALSE(row->NameText().empty()) << which << ": a blank row on the board";
             EXPECT_FALSE(row->PointText().empty()) << which;
         }

@@ -50,6 +50,21 @@ void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTi
 
 void ParticleSystem::Render(RenderContext& context) {
     if (live.empty()) return;
+    if (drawRole() == Role::Ui)
+        RenderUi(context);
+    else
+        RenderWorld(context);
+}
+
+// On a canvas the simulation space is the canvas's own world, where every UI object has its place.
+void ParticleSystem::RenderUi(RenderContext& context) {
+    const bool local = simulationSpace == SimulationSpace::Local;
+    Painter& painter = context.BeginUi(local ? transform().localToWorldMatrix() : Matrix2D{});
+    for (const Particle& p : live)
+        if (p.color.a > 0 && p.size > 0) Paint(painter, p);
+}
+
+void ParticleSystem::RenderWorld(RenderContext& context) {
     const bool local = simulationSpace == SimulationSpace::Local;
     const Matrix2D& toWorld = transform().localToWorldMatrix();
     const float worldScale = local ? std::sqrt(std::fabs(toWorld.determinant())) : 1;

@@ -23,8 +23,11 @@ class Painter;
 // generator seeded by `randomSeed`, so a run repeats exactly and never disturbs the game's Random.
 // The system has ended once it emits no more and its last particle has died (a finished cycle, or Stop);
 // `stoppedEvent` is raised then, from Update, once per ending, followed by `stopAction`.
+// It draws in the world pass; UiParticleSystem is the same effect on a UI canvas.
 class ParticleSystem : public Renderer {
 public:
+    ParticleSystem() = default;
+
     enum class SimulationSpace { Local, World };
     // What happens to the object once the system has ended (after stoppedEvent).
     enum class StopAction { None, Disable, Destroy };
@@ -88,11 +91,13 @@ public:
     Event<> stoppedEvent;
 
 protected:
+    explicit ParticleSystem(Role role) : Renderer(role) {}
+
     void OnEnable() override;
     // Switching the system off stops it and clears its particles silently.
     void OnDisable() override;
     void Update() override;
-    // Each live particle is culled and counted on its own.
+    // In the world each live particle is culled and counted on its own; on a canvas all of them draw.
     void Render(RenderContext& context) override;
 
 private:
@@ -104,6 +109,8 @@ private:
     void EmitOne();
     // Ends a finished or stopped system once its last particle has died.
     void CheckEnded();
+    void RenderWorld(RenderContext& context);
+    void RenderUi(RenderContext& context);
     float NextUnit();
     // One particle in the painter's space (the simulation space): its sprite fitted to its size, else a dot.
     void Paint(Painter& painter, const Particle& p) const;

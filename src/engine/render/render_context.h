@@ -26,6 +26,8 @@ public:
     // --- The world pass.
     // True when `box` (world units) meets the camera's view; a box out of view counts as culled.
     bool InView(const Aabb& box);
+    // Screen pixels per world unit at the camera's zoom.
+    float worldScale() const { return worldPixelsPerUnit; }
     // Counts one thing drawn in the world: a renderer, or one particle.
     void CountDrawn() { ++drawn; }
     // The painter, aimed at the world pass under sorting layer index `layer` and `order`, drawing in the

@@ -19,6 +19,8 @@ public:
 protected:
     explicit Renderable(Role role) : role(role) {}
 
+    Role drawRole() const { return role; }
+
     // Draws this frame's picture through `context` (a Canvas enters its space there instead).
     virtual void Render(RenderContext& context) = 0;
 

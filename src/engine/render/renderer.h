@@ -17,6 +17,8 @@ public:
 
 protected:
     Renderer() : Renderable(Role::World) {}
+    // A renderer kind that draws inside a canvas instead (UI particles).
+    explicit Renderer(Role role) : Renderable(role) {}
 };
 
 }  // namespace engine

@@ -41,15 +41,28 @@ Matrix2D Upright(const Matrix2D& m) {
     return Matrix2D::TRS(m.MultiplyPoint({0, 0}), 0, {size, size});
 }
 
+// `toWorld` grown about the label's origin until a line is at least `minCanvasSize` UI units tall on screen.
+Matrix2D KeepReadable(const Matrix2D& toWorld, float fontSize, float minCanvasSize,
+                      const RenderContext& context) {
+    float screenLine =
+        std::fabs(fontSize) * std::sqrt(std::fabs(toWorld.determinant())) * context.worldScale();
+    float wanted = minCanvasSize * context.uiScale();
+    if (!(screenLine > 0) || screenLine >= wanted) return toWorld;
+    float grow = wanted / screenLine;
+    return toWorld * Matrix2D::TRS({}, 0, {grow, grow});
+}
+
 }  // namespace
 
 void TextMesh::Render(RenderContext& context) {
     if (text.empty() || color.a <= 0) return;
-    const Matrix2D toWorld =
-        upright ? Upright(transform().localToWorldMatrix()) : transform().localToWorldMatrix();
+    Matrix2D toWorld = upright ? Upright(transform().localToWorldMatrix()) : transform().localToWorldMatrix();
+    if (minCanvasSize > 0) toWorld = KeepReadable(toWorld, fontSize, minCanvasSize, context);
     if (!context.InView(Aabb::Around(CullBounds(*this), toWorld))) return;
-    context.BeginWorld(SortingLayers::IndexOf(sortingLayerName), sortingOrder, toWorld)
-        .Text(text, {}, fontSize, color, alignment);
+    Painter& painter = context.BeginWorld(SortingLayers::IndexOf(sortingLayerName), sortingOrder, toWorld);
+    auto draw = [&](Color c) { painter.Text(text, {}, fontSize, c, alignment); };
+    outline.Paint(painter, color.a, draw);
+    draw(color);
     context.CountDrawn();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_alignment.h"
+#include "engine/render/text_outline.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ public:
     // Drawn level and unmirrored at its object's place and size, however the object is turned or flipped,
     // so a label on a turning fish stays readable.
     bool upright = false;
+    // A dark rim so the label reads over bright water (none unless given a width, in local units).
+    TextOutline outline;
+    // The smallest line height on screen, in units of the UI canvas (0: none): when the camera zooms out,
+    // the label keeps the size a UI text of that height has instead of shrinking with the world.
+    float minCanvasSize = 0;
 
 protected:
     void Render(RenderContext& context) override;

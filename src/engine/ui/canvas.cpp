@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_context.h"
@@ -28,6 +29,12 @@ Matrix2D Canvas::WorldToCanvasMatrix() const {
 }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+Canvas* Canvas::FittedAbove(const Component& element) {
+    Canvas* canvas = element.GetComponentInParent<Canvas>();
+    if (canvas) canvas->Refresh(Platform::screenWidth(), Platform::screenHeight());
+    return canvas;
+}
 
 void Canvas::OnEnable() { Refresh(Platform::screenWidth(), Platform::screenHeight()); }
 

@@ -29,6 +29,9 @@ public:
 
     // Fits the canvas to a screen of that many pixels (sizes below 1 count as 1); cheap when unchanged.
     void Refresh(int screenWidth, int screenHeight);
+    // The canvas `element` is drawn in, fitted to the platform's screen as it is now (for layout that
+    // follows the screen's shape before the frame is drawn); null outside every canvas.
+    static Canvas* FittedAbove(const Component& element);
     // As of the last Refresh.
     float scaleFactor() const { return scale; }
     Vector2 size() const { return canvasSize; }

@@ -41,8 +41,12 @@ RectTransform* Text::rectTransform() const { return dynamic_cast<RectTransform*>
 void Text::Render(RenderContext& context) {
     RectTransform* rect = rectTransform();
     if (!rect || text.empty() || color.a <= 0) return;
-    context.BeginUi(rect->localToWorldMatrix())
-        .TextBox(text, rect->rect(), fontSize, color, horizontalAlignment(), verticalAlignment(), font());
+    Painter& painter = context.BeginUi(rect->localToWorldMatrix());
+    auto draw = [&](Color c) {
+        painter.TextBox(text, rect->rect(), fontSize, c, horizontalAlignment(), verticalAlignment(), font());
+    };
+    outline.Paint(painter, color.a, draw);
+    draw(color);
 }
 
 }  // namespace engine

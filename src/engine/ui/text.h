@@ -5,6 +5,7 @@
 #include "engine/math/color.h"
 #include "engine/render/renderable.h"
 #include "engine/render/text_alignment.h"
+#include "engine/render/text_outline.h"
 #include "engine/render/text_run.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     Alignment alignment = Alignment::MiddleCenter;
     // The bold face of the UI font (headings, counters).
     bool bold = false;
+    // A dark rim for text over the sea or over art (none unless given a width, in canvas units).
+    TextOutline outline;
 
     Text() : Renderable(Role::Ui) {}
 

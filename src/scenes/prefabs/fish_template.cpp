@@ -34,6 +34,10 @@ namespace {
 constexpr int SHIELD_ORDER = 4;
 constexpr int LABEL_ORDER = 5;
 constexpr float BLOOD_SECONDS = 0.6f;
+// Labels over the sea: never smaller on screen than the UI's small print, with a dark rim of this share of
+// their height.
+constexpr float LABEL_MIN_CANVAS_SIZE = 28;
+constexpr float LABEL_OUTLINE_SHARE = 0.07f;
 const std::string BONE = "bone";
 
 // A trigger that follows `bone` of the skeleton above it, with the bone's scale.
@@ -58,6 +62,8 @@ TextMesh& Label(GameObject& object, float fontSize, Color color) {
     label.color = color;
     label.sortingOrder = LABEL_ORDER;
     label.upright = true;  // readable however the fish turns
+    label.minCanvasSize = LABEL_MIN_CANVAS_SIZE;
+    label.outline.width = fontSize * LABEL_OUTLINE_SHARE;
     return label;
 }
 

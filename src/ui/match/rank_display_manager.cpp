@@ -66,6 +66,7 @@ void RankDisplayManager::OnUpdateHighestRank() { MainModel::match.highestRank = 
 void RankDisplayManager::OnSpawnEnemiesComplete() {
     myFishes.clear();
     for (Fish* fish : gameObject().scene().FindObjectsOfType<Fish>()) myFishes.emplace_back(fish);
+    ShowPlayerRowUnsorted();
     pointUpdates = GameController::updatePointEvent.Add(
         [this](const std::string& fishName, int point) { OnPointUpdate(fishName, point); });
 }
@@ -79,6 +80,7 @@ void RankDisplayManager::UpdateBoard() {
     UpdatePlayerRanks();
     UpdatePlayerHighestRank();
     CheckPlayerOnTop();
+    UpdatePlayerRow();
 }
 
 void RankDisplayManager::UpdateRows() {
@@ -117,6 +119,37 @@ void RankDisplayManager::CheckPlayerOnTop() {
 
 bool RankDisplayManager::IsPlayerFish(const Fish& fish) const {
     return player && &fish.gameObject() == &player->gameObject();
+}
+
+void RankDisplayManager::UpdatePlayerRow() {
+    const int count = static_cast<int>(myFishes.size());
+    for (int p = 0; p < count; ++p) {
+        const Fish* fish = myFishes[static_cast<size_t>(p)].get();
+        if (fish && IsPlayerFish(*fish)) {
+            ShowPlayerRow(*fish, count - p);
+            return;
+        }
+    }
+}
+
+void RankDisplayManager::ShowPlayerRowUnsorted() {
+    const Fish* own = nullptr;
+    for (const Ref<Fish>& fish : myFishes)
+        if (fish && IsPlayerFish(*fish)) own = fish.get();
+    if (!own) return;
+    int ahead = 0;
+    for (const Ref<Fish>& fish : myFishes)
+        if (fish && fish->myPoint > own->myPoint) ++ahead;
+    ShowPlayerRow(*own, ahead + 1);
+}
+
+void RankDisplayManager::ShowPlayerRow(const Fish& fish, int rank) {
+    if (!playerRow) return;
+    const bool onBoard = rank <= static_cast<int>(rankDisplays.size());
+    playerRow->gameObject().SetActive(!onBoard);
+    if (onBoard) return;
+    playerRow->UpdateContent(fish.myName, fish.myPoint);
+    playerRow->UpdateRank(rank);
 }
 
 }  // namespace game

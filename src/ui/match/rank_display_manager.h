@@ -23,6 +23,9 @@ public:
 
     // Board rows, top row first; never more rows than fish in the match. Set in the scene.
     std::vector<engine::Ref<RankDisplay>> rankDisplays;
+    // The player's own row under the board (rank, name, points): shown while the player is not among the
+    // board's rows, hidden while it is. Optional; set in the scene.
+    engine::Ref<RankDisplay> playerRow;
     // Points the leading player needs before the boss is called.
     int bossPointCondition = 800;
     // Every fish of the match, collected once when spawning is complete; reordered by each update.
@@ -46,6 +49,11 @@ private:
     void UpdatePlayerRanks();
     void UpdatePlayerHighestRank();
     void CheckPlayerOnTop();
+    // The player's row from the sorted fish: its rank is its place on the board that would hold every fish.
+    void UpdatePlayerRow();
+    // Before the first sort: the player ranks after every fish with more points.
+    void ShowPlayerRowUnsorted();
+    void ShowPlayerRow(const Fish& fish, int rank);
     bool IsPlayerFish(const Fish& fish) const;
 
     void OnTutorialStepComplete(int stepCompleted);

@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particle_system.h"
 #include "support/draw_probe.h"
 #include "support/engine_fixture.h"
 
@@ -190,6 +191,62 @@ TEST_F(RenderSystemTest, UprightTextIgnoresItsObjectsTurnAndMirroring) {
     EXPECT_LT(Vector2::Distance(m.MultiplyVector({1, 0}), Vector2{2, 0}), 1e-4f)
         << "level, unmirrored, twice the size";
     EXPECT_LT(Vector2::Distance(m.MultiplyVector({0, 1}), Vector2{0, 2}), 1e-4f);
+}
+
+// Line height of a world text run in screen pixels (1080 pixels over the camera's view height).
+float ScreenLine(const TextRun& run, const Camera& camera) {
+    return run.size * std::sqrt(std::fabs(run.transform.determinant())) * 1080 / camera.ViewSize().y;
+}
+
+struct ReadableCase {
+    float fontSize;       // world units
+    float cameraSize;     // orthographic size (half the view's height)
+    float minCanvasSize;  // UI units; the headless screen has the UI's own 1080 rows
+    float screenLine;     // expected pixels
+};
+
+class TextMeshReadableTest : public RenderSystemTest, public testing::WithParamInterface<ReadableCase> {};
+
+// A label keeps a least size on screen when the camera zooms out, and keeps its own size above it.
+TEST_P(TextMeshReadableTest, KeepsItsLeastScreenSize) {
+    const ReadableCase& c = GetParam();
+    camera->orthographicSize = c.cameraSize;
+    GameObject& go = scene().CreateGameObject("name");
+    go.transform().SetPosition({1, 1, 0});
+    auto& label = go.AddComponent<TextMesh>();
+    label.text = "Nemo";
+    label.fontSize = c.fontSize;
+    label.minCanvasSize = c.minCanvasSize;
+    const DrawPass& pass = system.Build().pass(DrawList::PassId::World);
+    ASSERT_EQ(pass.texts.size(), 1u);
+    EXPECT_NEAR(ScreenLine(pass.texts[0], *camera), c.screenLine, 0.01f);
+    EXPECT_LT(Vector2::Distance(pass.texts[0].transform.MultiplyPoint({0, 0}), {1, 1}), 1e-4f)
+        << "grown about its own place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, TextMeshReadableTest,
+                         testing::Values(ReadableCase{0.5f, 5, 28, 54}, ReadableCase{0.5f, 50, 28, 28},
+                                         ReadableCase{0.1f, 5, 28, 28}, ReadableCase{0.5f, 50, 0, 5.4f},
+                                         ReadableCase{0.3f, 5, 28, 32.4f}));
+
+// The rim is the text eight times over, `width` off in each direction and behind it, fading with it.
+TEST_F(RenderSystemTest, AnOutlinedLabelDrawsItsRimBehindItself) {
+    GameObject& go = scene().CreateGameObject("name");
+    auto& label = go.AddComponent<TextMesh>();
+    label.text = "Nemo";
+    label.color = {1, 0.8f, 0.2f, 0.5f};
+    label.outline.width = 0.25f;
+    label.outline.color = {0, 0, 0, 0.8f};
+    const DrawPass& pass = system.Build().pass(DrawList::PassId::World);
+    ASSERT_EQ(pass.texts.size(), 9u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(pass.texts[i].color, (Color{0, 0, 0, 0.4f})) << i;
+        EXPECT_NEAR(pass.texts[i].transform.MultiplyPoint({0, 0}).magnitude(), 0.25f, 1e-4f) << i;
+    }
+    EXPECT_EQ(pass.texts[8].color, label.color) << "the text itself comes last, on top";
+    EXPECT_EQ(pass.texts[8].transform.MultiplyPoint({0, 0}), (Vector2{0, 0}));
+    label.outline.width = 0;
+    EXPECT_EQ(system.Build().pass(DrawList::PassId::World).texts.size(), 1u) << "no rim without a width";
 }
 
 TEST_F(RenderSystemTest, ParticlesAreRoundDotsOfTheirSizeAndColour) {
@@ -428,6 +485,59 @@ TEST_F(CanvasRenderTest, TextIsLaidOutInItsRectangle) {
     EXPECT_EQ(run.box.size(), (Vector2{100, 100}));
     EXPECT_EQ(run.transform.MultiplyPoint(run.box.center()), (Vector2{300, 150})) << "centred on the panel";
 }
+
+TEST_F(CanvasRenderTest, AnOutlinedTextHasItsRimInCanvasUnits) {
+    GameObject& go = scene().CreateGameObject("banner", GameObject::TransformKind::Rect);
+    go.transform().SetParent(&panel->gameObject().transform(), false);
+    auto& text = go.AddComponent<Text>();
+    text.text = "DOUBLE KILL";
+    text.outline.width = 6;
+    const DrawPass& ui = Ui();
+    ASSERT_EQ(ui.texts.size(), 9u);
+    const Vector2 centre = ui.texts[8].transform.MultiplyPoint(ui.texts[8].box.center());
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(ui.texts[i].color, text.outline.color) << i;
+        Vector2 offset = ui.texts[i].transform.MultiplyPoint(ui.texts[i].box.center()) - centre;
+        EXPECT_NEAR(offset.magnitude(), 6, 1e-3f) << i;
+    }
+    EXPECT_EQ(ui.texts[8].color, text.color);
+}
+
+// Particles draw in the pass of the place they are in: a UI effect inside a canvas, a world one outside.
+struct ParticlePlaceCase {
+    bool uiKind;
+    bool inCanvas;
+    bool onUi;
+    bool inWorld;
+};
+
+class ParticlePlaceTest : public CanvasRenderTest, public testing::WithParamInterface<ParticlePlaceCase> {};
+
+TEST_P(ParticlePlaceTest, DrawInTheirOwnPass) {
+    const ParticlePlaceCase& c = GetParam();
+    image->color.a = 0;  // the panel itself draws nothing
+    GameObject& go = scene().CreateGameObject("sparks", GameObject::TransformKind::Rect);
+    if (c.inCanvas) go.transform().SetParent(&panel->gameObject().transform(), false);
+    ParticleSystem& sparks = c.uiKind ? static_cast<ParticleSystem&>(go.AddComponent<UiParticleSystem>())
+                                      : go.AddComponent<ParticleSystem>();
+    sparks.Stop(true);
+    sparks.startSpeed = 0;
+    sparks.startSize = 20;
+    sparks.Emit(2);
+    const DrawList& list = system.Build();
+    EXPECT_EQ(!list.pass(DrawList::PassId::Ui).indices.empty(), c.onUi);
+    EXPECT_EQ(!list.pass(DrawList::PassId::World).indices.empty(), c.inWorld);
+    if (c.onUi) {
+        EXPECT_NEAR(DrawProbe::Area(list.pass(DrawList::PassId::Ui)), 2 * 3.14159f * 100, 40)
+            << "two dots of radius 10 canvas units";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ParticlePlaceTest,
+                         testing::Values(ParticlePlaceCase{true, true, true, false},
+                                         ParticlePlaceCase{false, true, false, false},
+                                         ParticlePlaceCase{true, false, false, false},
+                                         ParticlePlaceCase{false, false, false, true}));
 
 TEST_F(CanvasRenderTest, UiDrawsInHierarchyOrderAndCanvasesByTheirOrder) {
     GameObject& top = scene().CreateGameObject("Overlay", GameObject::TransformKind::Rect);

@@ -205,3 +205,56 @@ TEST_F(RankDisplayManagerTest, DuringTheTutorialTheBoardIsOnlyFilledAtItsLastSte
 }
 
 }  // namespace
+
+// The player's own row, as the arena hangs it under the board: rank, name and points while the player is
+// outside the board's rows, hidden while the player is on the board.
+class RankDisplayPlayerRowTest : public RankDisplayManagerTest {
+protected:
+    RankDisplayPlayerRowTest() {
+        AddRow(board->gameObject());
+        GameObject* rowObject = rows.back();
+        auto* display = rowObject->GetComponent<game::RankDisplay>();
+        display->rankText = &AddText(*rowObject, "");
+        rowObject->SetActive(false);
+        board->playerRow = display;
+    }
+    // "rank name:points" of the player's row, or "hidden".
+    std::string PlayerRow() const {
+        const game::RankDisplay& row = *board->playerRow;
+        if (!row.gameObject().activeSelf()) return "hidden";
+        return row.RankText() + " " + row.NameText() + ":" + row.PointText();
+    }
+};
+
+struct PlayerRowCase {
+    int playerPoints;
+    std::string shown;
+};
+
+class RankDisplayPlayerRowCases : public RankDisplayPlayerRowTest,
+                                  public testing::WithParamInterface<PlayerRowCase> {};
+
+// The bots hold 90, 80, ... 10 points.
+TEST_P(RankDisplayPlayerRowCases, ShowsThePlayerOnlyOutsideTheBoard) {
+    StartMatch();
+    PlayerScores(GetParam().playerPoints, SPREAD);
+    EXPECT_EQ(PlayerRow(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RankDisplayPlayerRowCases,
+                         testing::Values(PlayerRowCase{95, "hidden"}, PlayerRowCase{55, "hidden"},
+                                         PlayerRowCase{45, "6 hero:45"}, PlayerRowCase{15, "9 hero:15"},
+                                         PlayerRowCase{5, "10 hero:5"}));
+
+TEST_F(RankDisplayPlayerRowTest, FollowsThePlayerAsTheBoardUpdates) {
+    Frames(1);
+    for (size_t i = 0; i < bots.size(); ++i) bots[i]->myPoint = i < 5 ? 30 : 0;
+    GameController::SpawnEnemiesComplete();
+    EXPECT_EQ(PlayerRow(), "6 hero:0") << "before the first sort the player ranks after every fish ahead";
+    PlayerScores(20, {});
+    EXPECT_EQ(PlayerRow(), "6 hero:20");
+    PlayerScores(40, {});
+    EXPECT_EQ(PlayerRow(), "hidden") << "on the board now";
+    PlayerScores(40, std::vector<int>(BOTS, 100));
+    EXPECT_EQ(PlayerRow(), "10 hero:40") << "fallen back below the board";
+}

@@ -1,0 +1,155 @@
+#include "sim/screenshot_tour.h"
+
+#include <cstdio>
+
+#include "core/fish.h"
+#include "core/game_controller.h"
+#include "core/key_treasure.h"
+#include "core/player.h"
+#include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
+#include "engine/object/scene_manager.h"
+#include "engine/time/random.h"
+#include "model/main_model.h"
+#include "scenes/arena_scene.h"
+#include "scenes/game_start.h"
+#include "sim/autopilot.h"
+#include "sim/autopilot_driver.h"
+#include "ui/match/ingame_canvas.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Every shot plays the same match up to its moment, so the pictures are the same from run to run.
+constexpr std::uint64_t SEED = 7;
+constexpr int SECOND = 60;
+constexpr int ARENA = ArenaScene::BUILD_INDEX;
+// The boss the player frees in the boss shots (its skin and its place in the collection).
+constexpr int FREED_BOSS = 2;
+constexpr float IMMORTAL_SECONDS = 1e9f;
+
+template <class T>
+T* Find() {
+    std::vector<T*> found = SceneManager::GetActiveScene().FindObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
+}
+
+// The HUD's own pause button handler.
+void Pause() {
+    if (IngameCanvas* hud = Find<IngameCanvas>()) hud->PauseOnClick();
+}
+
+// The player's fish dies as a sword would kill it: slow motion, then the revive offer.
+void KillPlayer() {
+    Player* player = Find<Player>();
+    if (player && player->myFish && !player->myFish->IsDead()) player->myFish->Dead();
+}
+
+// The player's fish swims to the treasure key as soon as it has come up from the sea floor and its sword
+// bursts it: the key flies into the key row, which sparkles.
+void BreakKey() {
+    KeyTreasure* key = Find<KeyTreasure>();
+    Player* player = Find<Player>();
+    if (!key || !player) return;
+    key->transform().SetPosition(player->transform().position());
+    key->Broken();
+}
+
+// The cage freed a boss during the match; the clock then runs out. (The tour runs without the ad network,
+// so no interstitial comes between the mask and the end panel.)
+void FreeBossAndEnd() {
+    MainModel::match.bossJustGet = FREED_BOSS;
+    GameController::Win();
+}
+
+// The claim's reward, as the rewarded ad raises it when watched to the end.
+void ClaimBoss() {
+    FreeBossAndEnd();
+    GameController::GetBoss(FREED_BOSS);
+}
+
+bool Shows(const std::string& name) {
+    if (name.empty()) return true;
+    bool shown = false;
+    SceneManager::GetActiveScene().ForEachObject([&](GameObject& object) {
+        if (object.name() == name && object.activeInHierarchy()) shown = true;
+    });
+    return shown;
+}
+
+// Steps until `name` shows, at most `frames` frames; true when it shows.
+bool StepUntilShown(Engine& engine, const std::string& name, int frames) {
+    for (int waited = 0; !Shows(name) && waited < frames; ++waited) engine.Step(ScreenshotTour::STEP);
+    return Shows(name);
+}
+
+bool Refuse(const ScreenshotTour::Shot& shot, const std::string& why) {
+    std::fprintf(stderr, "screenshots: %s did not come up (%s)\n", shot.name.c_str(), why.c_str());
+    return false;
+}
+
+void EnsureAutopilot() {
+    Scene& persistent = SceneManager::persistentScene();
+    if (persistent.FindObjectsOfType<AutopilotDriver>().empty())
+        persistent.CreateGameObject("Autopilot").AddComponent<AutopilotDriver>();
+}
+
+}  // namespace
+
+// clang-format off
+const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
+    static const std::vector<Shot> shots{
+        {"arena-hud",             ARENA, 25 * SECOND, nullptr,        "",              1},
+        {"arena-kill-banner",     ARENA, 12 * SECOND, [] { GameController::ShowKillEff(3); }, "MultiKill", 12},
+        {"arena-key-row",         ARENA, 20 * SECOND, BreakKey,       "Keys",          68, "KeyMove", "treasure-key", MAX_WAIT_FRAMES, true},
+        {"popup-pause",           ARENA, 8 * SECOND,  Pause,          "PopupPause",    30},
+        {"popup-revive",          ARENA, 8 * SECOND,  KillPlayer,     "PopupRevive",   40},
+        {"popup-boss-offer",      ARENA, 8 * SECOND,  FreeBossAndEnd, "PopupGetBoss",  45},
+        {"popup-boss-collection", ARENA, 8 * SECOND,  ClaimBoss,      "Collection",    45},
+        {"mask-half-closed",      ARENA, 8 * SECOND,  GameController::Win, "MaskShark",     24},
+        {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "MatchOver",     90},
+    };
+    return shots;
+}
+
+const std::vector<ScreenshotTour::Shape>& ScreenshotTour::Shapes() {
+    static const std::vector<Shape> shapes{
+        {"16x9",  1920, 1080},
+        {"4x3",   1024, 768},
+        {"phone", 780,  1688},  // 390 x 844 points at two pixels a point
+    };
+    return shapes;
+}
+// clang-format on
+
+std::string ScreenshotTour::FileName(const Shot& shot, const Shape& shape) {
+    return shot.name + "-" + shape.name + ".png";
+}
+
+bool ScreenshotTour::Play(Engine& engine, const StartOptions& start, const Shot& shot,
+                          const std::function<void()>& beforePicture) {
+    EnsureAutopilot();
+    Random::InitState(SEED);
+    GameStart::LoadProfile(start);
+    engine.sceneManager.LoadSceneNow(shot.scene);
+    // Set before the fish starts, so its first shield already lasts.
+    if (Fish* player = Autopilot::PlayerFish(SceneManager::GetActiveScene()); player && shot.playerImmortal)
+        player->immortalTime = IMMORTAL_SECONDS;
+    for (int i = 0; i < shot.warmUpFrames; ++i) engine.Step(STEP);
+    if (!StepUntilShown(engine, shot.needs, shot.maxWaitFrames))
+        return Refuse(shot, shot.needs + " never came");
+    if (shot.bringUp) shot.bringUp();
+    const std::string& cue = shot.cue.empty() ? shot.shows : shot.cue;
+    if (!StepUntilShown(engine, cue, shot.maxWaitFrames)) return Refuse(shot, cue + " never showed");
+    for (int i = 1; i < shot.settleFrames; ++i) engine.Step(STEP);
+    if (!Shows(shot.shows)) return Refuse(shot, shot.shows + " was gone again");
+    if (beforePicture) beforePicture();
+    engine.Step(STEP);
+    return true;
+}
+
+}  // namespace game
