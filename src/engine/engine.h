@@ -46,6 +46,12 @@ public:
     // The window's drawing of the frame, called at the end of every Step; empty when headless, so runs
     // without a window never build a draw list.
     std::function<void()> render;
+    // False when no frame of this engine will ever be drawn (the simulator): components may then skip work
+    // whose only use is the picture (a particle's drift, colour and size), while everything else they do,
+    // and so everything the game can observe, stays as it would be.
+    bool drawsFrames = true;
+    // The current engine's drawsFrames; true without an engine.
+    static bool FramesDrawn() { return !HasCurrent() || Current().drawsFrames; }
 
 private:
     // Makes `engine`'s members the current subsystems; null clears them.

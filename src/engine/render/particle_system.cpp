@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/math/mathf.h"
 #include "engine/object/scene.h"
 #include "engine/physics/aabb.h"
@@ -87,6 +88,10 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::AgeParticles(float dt) {
     std::erase_if(live, [dt](const Particle& p) { return p.age + dt >= p.lifetime; });
+    if (!Engine::FramesDrawn()) {
+        for (Particle& p : live) p.age += dt;
+        return;
+    }
     for (Particle& p : live) {
         p.age += dt;
         float t = p.age / p.lifetime;
@@ -119,12 +124,18 @@ void ParticleSystem::RunEmission(float dt) {
 }
 
 void ParticleSystem::EmitOne() {
+    Particle p;
+    p.lifetime = startLifetime;
+    if (Engine::FramesDrawn()) Place(p);
+    live.push_back(p);
+}
+
+void ParticleSystem::Place(Particle& p) {
     float radius = std::max(shapeRadius, 0.0f) * std::sqrt(NextUnit());
     float around = NextUnit() * 2 * Mathf::PI;
     float heading = (NextUnit() - 0.5f) * std::clamp(shapeArc, 0.0f, 360.0f) * Mathf::Deg2Rad;
     Vector2 offset{radius * std::cos(around), radius * std::sin(around)};
     Vector2 velocity = Vector2{std::cos(heading), std::sin(heading)} * startSpeed;
-    Particle p;
     p.position = offset;
     p.velocity = velocity;
     p.size = startSize;
@@ -138,8 +149,6 @@ void ParticleSystem::EmitOne() {
     }
     p.startSize = p.size;
     p.color = p.startColor = startColor;
-    p.lifetime = startLifetime;
-    live.push_back(p);
 }
 
 void ParticleSystem::CheckEnded() {
