@@ -14,7 +14,9 @@ INSTALL_PRESET ?= dist
 INSTALLED_LIST = build/$(INSTALL_PRESET)/installed_files.txt
 JOBS ?= $(shell nproc)
 SOURCES = find src tests bench fuzz -name '*.h' -o -name '*.cpp'
-# Only `make fuzz` needs clang's fuzzing runtime, and only `make soak` GNU time.
+# Only `make fuzz` needs clang's fuzzing runtime, only `make soak` GNU time, and only `make bench` Box2D (the
+# yardstick of the trigger comparison).
+BENCH_PACKAGES := libbox2d-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 SOAK_PACKAGES := time
 FUZZERS := prefs_store_fuzz content_tables_fuzz arena_values_fuzz text_list_fuzz wav_loader_fuzz
@@ -119,7 +121,8 @@ play: build
 sim: build
 	./build/release/reefblade-sim --matches 20 --seed 1
 
-bench: deps
+bench:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"
 	cmake --preset dist
 	cmake --build --preset dist -j $(JOBS) --target reefblade_bench
 	./build/dist/reefblade_bench

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/object/scene_manager.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/time/main_thread_queue.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
@@ -46,12 +47,8 @@ public:
     // The window's drawing of the frame, called at the end of every Step; empty when headless, so runs
     // without a window never build a draw list.
     std::function<void()> render;
-    // False when no frame of this engine will ever be drawn (the simulator): components may then skip work
-    // whose only use is the picture (a particle's drift, colour and size), while everything else they do,
-    // and so everything the game can observe, stays as it would be.
-    bool drawsFrames = true;
-    // The current engine's drawsFrames; true without an engine.
-    static bool FramesDrawn() { return !HasCurrent() || Current().drawsFrames; }
+    // Whether any frame of this engine is ever drawn (false in the simulator).
+    FrameDrawing drawing;
 
 private:
     // Makes `engine`'s members the current subsystems; null clears them.

@@ -82,7 +82,7 @@ StartOptions StartOptionsOf(const SimOptions& options) {
 MatchRunner::MatchRunner(const SimOptions& options)
     : start(StartOptionsOf(options)), seed(options.seed), immortal(options.immortal) {
     // Nothing the simulator plays is ever drawn.
-    engine->drawsFrames = false;
+    engine->drawing.drawsFrames = false;
     GameStart::Boot(start);
 }
 

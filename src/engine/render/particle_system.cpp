@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/math/mathf.h"
 #include "engine/object/scene.h"
 #include "engine/physics/aabb.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_art.h"
@@ -88,7 +88,7 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::AgeParticles(float dt) {
     std::erase_if(live, [dt](const Particle& p) { return p.age + dt >= p.lifetime; });
-    if (!Engine::FramesDrawn()) {
+    if (!FrameDrawing::FramesDrawn()) {
         for (Particle& p : live) p.age += dt;
         return;
     }
@@ -126,7 +126,7 @@ void ParticleSystem::RunEmission(float dt) {
 void ParticleSystem::EmitOne() {
     Particle p;
     p.lifetime = startLifetime;
-    if (Engine::FramesDrawn()) Place(p);
+    if (FrameDrawing::FramesDrawn()) Place(p);
     live.push_back(p);
 }
 

@@ -23,7 +23,7 @@ class Painter;
 // generator seeded by `randomSeed`, so a run repeats exactly and never disturbs the game's Random.
 // The system has ended once it emits no more and its last particle has died (a finished cycle, or Stop);
 // `stoppedEvent` is raised then, from Update, once per ending, followed by `stopAction`.
-// In an engine that never draws (Engine::drawsFrames) particles keep only their age and lifetime: births,
+// In an engine that never draws (FrameDrawing) particles keep only their age and lifetime: births,
 // deaths and the system's ending come at the same frames, but nothing places, moves or tints them.
 class ParticleSystem : public Renderer {
 public:
