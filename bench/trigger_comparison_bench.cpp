@@ -156,9 +156,9 @@ private:
         body->CreateFixture(&def);
     }
 
-    static void Polygon(b2Body* body, const std::vector<Vector2>& points, Vector2 offset, int layer) {
+    static void Polygon(b2Body* body, const std::vector<Vector2>& points, int layer) {
         std::vector<b2Vec2> corners;
-        for (Vector2 p : points) corners.emplace_back(p.x + offset.x, p.y + offset.y);
+        for (Vector2 p : points) corners.emplace_back(p.x, p.y);
         b2PolygonShape shape;
         shape.Set(corners.data(), static_cast<int>(corners.size()));
         Sensor(body, shape, layer);
@@ -186,9 +186,9 @@ private:
         Object("observer", OBSERVER, f.transform).AddComponent<CircleCollider2D>().radius = OBSERVER_RADIUS;
 
         f.body = Body(b2_dynamicBody, f.position);
-        for (const auto& part : bodyParts) Polygon(f.body, part, {}, FISH);
+        for (const auto& part : bodyParts) Polygon(f.body, part, FISH);
         f.sword = Body(b2_dynamicBody, f.position);
-        Polygon(f.sword, BLADE, {}, WEAPON);
+        Polygon(f.sword, BLADE, WEAPON);
         f.magnet = Body(b2_dynamicBody, f.position);
         Circle(f.magnet, MAGNET_RADIUS, MAGNET);
         f.observer = Body(b2_dynamicBody, f.position);
