@@ -52,7 +52,9 @@ std::uint16_t MaskOf(int layer) {
     return mask;
 }
 
-// Counts the sensor contacts that are touching, as our world's contact count does.
+// Counts Box2D's touching sensor contacts. Box2D keeps one per pair of fixtures, so a body of several convex
+// parts in a sensing circle counts once per part it reaches, where our world counts the pair of colliders
+// once.
 class TouchCounter : public b2ContactListener {
 public:
     void BeginContact(b2Contact*) override { ++touching; }
@@ -228,7 +230,7 @@ void BM_TriggersBesideBox2D(benchmark::State& state) {
     state.counters["box2d_us"] = box2d / steps * 1e6;
     state.counters["ratio"] = box2d > 0 ? ours / box2d : 0;
     state.counters["contacts"] = static_cast<double>(scene.ourContacts());
-    state.counters["box2d_contacts"] = static_cast<double>(scene.box2dContacts());
+    state.counters["box2d_part_contacts"] = static_cast<double>(scene.box2dContacts());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ AudioClipPtr AudioClip::Create(std::string name, std::vector<float> samples, int
     std::vector<std::int16_t> kept(samples.size());
     std::transform(samples.begin(), samples.end(), kept.begin(), [](float s) {
         float level = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
-        return static_cast<std::int16_t>(std::lround(level * FULL_SCALE));
+        return static_cast<std::int16_t>(std::lrint(level * FULL_SCALE));
     });
     return AudioClipPtr(new AudioClip(std::move(name), std::move(kept), channels, sampleRate));
 }
