@@ -14,7 +14,9 @@ INSTALL_PRESET ?= dist
 INSTALLED_LIST = build/$(INSTALL_PRESET)/installed_files.txt
 JOBS ?= $(shell nproc)
 SOURCES = find src tests bench fuzz -name '*.h' -o -name '*.cpp'
-# Only `make fuzz` needs clang's fuzzing runtime, and only `make soak` GNU time.
+# Only `make fuzz` needs clang's fuzzing runtime, only `make soak` GNU time, and only `make bench` Box2D (the
+# yardstick of the trigger comparison).
+BENCH_PACKAGES := libbox2d-dev
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 SOAK_PACKAGES := time
 FUZZERS := prefs_store_fuzz content_tables_fuzz arena_values_fuzz text_list_fuzz wav_loader_fuzz
@@ -125,10 +127,16 @@ play: build
 sim: build
 	./build/release/reefblade-sim --matches 20 --seed 1
 
-bench: deps
+bench:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(BENCH_PACKAGES)"
 	cmake --preset dist
-	cmake --build --preset dist -j $(JOBS) --target reefblade_bench
+	cmake --build --preset dist -j $(JOBS) --target reefblade_bench reefblade reefblade-sim
 	./build/dist/reefblade_bench
+	@echo "simulator, 20 matches:"; ./build/dist/reefblade-sim --matches 20 --seed 1 | tail -n 1
+	./build/dist/reefblade-sim --bots 2000 --immortal --frames 300
+	@frames="./build/dist/reefblade --bench-frames 600 --seed 3 --data-dir build/dist/bench-profile"; \
+	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then xvfb-run -a -s "-screen 0 1920x1080x24" $$frames; \
+	else $$frames; fi
 
 # Each fuzzer runs FUZZ_SECONDS over its seed corpus (fuzz/corpus/, read only) and the inputs it found before
 # (build/fuzz/corpus/). A crash stops here with its log; the input that crashed is left in build/fuzz/crashes/.

@@ -35,6 +35,7 @@ void Engine::InstallSubsystems(Engine* engine) {
     EngineSubsystem<AudioMixer>::current = engine ? &engine->audio : nullptr;
     EngineSubsystem<SceneManager>::current = engine ? &engine->sceneManager : nullptr;
     EngineSubsystem<MainThreadQueue>::current = engine ? &engine->mainThread : nullptr;
+    EngineSubsystem<FrameDrawing>::current = engine ? &engine->drawing : nullptr;
 }
 
 Engine& Engine::Current() {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/object/scene_manager.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/time/main_thread_queue.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
@@ -47,6 +48,8 @@ public:
     // The window's drawing of the frame, called at the end of every Step; empty when headless, so runs
     // without a window never build a draw list.
     std::function<void()> render;
+    // Whether any frame of this engine is ever drawn (false in the simulator).
+    FrameDrawing drawing;
 
 private:
     // Makes `engine`'s members the current subsystems; null clears them.

@@ -19,6 +19,7 @@ public:
         if (!current) AbortWithoutEngine();
         return *current;
     }
+    static bool HasCurrent() { return current != nullptr; }
 
 private:
     friend class Engine;

@@ -92,6 +92,8 @@ StartOptions StartOptionsOf(const SimOptions& options) {
 
 MatchRunner::MatchRunner(const SimOptions& options)
     : start(StartOptionsOf(options)), seed(options.seed), immortal(options.immortal) {
+    // Nothing the simulator plays is ever drawn.
+    engine->drawing.drawsFrames = false;
     GameStart::Boot(start);
 }
 

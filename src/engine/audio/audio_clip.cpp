@@ -6,7 +6,7 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
     : clipName(std::move(name)), data(std::move(samples)), channelCount(channels), rate(sampleRate) {}
 
 AudioClipPtr AudioClip::Create(std::string name, std::vector<float> samples, int channels, int sampleRate) {
@@ -20,8 +20,19 @@ AudioClipPtr AudioClip::Create(std::string name, std::vector<float> samples, int
         return nullptr;
     }
     samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
-    for (float& s : samples) s = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
-    return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), channels, sampleRate));
+    std::vector<std::int16_t> kept(samples.size());
+    std::transform(samples.begin(), samples.end(), kept.begin(), [](float s) {
+        float level = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
+        return static_cast<std::int16_t>(std::lrint(level * FULL_SCALE));
+    });
+    return AudioClipPtr(new AudioClip(std::move(name), std::move(kept), channels, sampleRate));
+}
+
+std::vector<float> AudioClip::samples() const {
+    std::vector<float> out(data.size());
+    std::transform(data.begin(), data.end(), out.begin(),
+                   [](std::int16_t s) { return static_cast<float>(s) / FULL_SCALE; });
+    return out;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,11 @@ class AudioClip;
 // Clips are immutable once built and shared by every source (and the mixer thread) that plays them.
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// A named piece of sound: interleaved PCM frames (one sample per channel each) as floats in [-1, 1], mono
-// or stereo, at its own sample rate. Built once (loaded, or made by Synth) and never changed afterwards,
-// so the mixer may read it from the audio thread without locking.
+// A named piece of sound: interleaved PCM frames (one sample per channel each), mono or stereo, at its own
+// sample rate. Samples are given and read as floats in [-1, 1] and kept as 16-bit integers (full scale
+// 32767, so -1, 0 and 1 are kept exactly and every other value within half a step of 1/32767): a
+// synthesised music loop then costs half the memory. Built once (loaded, or made by Synth) and never
+// changed afterwards, so the mixer may read it from the audio thread without locking.
 class AudioClip {
 public:
     static constexpr int DEFAULT_SAMPLE_RATE = 44100;
@@ -29,18 +32,22 @@ public:
     int frames() const { return static_cast<int>(data.size()) / channelCount; }
     // Duration in seconds.
     float length() const { return static_cast<float>(frames()) / static_cast<float>(rate); }
-    // The interleaved samples, frames() * channels() of them.
-    const std::vector<float>& samples() const { return data; }
+    // The interleaved samples as floats, frames() * channels() of them (a copy: the clip keeps integers).
+    std::vector<float> samples() const;
+    // The interleaved samples as kept, full scale 32767.
+    const std::vector<std::int16_t>& pcm() const { return data; }
     // One sample; `frame` in [0, frames()), `channel` in [0, channels()).
     float Sample(int frame, int channel) const {
-        return data[static_cast<size_t>(frame * channelCount + channel)];
+        return static_cast<float>(data[static_cast<size_t>(frame * channelCount + channel)]) / FULL_SCALE;
     }
 
+    static constexpr float FULL_SCALE = 32767;
+
 private:
-    AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
+    AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate);
 
     std::string clipName;
-    std::vector<float> data;
+    std::vector<std::int16_t> data;
     int channelCount;
     int rate;
 };

@@ -96,16 +96,19 @@ AudioClipPtr Synth::Noise(std::string name, float seconds, const Envelope& envel
 
 AudioClipPtr Synth::Concat(std::string name, const std::vector<AudioClipPtr>& parts) {
     std::vector<float> out;
-    for (const AudioClip* p : Usable(name, parts))
-        out.insert(out.end(), p->samples().begin(), p->samples().end());
+    for (const AudioClip* p : Usable(name, parts)) {
+        const std::vector<float> part = p->samples();
+        out.insert(out.end(), part.begin(), part.end());
+    }
     return AudioClip::Create(std::move(name), std::move(out));
 }
 
 AudioClipPtr Synth::Layer(std::string name, const std::vector<AudioClipPtr>& parts) {
     std::vector<float> out;
     for (const AudioClip* p : Usable(name, parts)) {
-        if (p->samples().size() > out.size()) out.resize(p->samples().size());
-        std::transform(p->samples().begin(), p->samples().end(), out.begin(), out.begin(), std::plus<>());
+        const std::vector<float> part = p->samples();
+        if (part.size() > out.size()) out.resize(part.size());
+        std::transform(part.begin(), part.end(), out.begin(), out.begin(), std::plus<>());
     }
     return AudioClip::Create(std::move(name), std::move(out));
 }

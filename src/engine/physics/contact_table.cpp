@@ -6,12 +6,6 @@ namespace {
 constexpr size_t FIRST_SIZE = 64;
 }  // namespace
 
-size_t ContactTable::Home(std::uint64_t key) const {
-    // A multiplicative hash: slot pairs are small, nearby numbers, and the high bits mix them well.
-    std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 32) & (cells.size() - 1);
-}
-
 size_t ContactTable::Probe(std::uint64_t key) const {
     size_t mask = cells.size() - 1;
     size_t i = Home(key);

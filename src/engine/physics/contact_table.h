@@ -15,6 +15,10 @@ public:
 
     // The record of the pair (in either order), or NONE.
     std::uint32_t Find(std::uint32_t slotA, std::uint32_t slotB) const;
+    // Asks the memory for the pair's home cell ahead of a Find; answers nothing and changes nothing.
+    void Prefetch(std::uint32_t slotA, std::uint32_t slotB) const {
+        if (!cells.empty()) __builtin_prefetch(&cells[Home(KeyOf(slotA, slotB))]);
+    }
     // Sets the pair's record, adding the pair when it is not there yet.
     void Set(std::uint32_t slotA, std::uint32_t slotB, std::uint32_t record);
     // Takes the pair out; nothing happens when it is not there.
@@ -31,7 +35,11 @@ private:
     static std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
         return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
     }
-    size_t Home(std::uint64_t key) const;
+    // A multiplicative hash: slot pairs are small, nearby numbers, and the high bits mix them well.
+    size_t Home(std::uint64_t key) const {
+        std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> 32) & (cells.size() - 1);
+    }
     // The cell holding `key`, or the empty cell where it would go.
     size_t Probe(std::uint64_t key) const;
     void Grow();

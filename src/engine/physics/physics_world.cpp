@@ -174,32 +174,51 @@ bool PhysicsWorld::CircleHoldsPolygon(const WorldShape& circle, const WorldShape
            ShapeOverlap::CircleHoldsBox(circle.center, circle.radius, polygon.box);
 }
 
+bool PhysicsWorld::CircleMissesPolygon(const WorldShape& circle, const WorldShape& polygon) {
+    return circle.kind == WorldShape::Kind::Circle && polygon.kind == WorldShape::Kind::Polygon &&
+           !circle.empty() && !polygon.empty() &&
+           !ShapeOverlap::CircleReachesBox(circle.center, circle.radius, polygon.box);
+}
+
 // The polygon's box here may be the larger one of an unmapped shape; it holds the mapped box, so a circle
 // holding it holds the mapped one too, and the full test would answer yes at its first shortcut.
+// Likewise a circle that does not reach that box misses every part within it, as the full test finds at its
+// first check, so a body at the edge of a sensing circle is not mapped just to be turned down.
 bool PhysicsWorld::Overlap(std::uint32_t a, std::uint32_t b) const {
-    if (CircleHoldsPolygon(snapshots[a].shape, snapshots[b].shape) ||
-        CircleHoldsPolygon(snapshots[b].shape, snapshots[a].shape))
-        return true;
+    const WorldShape& shapeA = snapshots[a].shape;
+    const WorldShape& shapeB = snapshots[b].shape;
+    if (CircleHoldsPolygon(shapeA, shapeB) || CircleHoldsPolygon(shapeB, shapeA)) return true;
+    if (CircleMissesPolygon(shapeA, shapeB) || CircleMissesPolygon(shapeB, shapeA)) return false;
     const Snapshot& sa = Mapped(a);
     const Snapshot& sb = Mapped(b);
     return ShapeOverlap::Shapes(sa.shape, sa.buffer, sb.shape, sb.buffer);
 }
 
-// Marks the contacts that still overlap as seen in this step and gathers the pairs that are new.
+// Marks the contacts that still overlap as seen in this step and gathers the pairs that are new. The
+// overlapping pairs are gathered first and looked up afterwards, a few pairs ahead of each lookup asking
+// for its table entry: in a crowd the table outgrows the caches, and the lookups then wait on memory
+// together instead of one after another. Neither list depends on the order of the lookups.
 void PhysicsWorld::FindOverlaps() {
     fresh.clear();
+    overlapping.clear();
     int tested = 0;
     stats.candidatePairs = grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
         if (snapshots[a].object == snapshots[b].object) return;
         ++tested;
-        if (!Overlap(a, b)) return;
-        std::uint32_t k = FindContact(a, b);
+        if (Overlap(a, b)) overlapping.push_back({a, b});
+    });
+    stats.pairsTested = tested;
+    constexpr size_t AHEAD = 8;
+    const size_t n = overlapping.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + AHEAD < n) contactOfPair.Prefetch(overlapping[i + AHEAD].a, overlapping[i + AHEAD].b);
+        const SlotPair pair = overlapping[i];
+        std::uint32_t k = FindContact(pair.a, pair.b);
         if (k != NONE)
             contacts[k].seen = stepCount;
         else
-            fresh.push_back(MakeContact(a, b));
-    });
-    stats.pairsTested = tested;
+            fresh.push_back(MakeContact(pair.a, pair.b));
+    }
 }
 
 // Contacts not seen in this step have parted: they leave the set before any callback runs.

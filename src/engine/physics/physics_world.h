@@ -101,6 +101,9 @@ private:
     struct Event {
         Ref<Collider2D> a, b;
     };
+    struct SlotPair {
+        std::uint32_t a = 0, b = 0;
+    };
 
     void Register(Collider2D& collider);
     // Ends the collider's contacts, telling both sides at once, and takes it out of the world.
@@ -120,10 +123,12 @@ private:
     void SyncShape(Proxy& proxy, Snapshot& snapshot);
     // The slot's shape with its corners mapped, as of the last step.
     const Snapshot& Mapped(std::uint32_t slot) const;
-    // The exact test of two slots' shapes. A polygon whose box lies within a circle overlaps it without
-    // having its corners mapped: a sensing circle usually holds the bodies it sees whole.
+    // The exact test of two slots' shapes. A polygon whose box lies within a circle overlaps it, and one
+    // whose box the circle does not reach misses it, without having its corners mapped: a sensing circle
+    // usually holds the bodies it sees whole, or only grazes the box around them.
     bool Overlap(std::uint32_t a, std::uint32_t b) const;
     static bool CircleHoldsPolygon(const WorldShape& circle, const WorldShape& polygon);
+    static bool CircleMissesPolygon(const WorldShape& circle, const WorldShape& polygon);
     void FindOverlaps();
     void EndParted();
     void BeginFresh();
@@ -150,10 +155,11 @@ private:
     BroadPhaseGrid grid;
     CollisionMatrix matrix;
     std::vector<GridItem> items;
-    std::vector<Contact> contacts;  // unordered; both colliders of each are registered
-    ContactTable contactOfPair;     // the record of each pair in `contacts`
-    std::vector<Contact> fresh;     // pairs found overlapping this step that were not in contact
-    std::vector<Contact> parted;    // contacts whose pair no longer overlaps
+    std::vector<Contact> contacts;      // unordered; both colliders of each are registered
+    ContactTable contactOfPair;         // the record of each pair in `contacts`
+    std::vector<SlotPair> overlapping;  // pairs found overlapping this step, before their lookup
+    std::vector<Contact> fresh;         // pairs found overlapping this step that were not in contact
+    std::vector<Contact> parted;        // contacts whose pair no longer overlaps
     std::vector<Event> exits;
     std::vector<Event> enters;
     std::uint32_t stepCount = 0;

@@ -34,7 +34,7 @@ float FarthestSquared(Vector2 p, const Aabb& box) {
 
 bool CircleShape(Vector2 center, float radius, const WorldShape& poly, const ShapeBuffer& shapes) {
     float reach2 = radius * radius;
-    if (DistanceSquared(center, poly.box) > reach2) return false;
+    if (!CircleReachesBox(center, radius, poly.box)) return false;
     if (CircleHoldsBox(center, radius, poly.box)) return true;
     for (std::uint32_t i = 0; i < poly.partCount; ++i) {
         const ConvexPart& p = shapes.Part(poly.firstPart + i);
@@ -60,6 +60,10 @@ bool PolygonShapes(const WorldShape& a, const ShapeBuffer& inA, const WorldShape
 
 bool CircleHoldsBox(Vector2 center, float radius, const Aabb& box) {
     return FarthestSquared(center, box) <= radius * radius;
+}
+
+bool CircleReachesBox(Vector2 center, float radius, const Aabb& box) {
+    return !(DistanceSquared(center, box) > radius * radius);
 }
 
 bool Circles(Vector2 centerA, float radiusA, Vector2 centerB, float radiusB) {

@@ -18,6 +18,8 @@ bool CircleConvex(Vector2 center, float radius, ConvexView polygon);
 bool Convexes(ConvexView a, ConvexView b);
 // True when the whole box lies within the circle (so does any shape inside the box).
 bool CircleHoldsBox(Vector2 center, float radius, const Aabb& box);
+// True when the circle reaches the box (touching counts); a circle that does not misses every shape inside.
+bool CircleReachesBox(Vector2 center, float radius, const Aabb& box);
 // Any two shapes, each with the buffer that holds its parts; empty shapes overlap nothing.
 bool Shapes(const WorldShape& a, const ShapeBuffer& inA, const WorldShape& b, const ShapeBuffer& inB);
 

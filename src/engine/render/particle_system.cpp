@@ -6,6 +6,7 @@
 #include "engine/math/mathf.h"
 #include "engine/object/scene.h"
 #include "engine/physics/aabb.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_art.h"
@@ -102,6 +103,10 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::AgeParticles(float dt) {
     std::erase_if(live, [dt](const Particle& p) { return p.age + dt >= p.lifetime; });
+    if (!FrameDrawing::FramesDrawn()) {
+        for (Particle& p : live) p.age += dt;
+        return;
+    }
     for (Particle& p : live) {
         p.age += dt;
         float t = p.age / p.lifetime;
@@ -134,12 +139,18 @@ void ParticleSystem::RunEmission(float dt) {
 }
 
 void ParticleSystem::EmitOne() {
+    Particle p;
+    p.lifetime = startLifetime;
+    if (FrameDrawing::FramesDrawn()) Place(p);
+    live.push_back(p);
+}
+
+void ParticleSystem::Place(Particle& p) {
     float radius = std::max(shapeRadius, 0.0f) * std::sqrt(NextUnit());
     float around = NextUnit() * 2 * Mathf::PI;
     float heading = (NextUnit() - 0.5f) * std::clamp(shapeArc, 0.0f, 360.0f) * Mathf::Deg2Rad;
     Vector2 offset{radius * std::cos(around), radius * std::sin(around)};
     Vector2 velocity = Vector2{std::cos(heading), std::sin(heading)} * startSpeed;
-    Particle p;
     p.position = offset;
     p.velocity = velocity;
     p.size = startSize;
@@ -153,8 +164,6 @@ void ParticleSystem::EmitOne() {
     }
     p.startSize = p.size;
     p.color = p.startColor = startColor;
-    p.lifetime = startLifetime;
-    live.push_back(p);
 }
 
 void ParticleSystem::CheckEnded() {

@@ -24,6 +24,8 @@ class Painter;
 // The system has ended once it emits no more and its last particle has died (a finished cycle, or Stop);
 // `stoppedEvent` is raised then, from Update, once per ending, followed by `stopAction`.
 // It draws in the world pass; UiParticleSystem is the same effect on a UI canvas.
+// In an engine that never draws (FrameDrawing) particles keep only their age and lifetime: births,
+// deaths and the system's ending come at the same frames, but nothing places, moves or tints them.
 class ParticleSystem : public Renderer {
 public:
     ParticleSystem() = default;
@@ -107,6 +109,8 @@ private:
     void AgeParticles(float dt);
     void RunEmission(float dt);
     void EmitOne();
+    // Gives a new particle its place, heading, size and colour, drawing from the system's generator.
+    void Place(Particle& p);
     // Ends a finished or stopped system once its last particle has died.
     void CheckEnded();
     void RenderWorld(RenderContext& context);

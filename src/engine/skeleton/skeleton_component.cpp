@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton_component.h"
 
+#include "engine/render/frame_drawing.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_art.h"
 #include "engine/skeleton/region_attachment.h"
@@ -29,8 +30,9 @@ void SkeletonComponent::Update() {
     built->state.Apply(built->skeleton);
 }
 
+// Only the drawing reads the whole pose; a bone follower brings its own bone's chain up to date itself.
 void SkeletonComponent::LateUpdate() {
-    if (built) built->skeleton.UpdateWorldTransform();
+    if (built && FrameDrawing::FramesDrawn()) built->skeleton.UpdateWorldTransform();
 }
 
 const engine::Skeleton* SkeletonComponent::shownSkeleton() const {

@@ -17,7 +17,8 @@ struct Sprite;
 // What SkeletonAnimation (world) and SkeletonGraphic (UI) share: a Skeleton and its AnimationState built from
 // `skeletonDataAsset` when the component wakes (or, when the data comes later, on the next access or Update),
 // advanced every Update by the frame time times `timeScale`, posed, and brought to world transforms in
-// LateUpdate, and the painting of its region pictures. Skeleton space is the object's local space; use the
+// LateUpdate (unless the engine never draws: then only followed bones are, by their followers), and the
+// painting of its region pictures. Skeleton space is the object's local space; use the
 // transform for world space.
 class SkeletonComponent : public Renderable {
 public:

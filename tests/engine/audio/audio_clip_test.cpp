@@ -1,4 +1,5 @@
 #include "engine/audio/audio_clip.h"
+#include "support/sample_check.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ namespace {
 TEST(AudioClipTest, CreateNormalisesSamplesAndRefusesOddLayouts) {
     AudioClipPtr clip = AudioClip::Create("c", {0.5f, NAN, 2.0f, -2.0f, 0.1f}, 2, 48000);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->samples(), (std::vector<float>{0.5f, 0.0f, 1.0f, -1.0f})) << "partial frame dropped";
+    test::ExpectSamples(clip->samples(), {0.5f, 0.0f, 1.0f, -1.0f});  // the partial frame is dropped
+    EXPECT_EQ(clip->pcm(), (std::vector<std::int16_t>{16384, 0, 32767, -32767})) << "kept as 16-bit";
     EXPECT_EQ(clip->frames(), 2);
     EXPECT_FLOAT_EQ(clip->length(), 2.0f / 48000);
     testing::internal::CaptureStderr();

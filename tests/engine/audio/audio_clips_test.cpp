@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/wav_test_files.h"
+#include "support/sample_check.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ TEST_F(AudioClipsTest, FindsClipsByNameAndReplacesByName) {
     AudioClips::Register(nullptr);
     AudioClips::Register(AudioClip::Create("ui_click", {0.3f}));
     ASSERT_TRUE(AudioClips::Has("ui_click"));
-    EXPECT_EQ(AudioClips::Get("ui_click")->samples(), (std::vector<float>{0.3f}));
+    test::ExpectSamples(AudioClips::Get("ui_click")->samples(), {0.3f});
     EXPECT_FALSE(AudioClips::Get("music_menu"));
     std::vector<std::string> names;
     for (const AudioClipPtr& c : AudioClips::All()) names.push_back(c->name());

@@ -11,6 +11,9 @@ using namespace engine;
 
 namespace {
 
+// Clips keep 16-bit samples: a mix of a few comes out exact to within two steps of full scale.
+constexpr float PCM_TOLERANCE = 2 / AudioClip::FULL_SCALE;
+
 constexpr int RATE = AudioClip::DEFAULT_SAMPLE_RATE;
 
 AudioClipPtr Constant(float value, int frames, int channels = 1) {
@@ -43,7 +46,7 @@ protected:
 TEST_F(AudioMixerTest, QuietSourcesAddUpUnchanged) {
     Voice(Constant(0.2f, 100));
     Voice(Constant(0.15f, 100));
-    for (float s : Mix(64)) EXPECT_NEAR(s, 0.35f, 1e-6f);
+    for (float s : Mix(64)) EXPECT_NEAR(s, 0.35f, PCM_TOLERANCE);
 }
 
 TEST_F(AudioMixerTest, LoudSumIsSoftClippedBelowFullScale) {
@@ -75,7 +78,7 @@ TEST(AudioMixerSoftClip, IsIdentityUpToTheKneeThenRisesTowardsOne) {
 
 TEST_F(AudioMixerTest, VolumeScalesAndZeroIsSilentWhileTimeGoesOn) {
     int half = Voice(Constant(0.4f, 100), 0.5f);
-    for (float s : Mix(10)) EXPECT_NEAR(s, 0.2f, 1e-6f);
+    for (float s : Mix(10)) EXPECT_NEAR(s, 0.2f, PCM_TOLERANCE);
     mixer.SetVolume(half, 0);
     for (float s : Mix(10)) EXPECT_EQ(s, 0.0f);
     mixer.Update(0);
@@ -90,12 +93,12 @@ TEST_F(AudioMixerTest, LoopingClipWrapsAroundAndOneShotEnds) {
     int looping = Voice(ramp, 1, true);
     std::vector<float> out = Mix(10);
     std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f};
-    for (size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
+    for (size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], PCM_TOLERANCE) << i;
 
     mixer.Release(looping);
     int once = Voice(ramp);
     out = Mix(6);
-    EXPECT_NEAR(out[3], 0.4f, 1e-6f);
+    EXPECT_NEAR(out[3], 0.4f, PCM_TOLERANCE);
     EXPECT_EQ(out[4], 0.0f);
     EXPECT_EQ(out[5], 0.0f);
     EXPECT_TRUE(mixer.IsPlaying(once)) << "the game sees the end only after the next Update";
@@ -122,7 +125,7 @@ TEST_P(AudioMixerLayoutTest, MapsClipChannelsOntoTheOutput) {
     Voice(AudioClip::Create("layout", samples, c.clipChannels));
     std::vector<float> out = Mix(4, c.outChannels);
     for (size_t i = 0; i < out.size(); ++i)
-        EXPECT_NEAR(out[i], c.expected[i % c.expected.size()], 1e-6f) << c.what << ", sample " << i;
+        EXPECT_NEAR(out[i], c.expected[i % c.expected.size()], PCM_TOLERANCE) << c.what << ", sample " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,9 +141,9 @@ TEST_F(AudioMixerTest, ClipAtAnotherRateIsResampled) {
     auto slow = AudioClip::Create("slow", {0.0f, 0.2f, 0.4f, 0.4f}, 1, RATE / 2);
     int v = Voice(slow);
     std::vector<float> out = Mix(3);
-    EXPECT_NEAR(out[0], 0.0f, 1e-6f);
-    EXPECT_NEAR(out[1], 0.1f, 1e-6f) << "halfway between two frames";
-    EXPECT_NEAR(out[2], 0.2f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.0f, PCM_TOLERANCE);
+    EXPECT_NEAR(out[1], 0.1f, PCM_TOLERANCE) << "halfway between two frames";
+    EXPECT_NEAR(out[2], 0.2f, PCM_TOLERANCE);
     Mix(4);
     mixer.Update(0);
     EXPECT_TRUE(mixer.IsPlaying(v)) << "4 frames at half rate last 8 output frames";

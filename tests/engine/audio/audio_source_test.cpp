@@ -11,6 +11,9 @@ using namespace engine;
 
 namespace {
 
+// Clips keep 16-bit samples: a mix of a few comes out exact to within two steps of full scale.
+constexpr float PCM_TOLERANCE = 2 / AudioClip::FULL_SCALE;
+
 AudioClipPtr Seconds(float seconds, float value = 0.25f) {
     auto frames = static_cast<size_t>(seconds * AudioClip::DEFAULT_SAMPLE_RATE);
     return AudioClip::Create("clip", std::vector<float>(frames, value));
@@ -110,7 +113,7 @@ TEST_F(AudioSourceTest, VolumeIsClampedAndReachesTheDevice) {
     mixer().AttachDevice(AudioClip::DEFAULT_SAMPLE_RATE);
     std::vector<float> out(16 * 2);
     mixer().Mix(out.data(), 16, 2);
-    for (float v : out) EXPECT_NEAR(v, 0.2f, 1e-6f);
+    for (float v : out) EXPECT_NEAR(v, 0.2f, PCM_TOLERANCE);
     mixer().DetachDevice();
 }
 

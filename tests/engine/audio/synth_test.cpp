@@ -1,4 +1,5 @@
 #include "engine/audio/synth.h"
+#include "support/sample_check.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST_P(SynthToneTest, HasItsPitchLengthAndLoudness) {
     EXPECT_EQ(tone->sampleRate(), RATE);
     EXPECT_NEAR(tone->length(), 0.5f, 1e-4f);
     EXPECT_NEAR(Rises(*tone, 0, tone->frames()), 220, 2);
-    EXPECT_LE(Peak(*tone), 0.4f + 1e-6f);
+    EXPECT_LE(Peak(*tone), 0.4f + 0.5f / AudioClip::FULL_SCALE);
     EXPECT_GT(Peak(*tone), 0.35f);
 }
 
@@ -77,7 +78,8 @@ TEST(SynthTest, NoiseRepeatsForASeedAndIsCentred) {
     AudioClipPtr c = Synth::Noise("hiss", 0.2f, {0, 0, 1, 0}, 0.5f, 8);
     EXPECT_EQ(a->samples(), b->samples());
     EXPECT_NE(a->samples(), c->samples());
-    double mean = std::accumulate(a->samples().begin(), a->samples().end(), 0.0) / a->samples().size();
+    const std::vector<float> noise = a->samples();
+    double mean = std::accumulate(noise.begin(), noise.end(), 0.0) / static_cast<double>(noise.size());
     EXPECT_NEAR(mean, 0.0, 0.02);
     EXPECT_LE(Peak(*a), 0.5f);
     EXPECT_GT(Peak(*a), 0.45f);
@@ -99,9 +101,8 @@ TEST(SynthTest, ConcatPlaysPartsInTurnAndLayerSumsThem) {
     AudioClipPtr joined = Synth::Concat("joined", {a, nullptr, stereo, b});
     AudioClipPtr layered = Synth::Layer("layered", {a, stereo, b});
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(joined->samples(), (std::vector<float>{0.5f, 0.5f, 0.25f, 0.75f, -0.5f}));
-    EXPECT_EQ(layered->samples(), (std::vector<float>{0.75f, 1.0f, -0.5f}))
-        << "summed, clamped, longest length";
+    test::ExpectSamples(joined->samples(), {0.5f, 0.5f, 0.25f, 0.75f, -0.5f});
+    test::ExpectSamples(layered->samples(), {0.75f, 1.0f, -0.5f}, 1);  // summed, clamped, longest length
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "the stereo part is left out, once per call";
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/wav_test_files.h"
+#include "support/sample_check.h"
 
 using namespace engine;
 using test::WavBytes;
@@ -41,7 +42,7 @@ TEST_F(WavLoaderTest, ReadsSixteenBitStereoScaledToUnitRange) {
     EXPECT_EQ(clip->frames(), 2);
     EXPECT_NEAR(clip->Sample(0, 0), 1.0f, 1e-4f);
     EXPECT_EQ(clip->Sample(0, 1), -1.0f);
-    EXPECT_EQ(clip->Sample(1, 0), 0.5f);
+    EXPECT_NEAR(clip->Sample(1, 0), 0.5f, 1e-4f);
     EXPECT_EQ(clip->Sample(1, 1), 0.0f);
     EXPECT_TRUE(errors.empty());
 }
@@ -50,7 +51,7 @@ TEST_F(WavLoaderTest, ReadsFloatMonoAndClampsOutOfRangeSamples) {
     auto bytes = WavBytes::Riff().Fmt(FLOAT, 1, 44100, 32).Data(12).F32(0.25f).F32(-3.0f).F32(1.5f).bytes;
     AudioClipPtr clip = LoadFile(bytes);
     ASSERT_TRUE(clip) << errors;
-    EXPECT_EQ(clip->samples(), (std::vector<float>{0.25f, -1.0f, 1.0f}));
+    test::ExpectSamples(clip->samples(), {0.25f, -1.0f, 1.0f});
 }
 
 TEST_F(WavLoaderTest, ReadsTheExtensibleHeaderForm) {
@@ -60,7 +61,7 @@ TEST_F(WavLoaderTest, ReadsTheExtensibleHeaderForm) {
     w.Data(2).U16(16384);
     AudioClipPtr clip = LoadFile(w.bytes);
     ASSERT_TRUE(clip) << errors;
-    EXPECT_EQ(clip->samples(), (std::vector<float>{0.5f}));
+    test::ExpectSamples(clip->samples(), {0.5f});
 }
 
 TEST_F(WavLoaderTest, SkipsOddSizedChunksAndReadsAStreamedDataChunkAsFarAsItGoes) {

@@ -358,6 +358,47 @@ TEST_F(PhysicsWorldTest, AStillPolygonFollowsEveryChangeOfWhatItsShapeIsBuiltFro
     }
 }
 
+// A sensing circle against a concave outline: the circle's shortcuts (it holds the outline's box, or does
+// not reach it) must answer as the exact test of the parts does, also when the outline is turned so that the
+// box around its local bounds is far larger than the box around its corners.
+TEST_F(PhysicsWorldTest, CircleAgainstAConcaveOutlineAnswersAsItsParts) {
+    struct Case {
+        const char* what;
+        float rotation;
+        Vector2 center;
+        float radius;
+        bool touches;
+    };
+    // The outline is an L of 100 x 100 with arms 20 thick, its corner at the origin.
+    // clang-format off
+    const Case cases[] = {
+        {"holds the whole outline",                0,  {50, 50},   300, true},
+        {"in the notch, inside the box",           0,  {80, 80},   10,  false},
+        {"over the lower arm",                     0,  {50, 25},   10,  true},
+        {"beside the box",                         0,  {110, 10},  12,  true},
+        {"beyond the box's corner",                0,  {-8, -8},   10,  false},
+        {"turned: in the box of the local bounds", 45, {0, 130},   20,  false},
+        {"turned: in the notch between the arms",  45, {0, 100},   20,  false},
+        {"turned: over an arm's end",              45, {40, 95},   25,  true},
+        {"turned: past the far corner",            45, {88, 158},  20,  false},
+        {"turned: by the corner of the outline",   45, {-8, -8},   10,  false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        GameObject& outline = scene().CreateGameObject("outline");
+        outline.transform().SetRotation(c.rotation);
+        outline.AddComponent<PolygonCollider2D>().SetPoints(
+            {{0, 0}, {100, 0}, {100, 20}, {20, 20}, {20, 100}, {0, 100}});
+        GameObject& sensor = Ball("sensor", c.center.x, c.center.y, c.radius, false);
+        Frames(1);
+        EXPECT_EQ(world().IsTouching(CircleOf(sensor), *outline.GetComponent<PolygonCollider2D>()), c.touches)
+            << c.what;
+        Destroy(outline);
+        Destroy(sensor);
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsWorldTest, CollidersFarOutsideTheGridStillMeet) {
     Ball("a", 50000, -90000);
     Ball("b", 50010, -90000);

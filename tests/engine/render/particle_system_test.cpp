@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/engine.h"
 #include "engine/object/scene.h"
 #include "engine/time/time.h"
 #include "support/engine_fixture.h"
@@ -243,6 +247,73 @@ TEST_F(ParticleSystemTest, SwitchingOffIsSilentAndPlayOnAwakeRestartsIt) {
     EXPECT_TRUE(ps.isPlaying());
     Frames(1);
     EXPECT_EQ(ps.particleCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// An engine that never draws keeps only the particles' ages: births, deaths, the emission pause at the cap
+// and the ending must still come at the very frames a drawn run has them.
+struct Recipe {
+    const char* name;
+    bool loop;
+    float duration;
+    int burst;
+    float rate;
+    float lifetime;
+    int maxParticles;
+    int stopAtFrame;  // -1: never stopped
+};
+
+struct Trace {
+    std::vector<int> counts;
+    std::vector<bool> playing;
+    int stops = 0;
+};
+
+Trace Play(const Recipe& r, bool drawn) {
+    Engine engine;
+    engine.drawing.drawsFrames = drawn;
+    GameObject& go = SceneManager::GetActiveScene().CreateGameObject("fx");
+    auto& ps = go.AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.loop = r.loop;
+    ps.duration = r.duration;
+    ps.burstCount = r.burst;
+    ps.rateOverTime = r.rate;
+    ps.startLifetime = r.lifetime;
+    ps.maxParticles = r.maxParticles;
+    Trace trace;
+    Connection watch = ps.stoppedEvent.Add([&trace] { ++trace.stops; });
+    ps.Play();
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame == r.stopAtFrame) ps.Stop();
+        engine.Step(1.0f / 60.0f);
+        trace.counts.push_back(ps.particleCount());
+        trace.playing.push_back(ps.isPlaying());
+    }
+    return trace;
+}
+
+TEST(ParticleSystemUndrawnTest, BirthsDeathsAndTheEndComeAtTheFramesOfADrawnRun) {
+    // clang-format off
+    const Recipe recipes[] = {
+        {"one-shot burst",        false, 0.5f, 12, 0,   0.8f,  1000, -1},
+        {"one-shot with a rate",  false, 1.0f, 0,  45,  0.35f, 1000, -1},
+        {"looping, stopped",      true,  0.7f, 3,  30,  0.5f,  1000, 50},
+        {"looping at its cap",    true,  1.0f, 0,  120, 1.0f,  20,   -1},
+    };
+    // clang-format on
+    for (const Recipe& r : recipes) {
+        SCOPED_TRACE(r.name);
+        Trace drawn = Play(r, true);
+        Trace undrawn = Play(r, false);
+        EXPECT_EQ(undrawn.counts, drawn.counts);
+        EXPECT_EQ(undrawn.playing, drawn.playing);
+        EXPECT_EQ(undrawn.stops, drawn.stops);
+        EXPECT_GT(*std::max_element(drawn.counts.begin(), drawn.counts.end()), 0);
+    }
 }
 
 }  // namespace

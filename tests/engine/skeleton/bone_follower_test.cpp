@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/object/scene.h"
 #include "engine/skeleton/bone_test_skeleton.h"
 #include "support/engine_fixture.h"
 
@@ -151,6 +153,43 @@ TEST_F(BoneFollowerTest, MissingSkeletonOrBoneMovesNothing) {
     EXPECT_EQ(loose.transform().position(), (Vector3{3, 4, 0}));
     EXPECT_EQ(hitbox.transform().localPosition(), (Vector3{1, 2, 0}));
     EXPECT_EQ(follower.bone(), nullptr);
+}
+
+// An engine that never draws leaves the whole pose alone in LateUpdate; a follower must still land on its
+// bone exactly where it would in a drawn run, whether it updates before or after its skeleton.
+Matrix2D FollowedAfter(bool drawn, bool followerFirst, int frames) {
+    Engine engine;
+    engine.drawing.drawsFrames = drawn;
+    Scene& scene = SceneManager::GetActiveScene();
+    GameObject& fish = scene.CreateGameObject("fish");
+    fish.transform().SetPosition({40, -15, 0});
+    fish.transform().SetRotation(30);
+    GameObject& hitbox = scene.CreateGameObject("hitbox");
+    hitbox.transform().SetParent(&fish.transform());
+    SkeletonAnimation* skeleton = followerFirst ? nullptr : &BoneRig::Attach(fish);
+    auto& follower = hitbox.AddComponent<BoneFollower>();
+    follower.boneName = "bone";
+    follower.followScale = true;
+    if (!skeleton) skeleton = &BoneRig::Attach(fish);
+    skeleton->animationState()->SetAnimation(0, "turn", false);
+    engine.Run(frames, 1.0f / 60.0f);
+    return hitbox.transform().localToWorldMatrix();
+}
+
+TEST(BoneFollowerUndrawnTest, LandsWhereADrawnRunPutsIt) {
+    for (bool followerFirst : {true, false})
+        for (int frames : {1, 12, 45}) {
+            SCOPED_TRACE(testing::Message()
+                         << "follower first " << followerFirst << ", " << frames << " frames");
+            Matrix2D drawn = FollowedAfter(true, followerFirst, frames);
+            Matrix2D undrawn = FollowedAfter(false, followerFirst, frames);
+            EXPECT_EQ(undrawn.a, drawn.a);
+            EXPECT_EQ(undrawn.b, drawn.b);
+            EXPECT_EQ(undrawn.c, drawn.c);
+            EXPECT_EQ(undrawn.d, drawn.d);
+            EXPECT_EQ(undrawn.tx, drawn.tx);
+            EXPECT_EQ(undrawn.ty, drawn.ty);
+        }
 }
 
 }  // namespace
