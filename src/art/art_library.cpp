@@ -6,6 +6,7 @@
 #include "art/hud_art.h"
 #include "art/icon_art.h"
 #include "art/look_tables.h"
+#include "art/menu_art.h"
 #include "art/popup_art.h"
 #include "art/prop_art.h"
 #include "art/sea_art.h"
@@ -27,6 +28,7 @@ void ArtLibrary::RegisterAll() {
     FlagArt::Register();
     HudArt::Register();
     PopupArt::Register();
+    MenuArt::Register();
     IconArt::Register();
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/press_button.h"
 #include "model/main_model.h"
 #include "scenes/arena_popups.h"
-#include "scenes/arena_scene.h"
+#include "scenes/menu_scene.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/ingame_canvas.h"
 #include "ui/match/match_over_notice.h"
@@ -195,7 +195,7 @@ void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& holder = UiBuilder::Stretch(scene, "MatchOver", canvas);
     holder.gameObject().SetActive(false);  // the end of the match opens it
     MatchOverNotice& notice = holder.gameObject().AddComponent<MatchOverNotice>();
-    notice.restartScene = ArenaScene::BUILD_INDEX;
+    notice.restartScene = MenuScene::BUILD_INDEX;
     RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
     dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
     RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
@@ -242,7 +242,7 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     BuildKillBanners(scene, canvas);
     BuildKeys(scene, canvas, hud);
     BuildBossWarning(scene, canvas, hud);
-    ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
+    ArenaPopups::Build(scene, canvas, hud, MenuScene::BUILD_INDEX);
     ArenaPopups::BuildBossOffer(scene, canvas, hud, MainModel::girlBossAmount);
     BuildMatchOver(scene, canvas, hud);
     ArenaPopups::BuildMask(scene, canvas);

@@ -3,11 +3,29 @@
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
+#include "engine/render/camera.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 
 using namespace engine;
+
+RectTransform& UiBuilder::Canvas(Scene& scene) {
+    GameObject& go = scene.CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+    go.AddComponent<engine::Canvas>();
+    auto& canvas = static_cast<RectTransform&>(go.transform());
+    canvas.SetSizeDelta(engine::Canvas::REFERENCE_RESOLUTION);
+    canvas.SetAnchoredPosition(engine::Canvas::REFERENCE_RESOLUTION * 0.5f);
+    return canvas;
+}
+
+void UiBuilder::BackgroundCamera(Scene& scene, Color background) {
+    GameObject& go = scene.CreateGameObject("Main Camera");
+    go.SetTag(Camera::MAIN_CAMERA_TAG);
+    go.transform().SetPosition({0, 0, -10});
+    go.AddComponent<Camera>().backgroundColor = background;
+}
 
 RectTransform& UiBuilder::Rect(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
                                Vector2 position, Vector2 size) {

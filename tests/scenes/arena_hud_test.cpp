@@ -26,7 +26,7 @@ protected:
         auto screen = std::make_unique<HeadlessPlatform>();
         screen->SetScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
         Platform::Install(std::move(screen));
-        test::BootToFirstScene(*eng, test::HeadlessStart(2));
+        test::BootToArena(*eng, test::HeadlessStart(2));
         Frames(1);
     }
     ~ArenaHudTest() override { Platform::Reset(); }
