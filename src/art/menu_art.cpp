@@ -165,11 +165,18 @@ void ProgressFill(Painter& p, const Sprite& s, Color) {
     p.FillRoundedRect(box, box.height * 0.5f, P::GOLD_DARK, P::GOLD);
 }
 
+// The gold ring round a focused round button.
+void IconFocus(Painter& p, const Sprite& s, Color) {
+    const Vector2 c = s.size * 0.5f;
+    const float r = std::min(c.x, c.y);
+    p.StrokeEllipse(c, {r - 5, r - 5}, 8, P::GOLD);
+    p.StrokeEllipse(c, {r - 1, r - 1}, 2, P::GOLD_DARK);
+}
+
 void NewMark(Painter& p, const Sprite& s, Color) {
     const Rect box = Box(s);
-    p.FillRoundedRect(box, 30, P::GOLD_DARK);
-    p.FillRoundedRect(Inset(box, 5), 26, Color{1, 0.8f, 0.25f, 0});
-    p.StrokeRect(Inset(box, 3), 6, P::GOLD);
+    p.StrokeRect(Inset(box, 6), 10, P::GOLD_DARK);
+    p.StrokeRect(Inset(box, 6), 6, P::GOLD);
 }
 
 }  // namespace
@@ -186,6 +193,7 @@ void MenuArt::Register() {
     ArtSprite::Add("progress_back", {400, 44}, ProgressBack);
     ArtSprite::Add("progress_fill", {400, 44}, ProgressFill);
     ArtSprite::Add("new_mark", {200, 300}, NewMark);
+    ArtSprite::Add("icon_focus", {150, 150}, IconFocus);
 }
 
 }  // namespace game

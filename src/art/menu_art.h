@@ -6,7 +6,8 @@ namespace game {
 // light water with light shafts, stretched over the whole screen), "coin" (a gold coin), "icon_settings"
 // (a gear), "icon_collection" (a crown), "icon_fish_shop" (a fish), "icon_sword_shop" (a blade), "name_field"
 // (the dark rounded well the name sits in), "booster_taken" (the tick over a booster already taken),
-// "progress_back" and "progress_fill" (the map's progress bar) and "new_mark" (the gold ring on a new boss).
+// "progress_back" and "progress_fill" (the map's progress bar), "new_mark" (the gold frame on the newest
+// boss of the collection) and "icon_focus" (the gold ring round a focused round button).
 class MenuArt {
 public:
     MenuArt() = delete;

@@ -2,12 +2,14 @@
 
 #include "art/prop_skeletons.h"
 #include "art/skeleton_library.h"
+#include "art/ui_palette.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/collection_item.h"
@@ -52,6 +54,13 @@ PopupBossCollection& BossCollectionBuilder::Build(Scene& scene, RectTransform& p
         item.button = button;
         collection.items.emplace_back(item);
     }
+    RectTransform& mark = UiBuilder::Rect(scene, "NewMark", row, CENTRE, {0, 0}, {cell - 4, 332});
+    UiBuilder::Picture(mark, "new_mark", Image::Type::Sliced).raycastTarget = false;
+    UiBuilder::Label(scene, "New", mark, {0.5f, 1}, {0, 18}, {160, 48}, 36, Text::Alignment::MiddleCenter,
+                     UiPalette::GOLD, true)
+        .text = "NEW";
+    mark.gameObject().SetActive(false);
+    collection.newMark = mark.gameObject();
     collection.closeButton = PopupBuilder::TextButton(scene, "Continue", panel, "Continue",
                                                       PopupBuilder::Kind::Primary, BOTTOM, {0, 90});
     collectionRoot.GetComponent<FocusGroup>()->firstSelected = collection.closeButton;

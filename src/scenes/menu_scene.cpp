@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "art/fish_skeleton_builder.h"
 #include "art/skeleton_library.h"
 #include "art/ui_palette.h"
 #include "engine/object/game_object.h"
@@ -13,6 +14,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/game_constant.h"
@@ -47,7 +50,10 @@ constexpr Vector2 BOTTOM_RIGHT{1, 0};
 constexpr float MARGIN = 48;
 constexpr float GAP = 24;
 constexpr float ICON = 130;
-constexpr float FISH_WIDTH = 640;  // canvas units the previewed fish spans
+constexpr Vector2 NAME_FIELD{380, 110};
+constexpr Vector2 BAR{320, 44};       // the map's progress bar
+constexpr float PREVIEW_WIDTH = 760;  // canvas units the previewed fish and sword span
+constexpr float PREVIEW_Y = 110;      // above the middle, clear of the boosters
 constexpr Color DEEP_WATER{0.01f, 0.09f, 0.2f, 1};
 constexpr Color SOFT_TEXT{0.8f, 0.92f, 1.0f, 1};
 
@@ -58,33 +64,73 @@ RectTransform& HudPanel(Scene& scene, const std::string& name, Transform& parent
     return rect;
 }
 
-// A round icon button with its caption under it.
-Button& IconButton(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
-                   const std::string& icon, const std::string& caption) {
-    Image& face = UiBuilder::Picture(scene, name, parent, anchor, position, {ICON, ICON}, icon);
-    UiBuilder::Label(scene, "Caption", *face.rectTransform(), BOTTOM, {0, -46}, {260, 44}, 30,
-                     Align::MiddleCenter, Color::white(), true)
-        .text = caption;
+// A button face of `size` drawn by `sprite`, with the gold focus rim (`rimSprite`, 20 units larger) behind
+// it.
+Button& FocusableButton(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                        Vector2 position, Vector2 size, const std::string& sprite,
+                        const std::string& rimSprite, Image::Type type = Image::Type::Simple) {
+    const Vector2 rimOffset = (anchor - Vector2{0.5f, 0.5f}) * 20.0f;  // keeps the rim centred on the face
+    Image& rim = UiBuilder::Picture(scene, name + "Focus", parent, anchor, position + rimOffset,
+                                    size + Vector2{20, 20}, rimSprite, type);
+    rim.raycastTarget = false;
+    rim.gameObject().SetActive(false);
+    Image& face = UiBuilder::Picture(scene, name, parent, anchor, position, size, sprite, type);
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = face;
+    button.focusMark = rim.gameObject();
     return button;
 }
 
-// The fish preview: the fish skeleton, scaled to span FISH_WIDTH, with the sword as its child.
+// A round icon button with its caption under it.
+Button& IconButton(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                   const std::string& icon, const std::string& caption) {
+    Button& button = FocusableButton(scene, name, parent, anchor, position, {ICON, ICON}, icon, "icon_focus");
+    Image& face = *button.targetGraphic;
+    UiBuilder::Label(scene, "Caption", *face.rectTransform(), BOTTOM, {0, -46}, {260, 44}, 30,
+                     Align::MiddleCenter, Color::white(), true)
+        .text = caption;
+    return button;
+}
+
+// A skeleton of `data` in its setup pose with `skin` on.
+Skeleton Posed(const std::shared_ptr<const SkeletonData>& data, const std::string& skin) {
+    Skeleton skeleton(data);
+    skeleton.SetSkin(skin);
+    skeleton.SetSlotsToSetupPose();
+    return skeleton;
+}
+
+// The box the player's fish and its sword cover together, in the fish's skeleton units.
+Aabb PreviewBox() {
+    const std::string fishSkin = std::to_string(MainModel::currentFish);
+    Skeleton fish = Posed(SkeletonLibrary::Fish(), fishSkin);
+    Skeleton sword = Posed(SkeletonLibrary::Sword(),
+                           GameConstant::WEAPON_HEADER + std::to_string(MainModel::currentSword) + "_1");
+    Aabb box = SkeletonPictureBox::Of(fish);
+    const Vector2 mount = MainContent::WeaponPoint(fish, fishSkin).value_or(Vector2{});
+    const Aabb blade = SkeletonPictureBox::Of(sword);
+    if (blade.valid()) {
+        box.Include(blade.min + mount);
+        box.Include(blade.max + mount);
+    }
+    return box;
+}
+
+// The fish preview: the fish skeleton with the sword as its child, the two together PREVIEW_WIDTH wide and
+// centred on the preview's place.
 MainContent& BuildContent(Scene& scene, RectTransform& canvas) {
-    RectTransform& holder = UiBuilder::Rect(scene, "MainContent", canvas, CENTRE, {0, 40}, {FISH_WIDTH, 400});
+    RectTransform& holder = UiBuilder::Rect(scene, "MainContent", canvas, CENTRE, {0, PREVIEW_Y},
+                                            {PREVIEW_WIDTH, PREVIEW_WIDTH / 2});
     MainContent& content = holder.gameObject().AddComponent<MainContent>();
-    Skeleton posed(SkeletonLibrary::Fish());
-    posed.SetSkin(std::to_string(MainModel::currentFish));
-    posed.SetSlotsToSetupPose();
-    const Aabb box = SkeletonPictureBox::Of(posed);
+    const Aabb box = PreviewBox();
     const float width = box.valid() ? std::max(box.max.x - box.min.x, 1e-3f) : 1;
-    const float scale = FISH_WIDTH / width;
-    RectTransform& fish = UiBuilder::Rect(scene, "Fish", holder, CENTRE, {0, 0}, {width, width * 0.5f});
+    const float scale = PREVIEW_WIDTH / width;
+    const Vector2 middle = box.valid() ? (box.min + box.max) * 0.5f : Vector2{};
+    RectTransform& fish = UiBuilder::Rect(scene, "Fish", holder, CENTRE, middle * -scale, {1, 1});
     fish.SetLocalScale({scale, scale, 1});
     SkeletonGraphic& body = fish.gameObject().AddComponent<SkeletonGraphic>();
     body.skeletonDataAsset = SkeletonLibrary::Fish();
-    body.startingAnimation = "idle";
+    body.startingAnimation = FishSkeletonBuilder::ANIM_IDLE;
     body.loop = true;
     RectTransform& sword = UiBuilder::Rect(scene, "Sword", fish, CENTRE, {0, 0}, {1, 1});
     SkeletonGraphic& blade = sword.gameObject().AddComponent<SkeletonGraphic>();
@@ -96,18 +142,19 @@ MainContent& BuildContent(Scene& scene, RectTransform& canvas) {
 
 RectTransform& BuildNameField(Scene& scene, RectTransform& panel, MainCanvas& menu) {
     RectTransform& field = *UiBuilder::Picture(scene, "NameField", panel, TOP_LEFT, {MARGIN, -MARGIN - 40},
-                                               {560, 110}, "name_field", Image::Type::Sliced)
+                                               NAME_FIELD, "name_field", Image::Type::Sliced)
                                 .rectTransform();
-    UiBuilder::Label(scene, "Caption", field, TOP_LEFT, {24, 44}, {500, 40}, 28, Align::MiddleLeft, SOFT_TEXT)
+    UiBuilder::Label(scene, "Caption", field, TOP_LEFT, {24, 44}, {NAME_FIELD.x - 48, 40}, 28,
+                     Align::MiddleLeft, SOFT_TEXT)
         .text = "Your name";
-    menu.inputField = UiBuilder::Label(scene, "Text", field, LEFT, {32, 0}, {500, 80}, 44, Align::MiddleLeft,
-                                       Color::white(), true);
+    menu.inputField = UiBuilder::Label(scene, "Text", field, LEFT, {32, 0}, {NAME_FIELD.x - 56, 80}, 44,
+                                       Align::MiddleLeft, Color::white(), true);
     return field;
 }
 
 void BuildSideButtons(Scene& scene, RectTransform& panel, MainCanvas& menu) {
     RectTransform& column =
-        UiBuilder::Rect(scene, "Shops", panel, LEFT, {MARGIN, 0}, {ICON, 3 * ICON + 4 * GAP + 80});
+        UiBuilder::Rect(scene, "Shops", panel, RIGHT, {-MARGIN, 0}, {ICON, 3 * ICON + 4 * GAP + 80});
     const float step = ICON + 2 * GAP + 30;
     menu.fishShopButton =
         IconButton(scene, "FishShop", column, {0.5f, 0.5f}, {0, step}, "icon_fish_shop", "Fish");
@@ -127,9 +174,9 @@ void BuildBoosters(Scene& scene, RectTransform& panel) {
     BoostContainerUI& bar = row.gameObject().AddComponent<BoostContainerUI>();
     for (std::size_t i = 0; i < ICONS.size(); ++i) {
         const float x = (static_cast<float>(i) - 1) * (ITEM + GAP);
-        Image& back = UiBuilder::Picture(scene, "Booster", row, CENTRE, {x, 0}, {ITEM, ITEM}, "hud_panel",
-                                         Image::Type::Sliced);
-        RectTransform& item = *back.rectTransform();
+        Button& button = FocusableButton(scene, "Booster", row, CENTRE, {x, 0}, {ITEM, ITEM}, "hud_panel",
+                                         "button_focus", Image::Type::Sliced);
+        RectTransform& item = *button.targetGraphic->rectTransform();
         UiBuilder::Picture(scene, "Icon", item, CENTRE, {0, 0}, {96, 96}, ICONS[i]).raycastTarget = false;
         UiBuilder::Picture(scene, "Available", item, TOP_RIGHT, {-4, -4}, {56, 56}, "ad_badge")
             .raycastTarget = false;
@@ -138,44 +185,42 @@ void BuildBoosters(Scene& scene, RectTransform& panel) {
         taken.raycastTarget = false;
         taken.gameObject().SetActive(false);
         // Child 0 is the icon; the looks are children 1 and 2.
-        Button& button = back.gameObject().AddComponent<Button>();
-        button.targetGraphic = back;
         bar.boostItems.emplace_back(item);
     }
 }
 
 void BuildMapProgress(Scene& scene, RectTransform& panel) {
-    RectTransform& box = HudPanel(scene, "MapProgress", panel, RIGHT, {-MARGIN, 0}, {440, 300});
+    // Under the name, where it stays clear of the fish on every screen shape.
+    RectTransform& box = HudPanel(scene, "MapProgress", panel, TOP_LEFT,
+                                  {MARGIN, -MARGIN - 40 - NAME_FIELD.y - GAP}, {NAME_FIELD.x, 280});
     MapUnlockProcess& process = box.gameObject().AddComponent<MapUnlockProcess>();
-    UiBuilder::Label(scene, "Title", box, {0.5f, 1}, {0, -34}, {400, 60}, 40, Align::MiddleCenter,
+    UiBuilder::Label(scene, "Title", box, {0.5f, 1}, {0, -34}, {BAR.x, 60}, 40, Align::MiddleCenter,
                      UiPalette::GOLD, true)
         .text = "New map";
-    RectTransform& bar = UiBuilder::Rect(scene, "Bar", box, CENTRE, {0, 20}, {380, 44});
+    RectTransform& bar = UiBuilder::Rect(scene, "Bar", box, CENTRE, {0, 20}, BAR);
     UiBuilder::Picture(bar, "progress_back", Image::Type::Sliced);
     Image& done =
-        UiBuilder::Picture(scene, "Done", bar, LEFT, {0, 0}, {380, 44}, "progress_fill", Image::Type::Filled);
+        UiBuilder::Picture(scene, "Done", bar, LEFT, {0, 0}, BAR, "progress_fill", Image::Type::Filled);
     process.bottomProcess = done;
     // What is still to go fills from the other end: a veil over the bar, mirrored.
-    Image& left = UiBuilder::Picture(scene, "ToGo", bar, RIGHT, {0, 0}, {380, 44}, "", Image::Type::Filled);
+    Image& left = UiBuilder::Picture(scene, "ToGo", bar, CENTRE, {0, 0}, BAR, "", Image::Type::Filled);
     left.color = Color{0.01f, 0.05f, 0.12f, 0.55f};
     left.rectTransform()->SetLocalScale({-1, 1, 1});
     left.raycastTarget = false;
     process.topProcess = left;
-    process.processText = UiBuilder::Label(scene, "Wins", box, CENTRE, {0, -36}, {400, 56}, 36,
+    process.processText = UiBuilder::Label(scene, "Wins", box, CENTRE, {0, -36}, {BAR.x, 56}, 36,
                                            Align::MiddleCenter, Color::white(), true);
-    Image& get = UiBuilder::Picture(scene, "Get", box, BOTTOM, {0, 24}, {240, 80}, "button_primary",
-                                    Image::Type::Sliced);
-    UiBuilder::Label(scene, "Label", *get.rectTransform(), CENTRE, {0, 0}, {220, 60}, 36, Align::MiddleCenter,
-                     Color::white(), true)
+    Button& get = FocusableButton(scene, "Get", box, BOTTOM, {0, 24}, {240, 80}, "button_primary",
+                                  "button_focus", Image::Type::Sliced);
+    UiBuilder::Label(scene, "Label", *get.targetGraphic->rectTransform(), CENTRE, {0, 0}, {220, 60}, 36,
+                     Align::MiddleCenter, Color::white(), true)
         .text = "Open";
-    Button& button = get.gameObject().AddComponent<Button>();
-    button.targetGraphic = get;
-    process.getButton = button;
+    process.getButton = get;
 }
 
 void BuildCoins(Scene& scene, RectTransform& canvas) {
     RectTransform& box =
-        HudPanel(scene, "Coins", canvas, TOP_RIGHT, {-MARGIN - ICON - GAP, -MARGIN}, {320, ICON});
+        HudPanel(scene, "Coins", canvas, TOP_RIGHT, {-MARGIN - ICON - GAP, -MARGIN}, {280, ICON});
     UiBuilder::Picture(scene, "Coin", box, LEFT, {16, 0}, {84, 84}, "coin");
     CoinDisplay& display = box.gameObject().AddComponent<CoinDisplay>();
     display.coinText = UiBuilder::Label(scene, "Total", box, RIGHT, {-24, 0}, {200, 80}, 56,
@@ -193,9 +238,12 @@ PopupManager& BuildPopups(Scene& scene, RectTransform& canvas) {
     return manager;
 }
 
-// Dropped in by the map's button once its wins are in; waits above the screen.
+// Dropped in by the map's button once its wins are in; waits above the screen. Its heights are measured from
+// the middle of a 16:9 screen, so it moves in an area of that size hung from the top edge on every shape.
 void BuildNotice(Scene& scene, RectTransform& canvas) {
-    RectTransform& banner = HudPanel(scene, "Notify", canvas, CENTRE, {0, Notify::HIDDEN_Y}, {900, 130});
+    RectTransform& area =
+        UiBuilder::Rect(scene, "NoticeArea", canvas, {0.5f, 1}, {0, 0}, Canvas::REFERENCE_RESOLUTION);
+    RectTransform& banner = HudPanel(scene, "Notify", area, CENTRE, {0, Notify::HIDDEN_Y}, {900, 130});
     banner.gameObject().AddComponent<Notify>();
     UiBuilder::Label(scene, "Text", banner, CENTRE, {0, 0}, {860, 100}, 44, Align::MiddleCenter,
                      UiPalette::GOLD, true)
@@ -237,9 +285,10 @@ void MenuScene::Build(Scene& scene) {
     BuildBoosters(scene, panel);
     menu.playButton =
         PopupBuilder::TextButton(scene, "Play", panel, "PLAY", PopupBuilder::Kind::Primary, BOTTOM, {0, 220});
-    BuildCoins(scene, canvas);
     menu.settingButton =
-        IconButton(scene, "Settings", canvas, TOP_RIGHT, {-MARGIN, -MARGIN}, "icon_settings", "");
+        IconButton(scene, "Settings", panel, TOP_RIGHT, {-MARGIN, -MARGIN}, "icon_settings", "");
+    panel.gameObject().AddComponent<FocusGroup>().firstSelected = menu.playButton;
+    BuildCoins(scene, canvas);
 
     menu.popupManager = BuildPopups(scene, canvas);
     BuildNotice(scene, canvas);

@@ -25,7 +25,21 @@ void PopupBossCollection::OnEnable() {
     transform().SetLocalScale({1, 1, 1});
     for (const Ref<CollectionItem>& item : items)
         if (item) item->Init();
-    if (isIngame) PlayClaimEffect();
+    if (isIngame)
+        PlayClaimEffect();
+    else
+        MarkNewest();
+}
+
+void PopupBossCollection::MarkNewest() {
+    if (!newMark) return;
+    const int index = MainModel::gotBosses.empty() ? -1 : MainModel::gotBosses.back() - 1;
+    const bool shown =
+        index >= 0 && index < static_cast<int>(items.size()) && items[static_cast<size_t>(index)];
+    newMark->SetActive(shown);
+    if (!shown) return;
+    newMark->transform().SetParent(&items[static_cast<size_t>(index)]->transform(), false);
+    newMark->transform().SetLocalPosition({0, 0, 0});
 }
 
 void PopupBossCollection::PlayClaimEffect() {
