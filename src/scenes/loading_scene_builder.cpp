@@ -35,12 +35,10 @@ void LoadingSceneBuilder::Build(Scene& scene, const LoadingValues& values) {
     RectTransform& canvas = UiBuilder::Canvas(scene);
     Image& sea = UiBuilder::Picture(UiBuilder::Stretch(scene, "Sea", canvas), "menu_sea");
     sea.raycastTarget = false;
-    UiBuilder::Label(scene, "Title", canvas, CENTRE, {0, 170}, {1400, 200}, 150, Align::MiddleCenter,
-                     UiPalette::GOLD, true)
-        .text = "REEFBLADE";
-    UiBuilder::Label(scene, "Tagline", canvas, CENTRE, {0, 50}, {1400, 60}, 40, Align::MiddleCenter,
-                     SOFT_TEXT)
-        .text = "Sharpen your sword, rule the reef";
+    UiBuilder::ShadowedLabel(scene, "Title", canvas, CENTRE, {0, 170}, {1400, 200}, 150, Align::MiddleCenter,
+                             "REEFBLADE", UiPalette::GOLD, true);
+    UiBuilder::ShadowedLabel(scene, "Tagline", canvas, CENTRE, {0, 50}, {1400, 60}, 40, Align::MiddleCenter,
+                             "Sharpen your sword, rule the reef", SOFT_TEXT, false);
 
     RectTransform& fish = UiBuilder::Rect(scene, "LoadingFish", canvas, CENTRE, {0, values.trackY},
                                           {TRACK_WIDTH * values.fishScale, 120});

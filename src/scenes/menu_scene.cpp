@@ -86,9 +86,9 @@ Button& IconButton(Scene& scene, const std::string& name, Transform& parent, Vec
                    const std::string& icon, const std::string& caption) {
     Button& button = FocusableButton(scene, name, parent, anchor, position, {ICON, ICON}, icon, "icon_focus");
     Image& face = *button.targetGraphic;
-    UiBuilder::Label(scene, "Caption", *face.rectTransform(), BOTTOM, {0, -46}, {260, 44}, 30,
-                     Align::MiddleCenter, Color::white(), true)
-        .text = caption;
+    if (!caption.empty())
+        UiBuilder::ShadowedLabel(scene, "Caption", *face.rectTransform(), BOTTOM, {0, -46}, {260, 44}, 30,
+                                 Align::MiddleCenter, caption, Color::white(), true);
     return button;
 }
 
@@ -144,9 +144,8 @@ RectTransform& BuildNameField(Scene& scene, RectTransform& panel, MainCanvas& me
     RectTransform& field = *UiBuilder::Picture(scene, "NameField", panel, TOP_LEFT, {MARGIN, -MARGIN - 40},
                                                NAME_FIELD, "name_field", Image::Type::Sliced)
                                 .rectTransform();
-    UiBuilder::Label(scene, "Caption", field, TOP_LEFT, {24, 44}, {NAME_FIELD.x - 48, 40}, 28,
-                     Align::MiddleLeft, SOFT_TEXT)
-        .text = "Your name";
+    UiBuilder::ShadowedLabel(scene, "Caption", field, TOP_LEFT, {24, 44}, {NAME_FIELD.x - 48, 40}, 28,
+                             Align::MiddleLeft, "Your name", SOFT_TEXT, false);
     menu.inputField = UiBuilder::Label(scene, "Text", field, LEFT, {32, 0}, {NAME_FIELD.x - 56, 80}, 44,
                                        Align::MiddleLeft, Color::white(), true);
     return field;

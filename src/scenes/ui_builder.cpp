@@ -48,6 +48,19 @@ RectTransform& UiBuilder::Stretch(Scene& scene, const std::string& name, Transfo
     return rt;
 }
 
+Text& UiBuilder::ShadowedLabel(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                               Vector2 position, Vector2 size, float fontSize, Text::Alignment alignment,
+                               const std::string& text, Color color, bool bold) {
+    constexpr Vector2 SHADOW_OFFSET{3, -3};
+    constexpr Color SHADOW{0, 0.03f, 0.08f, 0.85f};
+    Label(scene, name + "Shadow", parent, anchor, position + SHADOW_OFFSET, size, fontSize, alignment, SHADOW,
+          bold)
+        .text = text;
+    Text& label = Label(scene, name, parent, anchor, position, size, fontSize, alignment, color, bold);
+    label.text = text;
+    return label;
+}
+
 Text& UiBuilder::Label(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
                        Vector2 position, Vector2 size, float fontSize, Text::Alignment alignment, Color color,
                        bool bold) {

@@ -33,6 +33,13 @@ public:
                                engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                                float fontSize, engine::Text::Alignment alignment,
                                engine::Color color = engine::Color::white(), bool bold = false);
+    // A fixed caption over the sea or over art: `text` with a dark shadow 3 units down and right, for
+    // contrast.
+    static engine::Text& ShadowedLabel(engine::Scene& scene, const std::string& name,
+                                       engine::Transform& parent, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size, float fontSize,
+                                       engine::Text::Alignment alignment, const std::string& text,
+                                       engine::Color color, bool bold);
     // An image showing the sprite of that name (a plain rectangle when the art has none).
     static engine::Image& Picture(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

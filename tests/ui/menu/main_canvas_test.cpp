@@ -10,6 +10,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/text.h"
 #include "model/game_constant.h"
 #include "model/player_pref_controller.h"
@@ -117,6 +118,18 @@ TEST_F(MainCanvasTest, PlaySavesTheNameAndOpensTheLobby) {
         LoadMenu();
         EXPECT_EQ(menu().inputField->text, c.saved) << "the menu shows the saved name";
     }
+}
+
+// The keyboard and the pad start on Play: Enter (A) plays.
+TEST_F(MainCanvasTest, PlayHasTheFocusOnEntering) {
+    LoadMenu();
+    Frames(2);
+    ASSERT_NE(FocusGroup::Top(), nullptr);
+    EXPECT_EQ(FocusGroup::Top()->focused(), menu().playButton.get());
+    requests.clear();
+    FocusGroup::NavigateTop(Navigation::Submit);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front().type, PopupType::MatchMaking);
 }
 
 // The panel hides for a full-screen popup the menu has and comes back when it closes; a request for a popup

@@ -4,6 +4,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "model/main_model.h"
 #include "support/menu_fixture.h"
 #include "ui/match/collection_item.h"
@@ -49,6 +50,23 @@ TEST_F(MenuCollectionTest, OpensFromTheMenuMarksTheNewestBossAndClosesBack) {
         EXPECT_FALSE(collection.gameObject().activeSelf());
         EXPECT_TRUE(menu.mainPanel->activeSelf());
     }
+}
+
+// Escape (the pad's B) is the collection's back action: it closes as its button does, back to the menu's
+// panel.
+TEST_F(MenuCollectionTest, EscapeClosesTheCollection) {
+    LoadMenu();
+    Frames(1);
+    auto& menu = Only<game::MainCanvas>();
+    menu.collectionButton->Click();
+    Frames(2);
+    auto& collection = Only<game::PopupBossCollection>();
+    ASSERT_TRUE(collection.gameObject().activeSelf());
+    ASSERT_TRUE(FocusGroup::NavigateTop(Navigation::Cancel))
+        << "the collection holds the focus";  // Escape, B
+    Frames(1);
+    EXPECT_FALSE(collection.gameObject().activeSelf());
+    EXPECT_TRUE(menu.mainPanel->activeSelf());
 }
 
 }  // namespace
