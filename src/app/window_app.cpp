@@ -16,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/event_system.h"
 
 namespace game {
@@ -120,6 +121,10 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         engine::Platform::Install(std::make_unique<backends::sdl::SdlPlatform>(*run.window));
         run.renderer = std::make_unique<backends::sdl::SdlRenderer>(run.window->renderer());
         run.input = std::make_unique<backends::sdl::SdlInput>(*run.window, run.events, engine);
+        // Text fields place their caret by the font the window draws with.
+        engine::TextMetrics::Install([&run](std::string_view line, float size, int font) {
+            return run.renderer->LineWidth(line, size, font);
+        });
         engine.render = [&run] {
             if (!run.window->drawable()) return;  // minimised or no pixels: nothing to draw into
             run.renderer->Draw(run.renderSystem.Build(), run.window->pixelWidth(), run.window->pixelHeight(),
@@ -127,6 +132,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         };
         code = Loop(engine, run, options);
         engine.render = nullptr;
+        engine::TextMetrics::Install(nullptr);
         run.audio.Close();
         run.input.reset();
         engine::Platform::Install(nullptr);

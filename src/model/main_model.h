@@ -116,6 +116,10 @@ public:
     // Replaces fakePlayers with a line-up of at least `amount` bots, drawn nine at a time as LoadFakePlayer
     // draws them (names differ within each nine).
     static void FillLineUp(int amount);
+    // Makes sure a match finds `amount` identities: the lobby's line-up is kept as it stands (its names were
+    // shown on its cards) and just the missing ones are drawn after it. A load no lobby preceded finds the
+    // list empty and gets a whole new line-up from FillLineUp.
+    static void CompleteLineUp(int amount);
     // A random name from the bot-name list; a generated one when the list is empty.
     static std::string GetRandomFakeName();
 

@@ -348,3 +348,41 @@ TEST_F(RandomPosOutOfViewTest, ViewCoveringTheArenaStillTerminatesAtTheFarCorner
 }
 
 }  // namespace
+
+namespace {
+
+struct LineUpCase {
+    int present;  // identities a lobby left for the match
+    int amount;   // bots the match spawns
+};
+
+class CompleteLineUpTest : public MainModelTest, public ::testing::WithParamInterface<LineUpCase> {};
+
+// The lobby's identities are kept in their order and just the missing ones are drawn after them; with none
+// the match draws its line-up nine at a time, as every match without a lobby does.
+TEST_P(CompleteLineUpTest, KeepsTheLobbysLineUpAndDrawsOnlyWhatIsMissing) {
+    MainModel::fakePlayers.clear();
+    for (int i = 0; i < GetParam().present; ++i) {
+        FakePlayer p;
+        p.fakePlayerName = "lobby" + std::to_string(i);
+        MainModel::fakePlayers.push_back(p);
+    }
+    MainModel::CompleteLineUp(GetParam().amount);
+    const int nines = (GetParam().amount + 8) / 9 * 9;
+    const int expected = GetParam().present == 0 ? nines : std::max(GetParam().present, GetParam().amount);
+    ASSERT_EQ(static_cast<int>(MainModel::fakePlayers.size()), expected);
+    for (int i = 0; i < expected; ++i) {
+        const std::string& name = MainModel::fakePlayers[static_cast<size_t>(i)].fakePlayerName;
+        if (i < GetParam().present)
+            EXPECT_EQ(name, "lobby" + std::to_string(i));
+        else
+            EXPECT_FALSE(name.empty() || name.rfind("lobby", 0) == 0) << i;
+    }
+    MainModel::fakePlayers.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LineUps, CompleteLineUpTest,
+                         ::testing::Values(LineUpCase{0, 9}, LineUpCase{9, 9}, LineUpCase{9, 12},
+                                           LineUpCase{4, 9}, LineUpCase{0, 20}, LineUpCase{12, 9}));
+
+}  // namespace

@@ -60,6 +60,14 @@ KeyCode KeyOf(SDL_Scancode code) {
             return KeyCode::LeftControl;
         case SDL_SCANCODE_RCTRL:
             return KeyCode::RightControl;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::Return;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::Delete;
+        case SDL_SCANCODE_HOME:
+            return KeyCode::Home;
+        case SDL_SCANCODE_END:
+            return KeyCode::End;
         default:
             return KeyCode::None;
     }
@@ -154,6 +162,12 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             OnMouseMotion(event.motion);
             break;
+        case SDL_MOUSEWHEEL:
+            OnMouseWheel(event.wheel);
+            break;
+        case SDL_TEXTINPUT:
+            events.TextInput(event.text.text);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -180,11 +194,14 @@ void SdlInput::Handle(const SDL_Event& event) {
     }
 }
 
-// While a popup is open its menu keys go to it; otherwise (and for every release, so nothing held before
-// the popup opened stays held) keys reach the game.
+// A text field being edited takes every key press; else while a popup is open its menu keys go to it;
+// otherwise (and for every release, so nothing held before the popup opened stays held) keys reach the game.
 void SdlInput::OnKey(const SDL_KeyboardEvent& key) {
     const bool pressed = key.state == SDL_PRESSED;
     if (pressed && !key.repeat && key.keysym.scancode == SDL_SCANCODE_F11) window.ToggleFullscreen();
+    if (pressed && events.KeyDown(KeyOf(key.keysym.scancode), (key.keysym.mod & KMOD_SHIFT) != 0,
+                                  (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0))
+        return;
     if (pressed) {
         auto navigation = NavigationOf(key.keysym);
         if (navigation && events.Navigate(*navigation)) return;
@@ -238,6 +255,15 @@ void SdlInput::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
     const Vector2 at = MousePixels(motion.x, motion.y);
     engine::Input::SetMousePosition(at);
     events.PointerMove(engine::EventSystem::MOUSE_POINTER, at);
+}
+
+// The wheel scrolls the list under the mouse; the game reads the same turn from Input.
+void SdlInput::OnMouseWheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const Vector2 notches{wheel.preciseX * flip, wheel.preciseY * flip};
+    engine::Input::AddMouseScroll(notches);
+    events.Scroll(engine::Input::mousePosition().xy(), notches);
 }
 
 void SdlInput::OnFinger(const SDL_TouchFingerEvent& finger) {

@@ -17,9 +17,9 @@ class SdlWindow;
 
 // Turns SDL's events into the engine's input: keys into engine::Input; WASD, the arrows and a gamepad's
 // left stick into joystick steering (EventSystem::SetStickInput); the mouse and fingers into Input's
-// pointer state and EventSystem pointers for the on-screen controls; a gamepad's A button or right trigger
-// into the boost key (Space); focus and minimising into Engine::ApplicationFocus / ApplicationPause; F11
-// into fullscreen. Positions become pixels from the drawable area's lower-left corner.
+// pointer state and EventSystem pointers for the on-screen controls (the wheel too); a gamepad's A button or
+// right trigger into the boost key (Space); focus and minimising into Engine::ApplicationFocus /
+// ApplicationPause; F11 into fullscreen. Positions become pixels from the drawable area's lower-left corner.
 class SdlInput {
 public:
     // All three must outlive this object.
@@ -34,6 +34,7 @@ private:
     void OnKey(const SDL_KeyboardEvent& key);
     void OnMouseButton(const SDL_MouseButtonEvent& button);
     void OnMouseMotion(const SDL_MouseMotionEvent& motion);
+    void OnMouseWheel(const SDL_MouseWheelEvent& wheel);
     void OnFinger(const SDL_TouchFingerEvent& finger);
     void OnWindow(const SDL_WindowEvent& window);
     void OnControllerAxis(const SDL_ControllerAxisEvent& axis);

@@ -49,4 +49,15 @@ void SdlPlatform::ApplySleepTimeout(int timeout) {
         SDL_EnableScreenSaver();
 }
 
+std::string SdlPlatform::ClipboardText() const {
+    char* text = SDL_GetClipboardText();  // never null; empty (and to be freed) when there is none
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void SdlPlatform::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) SDL_ClearError();  // no clipboard: the copy is lost
+}
+
 }  // namespace backends::sdl

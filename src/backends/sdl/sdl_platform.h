@@ -26,6 +26,10 @@ public:
     std::string RegionEnglishName() const override { return environment.RegionEnglishName(); }
     std::chrono::system_clock::time_point Now() const override { return environment.Now(); }
     void ApplySleepTimeout(int timeout) override;
+    void StartTextInput() override { SDL_StartTextInput(); }
+    void StopTextInput() override { SDL_StopTextInput(); }
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
 
 private:
     static engine::NetworkReachability ReadInterfaces();

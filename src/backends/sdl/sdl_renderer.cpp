@@ -155,10 +155,7 @@ void SdlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
     while (start <= text.size()) {
         std::size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
-        float width = 0;
-        for (std::size_t i = 0; i < line.size();)
-            if (const GlyphCache::Glyph* g = glyphCache.Find(run.font, rung, NextCodePoint(line, i)))
-                width += static_cast<float>(g->advance) * k;
+        const float width = Advance(line, run.font, rung) * k;
         float x = run.alignment == TextAlignment::Left    ? box.x
                   : run.alignment == TextAlignment::Right ? box.x + box.width - width
                                                           : box.x + (box.width - width) / 2;
@@ -184,6 +181,21 @@ void SdlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
         top -= run.size;
         start = end + 1;
     }
+}
+
+float SdlRenderer::Advance(std::string_view line, int font, int rung) {
+    float pixels = 0;
+    for (std::size_t i = 0; i < line.size();)
+        if (const GlyphCache::Glyph* g = glyphCache.Find(font, rung, NextCodePoint(line, i)))
+            pixels += static_cast<float>(g->advance);
+    return pixels;
+}
+
+float SdlRenderer::LineWidth(std::string_view line, float size, int font) {
+    if (!glyphCache.hasFont() || !(size > 0)) return 0;
+    const int rung = glyphCache.RungFor(size);
+    const int rungLine = glyphCache.LineHeight(font, rung);
+    return rungLine > 0 ? Advance(line, font, rung) * size / static_cast<float>(rungLine) : 0;
 }
 
 std::vector<Uint32> SdlRenderer::ReadPixels() {

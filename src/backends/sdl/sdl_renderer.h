@@ -28,6 +28,8 @@ public:
     std::vector<Uint32> ReadPixels();
 
     GlyphCache& glyphs() { return glyphCache; }
+    // The width of one line of text `size` high, in the units of `size` (engine::TextMetrics's measure).
+    float LineWidth(std::string_view line, float size, int font);
 
     // Makes `texture` (owned by the caller, alive while it is used) drawable by meshes that name the
     // returned id; ids start after DrawCommand::NO_TEXTURE.
@@ -36,6 +38,8 @@ public:
 private:
     void RenderPass(const engine::DrawPass& pass);
     void AppendText(const engine::DrawPass& pass, const engine::TextRun& run);
+    // The pen's travel along a line at a rung of the glyph ladder, in that rung's pixels.
+    float Advance(std::string_view line, int font, int rung);
     void UseClip(const engine::DrawPass& pass, int clip);
     void FlushMesh();
     void FlushText();

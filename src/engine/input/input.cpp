@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,6 +45,8 @@ struct State {
     std::array<Switch, static_cast<size_t>(KeyCode::Count)> keys;
     std::array<Switch, Input::MOUSE_BUTTONS> buttons;
     Vector2 mouse;
+    Vector2 scrollSince;
+    Vector2 scroll;
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
 };
@@ -124,6 +127,8 @@ bool Input::GetMouseButtonUp(int button) {
 
 Vector3 Input::mousePosition() { return state().mouse; }
 
+Vector2 Input::mouseScrollDelta() { return state().scroll; }
+
 int Input::touchCount() { return static_cast<int>(state().touches.size()); }
 
 Touch Input::GetTouch(int index) {
@@ -141,6 +146,8 @@ void Input::SetMouseButton(int button, bool down) {
 
 void Input::SetMousePosition(Vector2 screenPosition) { state().mouse = screenPosition; }
 
+void Input::AddMouseScroll(Vector2 notches) { state().scrollSince += notches; }
+
 void Input::SetTouch(int fingerId, Vector2 screenPosition, bool down) {
     auto& fingers = state().fingers;
     auto it = std::find_if(fingers.begin(), fingers.end(),
@@ -157,6 +164,7 @@ void Input::BeginFrame() {
     State& s = state();
     for (Switch& k : s.keys) k.Latch();
     for (Switch& b : s.buttons) b.Latch();
+    s.scroll = std::exchange(s.scrollSince, Vector2{});
     std::erase_if(s.fingers, [](const Finger& f) { return f.ended; });
     s.touches.clear();
     for (Finger& f : s.fingers) s.touches.push_back(NextTouch(f));

@@ -31,6 +31,8 @@ public:
     static bool GetMouseButtonUp(int button);
     // Pointer position in screen pixels from the lower-left corner, as last fed (z is 0).
     static Vector3 mousePosition();
+    // The mouse wheel's turn fed since the previous frame, in notches: y up (away from the player), x right.
+    static Vector2 mouseScrollDelta();
 
     // The fingers of this frame, ended ones included for the frame they lifted in, in the order they
     // touched down. GetTouch of an index outside 0..touchCount - 1 gives a default Touch.
@@ -41,6 +43,8 @@ public:
     static void SetKey(KeyCode key, bool down);
     static void SetMouseButton(int button, bool down);
     static void SetMousePosition(Vector2 screenPosition);
+    // A turn of the wheel, in notches; turns fed between two frames add up.
+    static void AddMouseScroll(Vector2 notches);
     // A finger touching at `screenPosition`, or lifted with `down` false.
     static void SetTouch(int fingerId, Vector2 screenPosition, bool down);
 

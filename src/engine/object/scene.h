@@ -74,6 +74,7 @@ public:
 private:
     friend class GameObject;
     friend class ConstructionScope;
+    friend class SceneManager;  // builds a scene in the background with its wake held back
     friend struct Lifecycle;
     friend void Destroy(GameObject& object);
     friend void Destroy(Component& component);

@@ -10,6 +10,7 @@ void SceneManager::Initialize() {
 }
 
 void SceneManager::Shutdown() {
+    prepared.reset();
     active.reset();
     persistent.reset();
 }
@@ -17,6 +18,8 @@ void SceneManager::Shutdown() {
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     Current().builders[buildIndex] = Entry{std::move(name), std::move(builder)};
 }
+
+bool SceneManager::IsRegistered(int buildIndex) { return Current().builders.count(buildIndex) > 0; }
 
 void SceneManager::LoadScene(int buildIndex) {
     SceneManager& m = Current();
@@ -27,14 +30,11 @@ void SceneManager::LoadScene(int buildIndex) {
     m.pendingIndex = buildIndex;
 }
 
-std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     SceneManager& m = Current();
     auto op = std::make_shared<AsyncOperation>();
     LoadScene(buildIndex);
-    if (m.pendingIndex == buildIndex) {
-        op->progress = 0.9f;
-        m.pendingOperation = op;
-    }
+    if (m.pendingIndex == buildIndex) m.pendingOperation = op;
     return op;
 }
 
@@ -48,6 +48,8 @@ void SceneManager::LoadSceneNow(int buildIndex) {
         std::fprintf(stderr, "scene: no scene has build index %d\n", buildIndex);
         return;
     }
+    prepared.reset();
+    preparedOperation.reset();
     active.reset();  // the old scene's objects are destroyed before the new ones wake
     active = std::make_unique<Scene>(it->second.name, buildIndex);
     ConstructionScope scope(*active);
@@ -55,15 +57,39 @@ void SceneManager::LoadSceneNow(int buildIndex) {
 }
 
 void SceneManager::ApplyPendingLoad() {
-    if (pendingIndex < 0) return;
-    int index = pendingIndex;
-    pendingIndex = -1;
-    auto op = std::move(pendingOperation);
-    LoadSceneNow(index);
-    if (op) {
-        op->progress = 1;
-        op->isDone = true;
+    if (pendingIndex >= 0) {
+        const int index = pendingIndex;
+        pendingIndex = -1;
+        if (auto op = std::move(pendingOperation))
+            Prepare(index, std::move(op));
+        else
+            LoadSceneNow(index);
+        return;
     }
+    if (prepared && preparedOperation->allowSceneActivation) ActivatePrepared();
+}
+
+void SceneManager::Prepare(int buildIndex, std::shared_ptr<AsyncOperation> operation) {
+    const Entry& entry = builders.at(buildIndex);  // LoadScene let only known indices through
+    prepared.reset();
+    auto scene = std::make_unique<Scene>(entry.name, buildIndex);
+    scene->OpenConstruction();  // closed on activation: nothing of it wakes before then
+    // The builder sees its own scene as the active one, as in a plain load (Instantiate puts objects there).
+    std::swap(active, scene);
+    entry.builder(*active);
+    std::swap(active, scene);
+    prepared = std::move(scene);
+    preparedOperation = std::move(operation);
+    preparedOperation->progress = 0.9f;
+}
+
+void SceneManager::ActivatePrepared() {
+    active.reset();  // the old scene's objects are destroyed before the new ones wake
+    active = std::move(prepared);
+    auto op = std::move(preparedOperation);
+    active->CloseConstruction();
+    op->progress = 1;
+    op->isDone = true;
 }
 
 void SceneManager::ForEachScene(const std::function<void(Scene&)>& f) {

@@ -25,6 +25,12 @@ public:
     std::chrono::system_clock::time_point Now() const override;
     // There is no display to keep awake.
     void ApplySleepTimeout(int) override {}
+    // Text input only records whether it is on; the clipboard is a string of this backend.
+    void StartTextInput() override { textInput = true; }
+    void StopTextInput() override { textInput = false; }
+    std::string ClipboardText() const override { return clipboard; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    bool textInputActive() const { return textInput; }
 
     // Values below 1 become 1, so screen ratios never divide by zero.
     void SetScreenSize(int screenWidth, int screenHeight);
@@ -42,6 +48,8 @@ private:
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string region;
     Clock clock;
+    bool textInput = false;
+    std::string clipboard;
 };
 
 }  // namespace engine

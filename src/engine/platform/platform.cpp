@@ -10,6 +10,7 @@ struct Platform::State {
     int targetFrameRate = DEFAULT_FRAME_RATE;
     bool quitRequested = false;
     bool offline = false;
+    bool textInput = false;
 };
 
 Platform::State& Platform::state() {
@@ -51,12 +52,34 @@ std::tm Platform::LocalNow() {
     return local;
 }
 
+void Platform::StartTextInput() {
+    if (state().textInput) return;
+    state().textInput = true;
+    backend().StartTextInput();
+}
+
+void Platform::StopTextInput() {
+    if (!state().textInput) return;
+    state().textInput = false;
+    backend().StopTextInput();
+}
+
+bool Platform::textInputActive() { return state().textInput; }
+
+std::string Platform::clipboardText() { return backend().ClipboardText(); }
+
+void Platform::SetClipboardText(const std::string& text) { backend().SetClipboardText(text); }
+
 void Platform::Quit() { state().quitRequested = true; }
 bool Platform::quitRequested() { return state().quitRequested; }
 
 void Platform::Install(std::unique_ptr<PlatformBackend> backend) {
     state().backend = backend ? std::move(backend) : std::make_unique<HeadlessPlatform>();
     state().backend->ApplySleepTimeout(state().sleepTimeout);
+    if (state().textInput)
+        state().backend->StartTextInput();
+    else
+        state().backend->StopTextInput();
 }
 
 PlatformBackend& Platform::backend() { return *state().backend; }

@@ -47,6 +47,15 @@ public:
     static std::chrono::system_clock::time_point Now();
     static std::tm LocalNow();
 
+    // Typed text reaches the game (an input field is being edited) until StopTextInput; both are passed on
+    // to the backend only when they change the state.
+    static void StartTextInput();
+    static void StopTextInput();
+    static bool textInputActive();
+    // The system clipboard's text, as the system gives it (check it before use), and writing it.
+    static std::string clipboardText();
+    static void SetClipboardText(const std::string& text);
+
     // Asks the frame loop to end after the current frame; it cannot be withdrawn.
     static void Quit();
     static bool quitRequested();

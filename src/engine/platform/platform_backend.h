@@ -25,6 +25,12 @@ public:
     virtual std::chrono::system_clock::time_point Now() const = 0;
     // Keeps the display awake (Platform::NEVER_SLEEP) or returns it to the system's screen saver.
     virtual void ApplySleepTimeout(int timeout) = 0;
+    // Typed text starts reaching the game as text (and a phone shows its keyboard), until StopTextInput.
+    virtual void StartTextInput() = 0;
+    virtual void StopTextInput() = 0;
+    // The system clipboard's text (UTF-8 as the system gives it, maybe malformed); empty when it holds none.
+    virtual std::string ClipboardText() const = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace engine

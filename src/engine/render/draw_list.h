@@ -38,6 +38,10 @@ public:
     // Cuts what follows to an axis-aligned rectangle of the target pass's space, until ClearClip.
     void SetClip(const Rect& rect);
     void ClearClip() { clip = DrawCommand::NO_CLIP; }
+    // Cuts what follows to a clip rectangle the target pass already holds (an index SetClip made), or to
+    // none with DrawCommand::NO_CLIP.
+    void UseClip(int index) { clip = index; }
+    int currentClip() const { return clip; }
     // Backend texture the following triangles sample (DrawCommand::NO_TEXTURE for flat colour).
     void SetTexture(int texture) { textureId = texture; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/matrix2d.h"
 #include "engine/physics/aabb.h"
 #include "engine/render/draw_list.h"
@@ -10,7 +12,7 @@ namespace engine {
 
 // What a Renderable draws with while the render system builds a frame: the painter, aimed at the pass,
 // sort key and space the renderable asks for, the camera's view to cull against, the frame's counters and
-// the screen the UI is fitted to. Made afresh for every frame.
+// the screen the UI is fitted to, and the clips of the masks being drawn. Made afresh for every frame.
 class RenderContext {
 public:
     // A frame on a screen of that many pixels (at least 1 each) whose UI pass has `uiScale` screen pixels
@@ -39,8 +41,15 @@ public:
     // pass, and everything they draw sorts at `order`.
     void EnterCanvas(const Matrix2D& toPass, int order);
     // The painter, aimed at the UI pass at the entered canvas's order, drawing in the space that `toWorld`
-    // takes to the canvas's world.
+    // takes to the canvas's world, cut to the innermost clip pushed.
     Painter& BeginUi(const Matrix2D& toWorld);
+    // Cuts the UI drawn from now on to `rect` (local units of the space `toWorld` takes to the canvas's
+    // world; an axis-aligned box around it when that space is turned), within every clip already pushed:
+    // nested clips intersect. The render system pops it once the pushing object's subtree has drawn.
+    void PushUiClip(const Rect& rect, const Matrix2D& toWorld);
+    // How many clips are pushed, and popping back to such a count.
+    int clipDepth() const { return static_cast<int>(clips.size()); }
+    void PopClipsTo(int depth);
 
     // A sprite to fill in for a picture made on the fly (a skeleton region, a sliced image), so that no
     // steady frame allocates.
@@ -63,6 +72,8 @@ private:
     int canvasOrder = 0;
     int culled = 0;
     int drawn = 0;
+    // Pushed clips: indices of the UI pass's clip rectangles, innermost last.
+    std::vector<int> clips;
 };
 
 }  // namespace engine

@@ -58,6 +58,8 @@ void RenderSystem::Visit(RenderContext& context, GameObject& object, bool inCanv
     for (const auto& component : object.allComponents())
         if (auto* renderable = dynamic_cast<Renderable*>(component.get())) renderables.push_back(renderable);
     if (!inCanvas) inCanvas = EnterCanvas(context);
+    // A mask's clip holds for its object's subtree only.
+    const int clipDepth = context.clipDepth();
     if (inCanvas || worldVisible) {
         const Renderable::Role drawing = inCanvas ? Renderable::Role::Ui : Renderable::Role::World;
         for (Renderable* renderable : renderables)
@@ -65,6 +67,7 @@ void RenderSystem::Visit(RenderContext& context, GameObject& object, bool inCanv
     }
     // A canvas below another is drawn as part of it, so the entered canvas holds for the whole subtree.
     for (int i = 0; i < object.ChildObjectCount(); ++i) Visit(context, object.ChildObject(i), inCanvas);
+    context.PopClipsTo(clipDepth);
 }
 
 bool RenderSystem::EnterCanvas(RenderContext& context) {

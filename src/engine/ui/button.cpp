@@ -9,7 +9,9 @@ namespace engine {
 bool Button::CanClick() const { return interactable && isActiveAndEnabled(); }
 
 void Button::Click() {
-    if (CanClick()) onClick.Raise();
+    if (!CanClick()) return;
+    Activate();
+    onClick.Raise();
 }
 
 void Button::PointerDown() {

@@ -30,7 +30,8 @@ public:
 
     Event<> onClick;
 
-    // Raises onClick when the button is interactable and active.
+    // Does what the control does on a click (see Activate), then raises onClick, when the button is
+    // interactable and active.
     void Click();
 
     // The pointer routing and the focus of a popup call these.
@@ -45,6 +46,8 @@ public:
     bool CanClick() const;
 
 protected:
+    // What a click does before its listeners hear of it; nothing for a plain button (a Toggle flips).
+    virtual void Activate() {}
     void OnDisable() override;
     void Update() override;
 

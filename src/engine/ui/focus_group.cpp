@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine {
 
@@ -62,7 +64,12 @@ void FocusGroup::Focus(Button* button) {
     }
     if (current) current->SetFocused(false);
     current = button;
-    if (button) button->SetFocused(true);
+    if (!button) return;
+    button->SetFocused(true);
+    // The focus landing on an item of a scrolling list brings the item into view.
+    auto* rect = dynamic_cast<RectTransform*>(&button->transform());
+    if (auto* list = button->GetComponentInParent<ScrollRect>(); list && rect && list->isActiveAndEnabled())
+        list->ScrollIntoView(*rect);
 }
 
 void FocusGroup::Navigate(Navigation navigation) {

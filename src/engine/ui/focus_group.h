@@ -27,7 +27,7 @@ public:
 
     void Navigate(Navigation navigation);
     Button* focused() const { return current.get(); }
-    // Moves the focus to `button` (null: none).
+    // Moves the focus to `button` (null: none), scrolling it into view when it is inside a scrolling list.
     void Focus(Button* button);
 
 protected:

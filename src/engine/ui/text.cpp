@@ -3,14 +3,11 @@
 #include "engine/object/rect_transform.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_context.h"
-#include "engine/render/text_run.h"
 
 namespace engine {
 
-namespace {
-
-TextAlignment HorizontalOf(Text::Alignment a) {
-    switch (a) {
+TextAlignment Text::horizontalAlignment() const {
+    switch (alignment) {
         case Text::Alignment::UpperLeft:
         case Text::Alignment::MiddleLeft:
         case Text::Alignment::LowerLeft:
@@ -24,8 +21,8 @@ TextAlignment HorizontalOf(Text::Alignment a) {
     }
 }
 
-TextRun::Vertical VerticalOf(Text::Alignment a) {
-    switch (a) {
+TextRun::Vertical Text::verticalAlignment() const {
+    switch (alignment) {
         case Text::Alignment::UpperLeft:
         case Text::Alignment::UpperCenter:
         case Text::Alignment::UpperRight:
@@ -39,16 +36,13 @@ TextRun::Vertical VerticalOf(Text::Alignment a) {
     }
 }
 
-}  // namespace
-
 RectTransform* Text::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void Text::Render(RenderContext& context) {
     RectTransform* rect = rectTransform();
     if (!rect || text.empty() || color.a <= 0) return;
     context.BeginUi(rect->localToWorldMatrix())
-        .TextBox(text, rect->rect(), fontSize, color, HorizontalOf(alignment), VerticalOf(alignment),
-                 bold ? TextRun::FONT_BOLD : TextRun::FONT_REGULAR);
+        .TextBox(text, rect->rect(), fontSize, color, horizontalAlignment(), verticalAlignment(), font());
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/math/color.h"
 #include "engine/render/renderable.h"
+#include "engine/render/text_alignment.h"
+#include "engine/render/text_run.h"
 
 namespace engine {
 
@@ -39,6 +41,10 @@ public:
 
     // The rectangle the text is laid out in; null when the object was not made as a UI object.
     RectTransform* rectTransform() const;
+    // The alignment's two halves, as the draw list lays the lines out; and the face `bold` picks.
+    TextAlignment horizontalAlignment() const;
+    TextRun::Vertical verticalAlignment() const;
+    int font() const { return bold ? TextRun::FONT_BOLD : TextRun::FONT_REGULAR; }
 
 protected:
     void Render(RenderContext& context) override;

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "support/draw_probe.h"
 #include "window_fixture.h"
@@ -85,3 +86,29 @@ TEST_F(SdlRendererTest, DrawsTheWorldAndTheCanvasIntoTheWindow) {
 }
 
 }  // namespace
+
+// A masked window shows the part of its content inside it only: a full-screen picture under a mask over the
+// canvas's left half paints the left half and leaves the right to the background.
+TEST_F(SdlRendererTest, AMaskCutsWhatItHoldsOnScreen) {
+    GameObject& root = scene().CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+    root.AddComponent<Canvas>();
+    auto box = [&](Transform& parent, Vector2 anchor, Vector2 size) -> GameObject& {
+        GameObject& go = scene().CreateGameObject("box", GameObject::TransformKind::Rect);
+        go.transform().SetParent(&parent, false);
+        auto& rect = static_cast<RectTransform&>(go.transform());
+        rect.SetAnchorMin(anchor);
+        rect.SetAnchorMax(anchor);
+        rect.SetPivot(anchor);
+        rect.SetSizeDelta(size);
+        return go;
+    };
+    GameObject& clipped = box(root.transform(), {0, 0}, {960, 1080});
+    clipped.AddComponent<Mask>();
+    box(clipped.transform(), {0, 0}, {1920, 1080}).AddComponent<Image>().color = {1, 0, 0, 1};
+    Frames(2);
+    const int w = window->pixelWidth(), h = window->pixelHeight();
+    std::vector<test::Rgb> pixels = Pixels();
+    EXPECT_GT(At(pixels, w, w / 4, h / 2).r, 200) << "inside the mask";
+    EXPECT_EQ(At(pixels, w, 3 * w / 4, h / 2).r, SEA.r) << "outside it";
+    EXPECT_EQ(At(pixels, w, 3 * w / 4, h / 2).b, SEA.b);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,8 +222,13 @@ TEST_F(LifecycleTest, SceneLoadReplacesActiveSceneButKeepsDontDestroyOnLoad) {
     journal.clear();
     auto op = SceneManager::LoadSceneAsync(1);
     EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(op->progress, 0);
+    Frames(1);
+    EXPECT_EQ(op->progress, 0.9f) << "built, waiting to be shown";
+    EXPECT_FALSE(op->isDone);
     Frames(1);
     EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(op->progress, 1);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
     EXPECT_TRUE(kept);
     EXPECT_FALSE(lost);
@@ -231,6 +237,56 @@ TEST_F(LifecycleTest, SceneLoadReplacesActiveSceneButKeepsDontDestroyOnLoad) {
     auto junkDestroyed = std::find(journal.begin(), journal.end(), "junk.OnDestroy");
     auto menuAwake = std::find(journal.begin(), journal.end(), "menu.Awake");
     EXPECT_LT(junkDestroyed, menuAwake);
+}
+
+// The scene of an asynchronous load is built while the current one plays on, and none of it wakes until it
+// is shown.
+TEST_F(LifecycleTest, AnAsyncLoadBuildsTheSceneBeforeShowingIt) {
+    SceneManager::Register(1, "menu",
+                           [](Scene& s) { s.CreateGameObject("menu").AddComponent<Probe>("menu"); });
+    scene().CreateGameObject("old").AddComponent<Probe>("old");
+    Frames(1);
+    auto op = SceneManager::LoadSceneAsync(1);
+    Frames(1);
+    journal.clear();
+    Frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(journal, (std::vector<std::string>{"old.Update", "old.LateUpdate", "old.OnDisable",
+                                                 "old.OnDestroy", "menu.Awake", "menu.OnEnable"}));
+}
+
+// A loading screen holds the built scene back until its count is through.
+TEST_F(LifecycleTest, AnAsyncLoadWaitsUntilActivationIsAllowed) {
+    SceneManager::Register(1, "menu",
+                           [](Scene& s) { s.CreateGameObject("menu").AddComponent<Probe>("menu"); });
+    auto op = SceneManager::LoadSceneAsync(1);
+    op->allowSceneActivation = false;
+    Frames(30);
+    EXPECT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), -1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "menu.Awake"), 0);
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    EXPECT_NE(SceneManager::GetActiveScene().Find("menu"), nullptr);
+}
+
+// A newer load wins over a built scene still waiting: that one is dropped without ever waking.
+TEST_F(LifecycleTest, ANewerLoadDropsTheWaitingScene) {
+    SceneManager::Register(1, "menu",
+                           [](Scene& s) { s.CreateGameObject("menu").AddComponent<Probe>("menu"); });
+    SceneManager::Register(2, "race",
+                           [](Scene& s) { s.CreateGameObject("race").AddComponent<Probe>("race"); });
+    auto op = SceneManager::LoadSceneAsync(1);
+    op->allowSceneActivation = false;
+    Frames(2);
+    SceneManager::LoadScene(2);
+    Frames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
+    EXPECT_FALSE(op->isDone);
+    for (const std::string& entry : journal) EXPECT_NE(entry.rfind("menu.", 0), 0u) << entry;
 }
 
 TEST_F(LifecycleTest, UnknownSceneIndexIsRefused) {
