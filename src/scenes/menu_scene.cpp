@@ -17,10 +17,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
+#include "model/user_name.h"
 #include "scenes/boss_collection_builder.h"
+#include "scenes/matchmaking_popup_builder.h"
 #include "scenes/popup_builder.h"
 #include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
@@ -64,18 +67,19 @@ RectTransform& HudPanel(Scene& scene, const std::string& name, Transform& parent
     return rect;
 }
 
-// A button face of `size` drawn by `sprite`, with the gold focus rim (`rimSprite`, 20 units larger) behind
-// it.
-Button& FocusableButton(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
-                        Vector2 position, Vector2 size, const std::string& sprite,
-                        const std::string& rimSprite, Image::Type type = Image::Type::Simple) {
+// A button (or a control that is one) whose face of `size` is drawn by `sprite`, with the gold focus rim
+// (`rimSprite`, 20 units larger) behind it.
+template <class B = Button>
+B& FocusableButton(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                   Vector2 size, const std::string& sprite, const std::string& rimSprite,
+                   Image::Type type = Image::Type::Simple) {
     const Vector2 rimOffset = (anchor - Vector2{0.5f, 0.5f}) * 20.0f;  // keeps the rim centred on the face
     Image& rim = UiBuilder::Picture(scene, name + "Focus", parent, anchor, position + rimOffset,
                                     size + Vector2{20, 20}, rimSprite, type);
     rim.raycastTarget = false;
     rim.gameObject().SetActive(false);
     Image& face = UiBuilder::Picture(scene, name, parent, anchor, position, size, sprite, type);
-    Button& button = face.gameObject().AddComponent<Button>();
+    B& button = face.gameObject().AddComponent<B>();
     button.targetGraphic = face;
     button.focusMark = rim.gameObject();
     return button;
@@ -140,15 +144,22 @@ MainContent& BuildContent(Scene& scene, RectTransform& canvas) {
     return content;
 }
 
-RectTransform& BuildNameField(Scene& scene, RectTransform& panel, MainCanvas& menu) {
-    RectTransform& field = *UiBuilder::Picture(scene, "NameField", panel, TOP_LEFT, {MARGIN, -MARGIN - 40},
-                                               NAME_FIELD, "name_field", Image::Type::Sliced)
-                                .rectTransform();
-    UiBuilder::ShadowedLabel(scene, "Caption", field, TOP_LEFT, {24, 44}, {NAME_FIELD.x - 48, 40}, 28,
+// The name field: its caption above it, the typed name in it, a hint while it is empty.
+void BuildNameField(Scene& scene, RectTransform& panel, MainCanvas& menu) {
+    InputField& field =
+        FocusableButton<InputField>(scene, "NameField", panel, TOP_LEFT, {MARGIN, -MARGIN - 40}, NAME_FIELD,
+                                    "name_field", "button_focus", Image::Type::Sliced);
+    RectTransform& well = *field.targetGraphic->rectTransform();
+    UiBuilder::ShadowedLabel(scene, "Caption", well, TOP_LEFT, {24, 44}, {NAME_FIELD.x - 48, 40}, 28,
                              Align::MiddleLeft, "Your name", SOFT_TEXT, false);
-    menu.inputField = UiBuilder::Label(scene, "Text", field, LEFT, {32, 0}, {NAME_FIELD.x - 56, 80}, 44,
-                                       Align::MiddleLeft, Color::white(), true);
-    return field;
+    field.textComponent = UiBuilder::Label(scene, "Text", well, LEFT, {32, 0}, {NAME_FIELD.x - 56, 80}, 44,
+                                           Align::MiddleLeft, Color::white(), true);
+    Text& hint = UiBuilder::Label(scene, "Placeholder", well, LEFT, {32, 0}, {NAME_FIELD.x - 56, 80}, 40,
+                                  Align::MiddleLeft, Color{0.8f, 0.92f, 1.0f, 0.5f});
+    hint.text = "Type a name";
+    field.placeholder = hint;
+    field.characterLimit = static_cast<int>(UserName::MAX_CHARS);
+    menu.inputField = field;
 }
 
 void BuildSideButtons(Scene& scene, RectTransform& panel, MainCanvas& menu) {
@@ -233,6 +244,7 @@ PopupManager& BuildPopups(Scene& scene, RectTransform& canvas) {
     dimmer.color = Color{0, 0, 0, 0};
     dimmer.raycastTarget = false;
     PopupManager& manager = layer.gameObject().AddComponent<PopupManager>();
+    manager.myMatchMaking = MatchmakingPopupBuilder::Build(scene, layer);
     manager.myCollection = BossCollectionBuilder::Build(scene, layer, MainModel::girlBossAmount).gameObject();
     return manager;
 }

@@ -22,6 +22,7 @@
 #include "ui/match/match_over_notice.h"
 #include "ui/match/popup_pause.h"
 #include "ui/match/rank_display.h"
+#include "ui/menu/main_canvas.h"
 
 using namespace engine;
 
@@ -43,11 +44,14 @@ protected:
         Frames(2);
     }
 
-    // The lobby's last step: it loads the arena once its cards are full.
+    // Play, as the player presses it: the lobby fills its cards and loads the arena.
     void EnterArena() {
-        SceneManager::LoadScene(game::ArenaScene::BUILD_INDEX);
-        Frames(1);
-        ASSERT_EQ(scene().buildIndex(), game::ArenaScene::BUILD_INDEX);
+        auto menus = scene().FindObjectsOfType<game::MainCanvas>();
+        ASSERT_EQ(menus.size(), 1u);
+        menus.front()->playButton->Click();
+        for (int frame = 0; frame < 20 * 60 && scene().buildIndex() != game::ArenaScene::BUILD_INDEX; ++frame)
+            Frames(1);
+        ASSERT_EQ(scene().buildIndex(), game::ArenaScene::BUILD_INDEX) << "the lobby loads the arena";
     }
 
     // Shortens the match just loaded (before it starts), so the clock ends it soon.
@@ -64,13 +68,17 @@ protected:
         return bots;
     }
 
-    // Every bot has a name, no two share one, and every row of the board shows a name and points.
+    // Every bot has a name, a region (its flag) and a skin, no two share a name, and every row of the board
+    // shows a name and points.
     void ExpectFullLineUp(const std::string& which) {
         std::vector<game::Fish*> bots = Bots();
         EXPECT_EQ(bots.size(), 9u) << which;
         std::set<std::string> names;
         for (game::Fish* bot : bots) {
             EXPECT_FALSE(bot->myName.empty()) << which;
+            EXPECT_FALSE(bot->myRegion.empty()) << which << ": every bot its flag's region";
+            EXPECT_NE(game::MainModel::fishLevelConfig.GetConfigByType(bot->myType), nullptr)
+                << which << ": every bot a skin the tables have";
             names.insert(bot->myName);
         }
         EXPECT_EQ(names.size(), bots.size()) << which << ": every bot its own name";

@@ -8,7 +8,7 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/ui/input_field.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
@@ -46,7 +46,7 @@ void MainCanvas::Start() {
 }
 
 void MainCanvas::OnEnable() {
-    if (inputField) inputField->text = PlayerPrefController::GetUserName();
+    if (inputField) inputField->SetTextWithoutNotify(PlayerPrefController::GetUserName());
     StartCoroutine(EnterMenu());
 }
 

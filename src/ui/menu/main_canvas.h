@@ -11,7 +11,7 @@
 namespace engine {
 class Button;
 class GameObject;
-class Text;
+class InputField;
 }  // namespace engine
 
 namespace game {
@@ -27,7 +27,7 @@ public:
     static constexpr float RATING_DELAY = 0.5f;
 
     engine::Ref<engine::GameObject> mainPanel;
-    engine::Ref<engine::Text> inputField;  // the player's name as typed
+    engine::Ref<engine::InputField> inputField;  // the player's name
     engine::Ref<engine::GameObject> noInternetNotice;
     // The manager that shows the popups: the panel hides only for a popup it will show.
     engine::Ref<PopupManager> popupManager;

@@ -11,7 +11,7 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_group.h"
-#include "engine/ui/text.h"
+#include "engine/ui/input_field.h"
 #include "model/game_constant.h"
 #include "model/player_pref_controller.h"
 #include "support/menu_fixture.h"
@@ -104,12 +104,21 @@ TEST_F(MainCanvasTest, PlaySavesTheNameAndOpensTheLobby) {
         std::string typed;
         std::string saved;
     };
-    const std::vector<Case> cases{{"", "player_2898"}, {"  Reef Rider ", "Reef Rider"}, {"Marlin", "Marlin"}};
+    const std::vector<Case> cases{{"", "player_2898"},
+                                  {"   ", "player_2898"},
+                                  {"  Reef Rider ", "Reef Rider"},
+                                  {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
+                                  {"Marlin", "Marlin"}};
     for (const Case& c : cases) {
         LoadMenu();
         Frames(1);
         requests.clear();
-        menu().inputField->text = c.typed;
+        InputField& field = *menu().inputField;
+        field.ActivateInputField();
+        field.KeyDown(KeyCode::A, false, true);  // the saved name, selected and erased
+        field.KeyDown(KeyCode::Backspace, false, false);
+        field.TypeText(c.typed);
+        field.DeactivateInputField();
         menu().playButton->Click();
         EXPECT_EQ(game::PlayerPrefController::GetUserName(), c.saved);
         ASSERT_EQ(requests.size(), 1u);
