@@ -10,6 +10,8 @@
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
@@ -109,6 +111,12 @@ void BuildBoard(Scene& scene, RectTransform& panel) {
         UiBuilder::Rect(scene, "Content", board, {0.5f, 1}, {0, 0}, {BOARD_ROW_WIDTH, 0});
     LeaderBoardManager& manager = board.gameObject().AddComponent<LeaderBoardManager>();
     manager.contentRT = content;
+    board.gameObject().AddComponent<Mask>();
+    ScrollRect& scroll = board.gameObject().AddComponent<ScrollRect>();
+    scroll.content = content;
+    scroll.viewport = board;
+    scroll.horizontal = false;
+    manager.scrollRect = scroll;
     manager.rowPrefab = BoardRow();
     manager.itemHeight = BOARD_ROW_HEIGHT;
     Image& marker =
