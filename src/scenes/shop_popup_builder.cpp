@@ -24,6 +24,7 @@
 #include "scenes/popup_builder.h"
 #include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
+#include "ui/menu/panel_fit.h"
 #include "ui/menu/popup_shop.h"
 #include "ui/menu/shop_fish_item.h"
 #include "ui/menu/shop_fish_tab.h"
@@ -43,7 +44,7 @@ constexpr Vector2 TOP{0.5f, 1};
 constexpr Vector2 BOTTOM{0.5f, 0};
 constexpr Vector2 PANEL_SIZE{1400, 900};
 constexpr Vector2 TAB_SIZE{320, 120};
-constexpr float TAB_Y = -180;
+constexpr float TAB_Y = -170;
 constexpr Vector2 ITEM_SIZE{330, 430};
 constexpr float ITEM_GAP = 24;
 constexpr Vector2 PICTURE_SIZE{290, 170};
@@ -152,7 +153,7 @@ RectTransform& BuildPage(Scene& scene, RectTransform& content, const std::string
                          bool fish) {
     RectTransform& page = UiBuilder::Stretch(scene, name, content);
     page.SetOffsetMin({40, PAGE_BOTTOM});
-    page.SetOffsetMax({-40, TAB_Y - TAB_SIZE.y / 2 - 20});
+    page.SetOffsetMax({-40, TAB_Y - TAB_SIZE.y / 2 - 24});
     page.gameObject().AddComponent<Mask>();
     RectTransform& strip = UiBuilder::Rect(scene, "Content", page, {0, 0.5f}, {0, 0}, {0, ITEM_SIZE.y});
     ScrollRect& scroll = page.gameObject().AddComponent<ScrollRect>();
@@ -210,6 +211,7 @@ GameObject& ShopPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
     RectTransform& content = UiBuilder::Stretch(scene, "Content", root.transform());
     panel.SetParent(&content, false);
     PopupShop& shop = root.AddComponent<PopupShop>();
+    panel.gameObject().AddComponent<PanelFit>();
     shop.contentObject = content;
 
     ToggleGroup& group = panel.gameObject().AddComponent<ToggleGroup>();
