@@ -1,5 +1,8 @@
 #include "scenes/matchmaking_popup_builder.h"
 
+#include <string>
+#include <vector>
+
 #include "art/flag_art.h"
 #include "art/skeleton_library.h"
 #include "art/ui_palette.h"
@@ -10,11 +13,16 @@
 #include "engine/resources/resources.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "model/main_model.h"
 #include "scenes/popup_builder.h"
+#include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
 #include "ui/menu/leader_board_manager.h"
 #include "ui/menu/leader_board_row.h"
+#include "ui/menu/panel_fit.h"
 #include "ui/menu/player_infor.h"
 #include "ui/menu/popup_matchmaking.h"
 
@@ -31,7 +39,8 @@ constexpr float TITLE_CLEARANCE = 110;  // the title banner sits on the panel's 
 constexpr float CARDS_SHARE = 0.66f;    // of the panel's width; the leaderboard has the rest
 constexpr int COLUMNS = 5;
 constexpr Vector2 CARD_SIZE{168, 330};
-constexpr float FISH_SCALE = 0.32f;
+constexpr Vector2 FISH_BOX{150, 105};
+constexpr float MARKER_GROWTH = 1.5f;  // the marker grows to frame its row
 constexpr int BOARD_ROW_HEIGHT = 100;
 constexpr float BOARD_ROW_WIDTH = 420;
 
@@ -46,7 +55,7 @@ RectTransform& Span(Scene& scene, const std::string& name, Transform& parent, Ve
     return rect;
 }
 
-PlayerInfor& BuildCard(Scene& scene, RectTransform& container, int index) {
+PlayerInfor& BuildCard(Scene& scene, RectTransform& container, int index, float fishScale) {
     const int column = index % COLUMNS, row = index / COLUMNS;
     const Vector2 anchor{(static_cast<float>(column) + 0.5f) / COLUMNS, row == 0 ? 0.75f : 0.25f};
     RectTransform& card = UiBuilder::Rect(scene, "PlayerInfor", container, anchor, {0, 0}, CARD_SIZE);
@@ -56,10 +65,10 @@ PlayerInfor& BuildCard(Scene& scene, RectTransform& container, int index) {
     PlayerInfor& infor = card.gameObject().AddComponent<PlayerInfor>();
     infor.loadedFrameSprite = Resources::LoadSprite("card_filled");
     Image& placeholder =
-        UiBuilder::Picture(scene, "RandomFish", card, CENTRE, {0, 60}, {150, 105}, "card_placeholder");
+        UiBuilder::Picture(scene, "RandomFish", card, CENTRE, {0, 60}, FISH_BOX, "card_placeholder");
     infor.randomFishImage = placeholder.gameObject();
-    RectTransform& fishRect = UiBuilder::Rect(scene, "Fish", card, CENTRE, {0, 60}, {150, 105});
-    fishRect.SetLocalScale({FISH_SCALE, FISH_SCALE, 1});
+    RectTransform& fishRect = UiBuilder::Rect(scene, "Fish", card, CENTRE, {0, 60}, FISH_BOX);
+    fishRect.SetLocalScale({fishScale, fishScale, 1});
     SkeletonGraphic& fish = fishRect.gameObject().AddComponent<SkeletonGraphic>();
     fish.skeletonDataAsset = SkeletonLibrary::Fish();
     fish.initialSkinName = "1";
@@ -109,11 +118,17 @@ void BuildBoard(Scene& scene, RectTransform& panel) {
         UiBuilder::Rect(scene, "Content", board, {0.5f, 1}, {0, 0}, {BOARD_ROW_WIDTH, 0});
     LeaderBoardManager& manager = board.gameObject().AddComponent<LeaderBoardManager>();
     manager.contentRT = content;
+    board.gameObject().AddComponent<Mask>();
+    ScrollRect& scroll = board.gameObject().AddComponent<ScrollRect>();
+    scroll.content = content;
+    scroll.viewport = board;
+    scroll.horizontal = false;
+    manager.scrollRect = scroll;
     manager.rowPrefab = BoardRow();
     manager.itemHeight = BOARD_ROW_HEIGHT;
-    Image& marker =
-        UiBuilder::Picture(scene, "PlayerRank", content, {0.5f, 1}, {0, 0},
-                           {BOARD_ROW_WIDTH, BOARD_ROW_HEIGHT - 8}, "board_marker", Image::Type::Sliced);
+    Image& marker = UiBuilder::Picture(scene, "PlayerRank", content, {0.5f, 1}, {0, 0},
+                                       Vector2{BOARD_ROW_WIDTH, BOARD_ROW_HEIGHT} / MARKER_GROWTH,
+                                       "board_marker", Image::Type::Sliced);
     marker.raycastTarget = false;
     manager.playerRank = marker.rectTransform();
 }
@@ -130,10 +145,15 @@ GameObject& MatchmakingPopupBuilder::Build(Scene& scene, RectTransform& canvas) 
     RectTransform& container = UiBuilder::Stretch(scene, "PlayerContainer", root.transform());
     panel.SetParent(&container, false);
     popup.playerContainer = container;
+    panel.gameObject().AddComponent<PanelFit>();
     RectTransform& cards =
         Span(scene, "Cards", panel, {0, 0}, {CARDS_SHARE, 1}, {30, 20}, {0, -TITLE_CLEARANCE});
+    std::vector<std::string> skins;
+    for (const FishConfig& row : MainModel::fishLevelConfig.configs)
+        skins.push_back(std::to_string(ToInt(row.fishType)));
+    const float fishScale = SkeletonPictureBox::FitScale(SkeletonLibrary::Fish(), skins, FISH_BOX.x);
     for (int i = 0; i < PopupMatchmaking::CARD_COUNT; ++i)
-        popup.players.emplace_back(BuildCard(scene, cards, i));
+        popup.players.emplace_back(BuildCard(scene, cards, i, fishScale));
     BuildBoard(scene, panel);
     return root;
 }

@@ -35,8 +35,11 @@ void LeaderBoardManager::Start() {
     for (const Name& entry : FakeName::Parse(MainModel::fakeNameConfig).Name) names.push_back(entry.name);
     swapCounter = tempName;
     if (contentRT) {
+        // Room under the last rank, so that the scroll view lets any rank, the last too, be the fourth row.
+        const float room = std::max(ViewHeight() - ROWS_ABOVE_PLAYER * static_cast<float>(itemHeight), 0.0f);
         const Vector2 size = contentRT->sizeDelta();
-        contentRT->SetSizeDelta({size.x, static_cast<float>(itemHeight) * static_cast<float>(itemAmount)});
+        contentRT->SetSizeDelta(
+            {size.x, static_cast<float>(itemHeight) * static_cast<float>(itemAmount) + room});
         contentRT->SetAnchoredPosition({0, ScrollForRank(userRank)});
     }
     if (playerRank) {
@@ -49,10 +52,13 @@ void LeaderBoardManager::Start() {
 
 void LeaderBoardManager::LateUpdate() { Refresh(); }
 
-int LeaderBoardManager::VisibleRowCount() const {
+float LeaderBoardManager::ViewHeight() const {
     const auto* viewport = contentRT ? dynamic_cast<const RectTransform*>(contentRT->parent()) : nullptr;
-    const float height = viewport ? viewport->rect().height : 0;
-    return static_cast<int>(std::ceil(height / static_cast<float>(std::max(itemHeight, 1)))) + 1;
+    return viewport ? viewport->rect().height : 0;
+}
+
+int LeaderBoardManager::VisibleRowCount() const {
+    return static_cast<int>(std::ceil(ViewHeight() / static_cast<float>(std::max(itemHeight, 1)))) + 1;
 }
 
 // The rows follow the content's scroll: the first one shows the rank at the view's top edge, the others

@@ -9,7 +9,8 @@
 
 namespace engine {
 class RectTransform;
-}
+class ScrollRect;
+}  // namespace engine
 
 namespace game {
 
@@ -20,6 +21,7 @@ class LeaderBoardRow;
 // are moved to the ranks that come into it, so ten thousand ranks cost a screenful of objects.
 class LeaderBoardManager : public engine::Component {
 public:
+    engine::Ref<engine::ScrollRect> scrollRect;    // set in the scene; it moves contentRT
     engine::Ref<engine::RectTransform> contentRT;  // set in the scene: the scrolled content, pivot on its top
     engine::Ref<engine::RectTransform> playerRank;  // set in the scene: the marker of the player's row
     engine::Prefab rowPrefab;                       // set in the scene: one row, with a LeaderBoardRow
@@ -42,6 +44,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    float ViewHeight() const;
     int VisibleRowCount() const;
     void Place(LeaderBoardRow& row, int index);
     std::string NameOf(int rank) const;

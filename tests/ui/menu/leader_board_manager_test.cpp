@@ -45,12 +45,14 @@ struct RankCase {
 
 class LeaderBoardScrollTest : public LeaderBoardTest, public ::testing::WithParamInterface<RankCase> {};
 
-// The board opens (rank - 3) rows down, within its length; with no saved rank the player is 10000th.
+// The board opens (rank - 3) rows down, within its length, and the scroll view keeps it there; with no saved
+// rank the player is 10000th.
 TEST_P(LeaderBoardScrollTest, OpensScrolledToTheSavedRank) {
     if (GetParam().savedRank > 0) game::PlayerPrefController::SetUserRank(GetParam().savedRank);
     LeaderBoardManager& board = Open();
+    Frames(2);
     EXPECT_FLOAT_EQ(board.contentRT->anchoredPosition().y, GetParam().scroll);
-    EXPECT_FLOAT_EQ(board.contentRT->sizeDelta().y, 100.0f * 10000);
+    EXPECT_GE(board.contentRT->sizeDelta().y, 100.0f * 10000);
     const std::vector<int> ranks = ShownRanks(board);
     ASSERT_FALSE(ranks.empty());
     EXPECT_EQ(ranks.front(), static_cast<int>(GetParam().scroll / 100) + 1);
