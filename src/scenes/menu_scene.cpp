@@ -25,6 +25,7 @@
 #include "scenes/boss_collection_builder.h"
 #include "scenes/matchmaking_popup_builder.h"
 #include "scenes/popup_builder.h"
+#include "scenes/shop_popup_builder.h"
 #include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/notify.h"
@@ -35,6 +36,7 @@
 #include "ui/menu/main_content.h"
 #include "ui/menu/map_unlock_process.h"
 #include "ui/menu/popup_manager.h"
+#include "ui/menu/popup_shop.h"
 
 namespace game {
 
@@ -245,6 +247,7 @@ PopupManager& BuildPopups(Scene& scene, RectTransform& canvas) {
     dimmer.raycastTarget = false;
     PopupManager& manager = layer.gameObject().AddComponent<PopupManager>();
     manager.myMatchMaking = MatchmakingPopupBuilder::Build(scene, layer);
+    manager.myShop = ShopPopupBuilder::Build(scene, layer);
     manager.myCollection = BossCollectionBuilder::Build(scene, layer, MainModel::girlBossAmount).gameObject();
     return manager;
 }
@@ -301,7 +304,9 @@ void MenuScene::Build(Scene& scene) {
     panel.gameObject().AddComponent<FocusGroup>().firstSelected = menu.playButton;
     BuildCoins(scene, canvas);
 
-    menu.popupManager = BuildPopups(scene, canvas);
+    PopupManager& popups = BuildPopups(scene, canvas);
+    menu.popupManager = popups;
+    menu.myShop = popups.myShop->GetComponent<PopupShop>();
     BuildNotice(scene, canvas);
     menu.noInternetNotice = BuildNoInternetNotice(scene, canvas);
 }

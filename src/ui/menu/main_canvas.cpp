@@ -16,6 +16,7 @@
 #include "services/ads_manager.h"
 #include "services/sound_manager.h"
 #include "ui/menu/popup_manager.h"
+#include "ui/menu/popup_shop.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void MainCanvas::Awake() {
 void MainCanvas::Start() {
     playerFish = PlayerPrefController::GetPlayerFishType();
     SoundManager::PlaySound(K::AUDIO_MUSIC_MENU, true, true);
+    if (myShop) myShop->InitShopItem();
     AdsManager::ShowBanner();
     subscriptions.Add(MainController::showMainUIEvent, [this] { OnShowMainUI(); });
     subscriptions.Add(MainController::openPopupEvent, [this](PopupType type, const std::any& data,
@@ -94,9 +96,15 @@ void MainCanvas::OnPlayButtonClick() {
     MainController::OpenPopup(PopupType::MatchMaking, std::any(), true);
 }
 
-void MainCanvas::ShowFishShop() { MainController::OpenPopup(PopupType::Shop, std::any(), true); }
+void MainCanvas::ShowFishShop() {
+    PopupShop::openFishTab = true;
+    MainController::OpenPopup(PopupType::Shop, std::any(), true);
+}
 
-void MainCanvas::ShowSwordShop() { MainController::OpenPopup(PopupType::Shop, std::any(), true); }
+void MainCanvas::ShowSwordShop() {
+    PopupShop::openFishTab = false;
+    MainController::OpenPopup(PopupType::Shop, std::any(), true);
+}
 
 void MainCanvas::ShowCollection() {
     SoundManager::PlaySound(K::AUDIO_UI_CLICK);

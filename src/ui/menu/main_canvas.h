@@ -17,6 +17,7 @@ class InputField;
 namespace game {
 
 class PopupManager;
+class PopupShop;
 
 // The main menu's screen: the name, Play, the fish and sword shops, the boss collection and the settings.
 // Entering the menu reopens the popup the last match asked for, or offers the rating prompt at the wins
@@ -29,6 +30,7 @@ public:
     engine::Ref<engine::GameObject> mainPanel;
     engine::Ref<engine::InputField> inputField;  // the player's name
     engine::Ref<engine::GameObject> noInternetNotice;
+    engine::Ref<PopupShop> myShop;  // its items are brought up to date as the menu starts
     // The manager that shows the popups: the panel hides only for a popup it will show.
     engine::Ref<PopupManager> popupManager;
     engine::Ref<engine::Button> playButton, fishShopButton, swordShopButton, collectionButton, settingButton;

@@ -16,6 +16,7 @@
 #include "model/player_pref_controller.h"
 #include "support/menu_fixture.h"
 #include "ui/menu/popup_manager.h"
+#include "ui/menu/popup_shop.h"
 
 using namespace engine;
 using game::MainModel;
@@ -127,6 +128,27 @@ TEST_F(MainCanvasTest, PlaySavesTheNameAndOpensTheLobby) {
         LoadMenu();
         EXPECT_EQ(menu().inputField->text, c.saved) << "the menu shows the saved name";
     }
+}
+
+// The fish and sword buttons open the shop on their own page, over the hidden panel.
+TEST_F(MainCanvasTest, TheShopButtonsOpenTheirPage) {
+    struct Case {
+        bool fishButton;
+        bool fishTab;
+    };
+    for (const Case& c : std::vector<Case>{{true, true}, {false, false}, {true, true}}) {
+        LoadMenu();
+        Frames(1);
+        requests.clear();
+        game::PopupShop::openFishTab = !c.fishTab;
+        (c.fishButton ? menu().fishShopButton : menu().swordShopButton)->Click();
+        EXPECT_EQ(game::PopupShop::openFishTab, c.fishTab);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests.front().type, PopupType::Shop);
+        EXPECT_TRUE(menu().popupManager->PopupOf(PopupType::Shop)->activeSelf());
+        EXPECT_FALSE(menu().mainPanel->activeSelf());
+    }
+    game::PopupShop::openFishTab = true;
 }
 
 // The keyboard and the pad start on Play: Enter (A) plays.
