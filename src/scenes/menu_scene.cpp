@@ -288,9 +288,10 @@ void MenuScene::Build(Scene& scene) {
     UiBuilder::BackgroundCamera(scene, DEEP_WATER);
     RectTransform& canvas = UiBuilder::Canvas(scene);
     UiBuilder::Picture(UiBuilder::Stretch(scene, "Sea", canvas), "menu_sea").raycastTarget = false;
-    BuildContent(scene, canvas);
 
     RectTransform& panel = UiBuilder::Stretch(scene, "MainPanel", canvas);
+    // On the panel, so the preview comes back with it after a popup and shows a fish chosen in the shop.
+    BuildContent(scene, panel);
     MainCanvas& menu = canvas.gameObject().AddComponent<MainCanvas>();
     menu.mainPanel = panel.gameObject();
     BuildNameField(scene, panel, menu);
