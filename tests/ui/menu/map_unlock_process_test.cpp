@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/game_controller.h"
+#include "engine/object/event.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/text.h"
 #include "model/main_model.h"
@@ -74,6 +76,23 @@ TEST_F(MapUnlockProcessTest, FewerWinsLeaveTheMapLocked) {
     Frames(1);
     EXPECT_FALSE(MainModel::unlockedMap);
     EXPECT_EQ(game::PlayerPrefController::GetUnlockMap(), 0);
+}
+
+// The button answers with the notice banner only once the wins are in.
+TEST_F(MapUnlockProcessTest, TheButtonRaisesTheNoticeOnceTheWinsAreIn) {
+    int notices = 0;
+    Subscriptions subscriptions;
+    subscriptions.Add(game::GameController::showNotiEvent, [&] { ++notices; });
+    GameObject& go = scene().CreateGameObject("MapProgress", GameObject::TransformKind::Rect);
+    MapUnlockProcess& process = go.AddComponent<MapUnlockProcess>();
+    for (int wins : {1, 2}) {
+        MainModel::winCounter = wins;
+        process.OnClick();
+    }
+    EXPECT_EQ(notices, 0);
+    MainModel::winCounter = 3;
+    process.OnClick();
+    EXPECT_EQ(notices, 1);
 }
 
 }  // namespace
