@@ -224,12 +224,14 @@ void MainModel::FillLineUp(int amount) {
 }
 
 void MainModel::CompleteLineUp(int amount) {
-    const int missing = amount - static_cast<int>(fakePlayers.size());
-    if (missing <= 0) return;
-    if (fakePlayers.empty()) {
+    const bool fromLobby = lineUpFromLobby;
+    lineUpFromLobby = false;
+    if (!fromLobby || fakePlayers.empty()) {
         FillLineUp(amount);
         return;
     }
+    const int missing = amount - static_cast<int>(fakePlayers.size());
+    if (missing <= 0) return;
     std::vector<FakePlayer> named = std::move(fakePlayers);
     FillLineUp(missing);
     named.insert(named.end(), fakePlayers.begin(), fakePlayers.begin() + missing);

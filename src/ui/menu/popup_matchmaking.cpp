@@ -23,6 +23,7 @@ void PopupMatchmaking::OnEnable() {
     FitToScreen();
     loadedPlayerCount = 0;
     MainModel::fakePlayers.clear();
+    MainModel::lineUpFromLobby = false;
     const int realPlayer = Random::Range(0, CARD_COUNT);
     for (int i = 0; i < static_cast<int>(players.size()) && i < CARD_COUNT; ++i)
         if (const Ref<PlayerInfor>& card = players[static_cast<size_t>(i)])
@@ -43,7 +44,9 @@ void PopupMatchmaking::FitToScreen() {
 
 void PopupMatchmaking::OnPlayerLoaded() {
     ++loadedPlayerCount;
-    if (loadedPlayerCount == CARD_COUNT) LoadNextScene();
+    if (loadedPlayerCount != CARD_COUNT) return;
+    MainModel::lineUpFromLobby = true;
+    LoadNextScene();
 }
 
 void PopupMatchmaking::LoadNextScene() {
