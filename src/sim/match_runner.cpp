@@ -87,9 +87,6 @@ MatchRunner::MatchRunner(const SimOptions& options)
 void MatchRunner::Begin(int index) {
     Random::InitState(seed + static_cast<std::uint64_t>(index));
     GameStart::LoadProfile(start);
-    // No lobby comes before a simulated match (nor the start-up's line-up for the tutorial, which the arena
-    // would keep): each match draws its own line-up from its own seed.
-    MainModel::fakePlayers.clear();
     engine->sceneManager.LoadSceneNow(ArenaScene::BUILD_INDEX);
     Scene& arena = SceneManager::GetActiveScene();
     Autopilot::AttachToPlayer(arena);
