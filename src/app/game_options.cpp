@@ -2,8 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <vector>
 
 #include "art/skeleton_library.h"
+#include "scenes/arena_scene.h"
+#include "scenes/loading_scene_builder.h"
+#include "scenes/menu_scene.h"
 #include "sim/command_line.h"
 
 namespace game {
@@ -32,6 +36,11 @@ std::string GalleryHelp() {
     return "Show the art instead of the game: every skin of a skeleton (" + names +
            "), optionally playing an animation (fish:Swim_fast), or every drawing whose name starts with a "
            "prefix (sprites:head_, sprites: for all), or the menu widgets (widgets)";
+}
+
+// The scenes the game has, by build index.
+std::vector<int> OpenableScenes() {
+    return {LoadingSceneBuilder::BUILD_INDEX, MenuScene::BUILD_INDEX, ArenaScene::BUILD_INDEX};
 }
 
 }  // namespace
@@ -67,6 +76,8 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
     app.add_option("--screenshots", o.screenshots,
                    "Write a PNG of every screen and popup at 16:9, 4:3 and a phone shape into this "
                    "directory, then exit");
+    app.add_option("--scene", o.scene, "Open this scene directly: 0 loading, 1 menu, 3 arena")
+        ->check(CLI::IsMember(OpenableScenes()));
     app.add_option("--bench-frames", o.window.benchFrames, "Run N frames and print frame-time statistics")
         ->check(CLI::Range(0, MAX_FIXED_FRAMES));
     if (!ParseCommandLine(app, argc, argv, "reefblade", exitCode)) return std::nullopt;
@@ -82,6 +93,11 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
         o.start.analytics = o.start.remoteFetch = o.start.ads = false;
     }
     return o;
+}
+
+int GameOptions::FirstScene() const {
+    if (scene) return *scene;
+    return autopilot ? ArenaScene::BUILD_INDEX : GameStart::FIRST_SCENE;
 }
 
 }  // namespace game

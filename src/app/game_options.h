@@ -17,6 +17,11 @@ struct GameOptions {
     bool autopilot = false;
     // With a directory: the screenshot tour instead of the game (every screen at every shape, as PNGs).
     std::string screenshots;
+    std::optional<int> scene;  // --scene: the scene to open instead of the first one
+
+    // The scene the window opens: --scene when given; else the arena for the autopilot's demo, else the
+    // game's first scene (the loading screen).
+    int FirstScene() const;
 
     // Parses argv. On success returns the options; on --help prints the usage to stdout and returns nullopt
     // with exitCode 0; on a bad argument prints one line to stderr and returns nullopt with exitCode 2.

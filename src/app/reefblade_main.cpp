@@ -1,5 +1,5 @@
 // The game's program: boots the game as every program does and opens its window on the first scene (the
-// arena until the menus exist), or on the art gallery.
+// loading screen, or the scene --scene names), or on the art gallery.
 #include "app/dev_keys.h"
 #include "app/game_options.h"
 #include "app/tour_window.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
             engine::SceneManager::persistentScene()
                 .CreateGameObject("Autopilot")
                 .AddComponent<game::AutopilotDriver>();
-        engine.sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
+        engine.sceneManager.LoadSceneNow(options->FirstScene());
     }
     return game::RunWindow(engine, options->window);
 }

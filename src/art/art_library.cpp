@@ -5,10 +5,13 @@
 #include "art/flag_art.h"
 #include "art/hud_art.h"
 #include "art/icon_art.h"
+#include "art/lobby_art.h"
 #include "art/look_tables.h"
+#include "art/menu_art.h"
 #include "art/popup_art.h"
 #include "art/prop_art.h"
 #include "art/sea_art.h"
+#include "art/shop_art.h"
 #include "art/skeleton_library.h"
 #include "art/small_popup_art.h"
 #include "art/sword_art.h"
@@ -29,7 +32,10 @@ void ArtLibrary::RegisterAll() {
     HudArt::Register();
     PopupArt::Register();
     SmallPopupArt::Register();
+    MenuArt::Register();
     IconArt::Register();
+    LobbyArt::Register();
+    ShopArt::Register();
 }
 
 }  // namespace game

@@ -223,6 +223,21 @@ void MainModel::FillLineUp(int amount) {
     fakePlayers = std::move(lineUp);
 }
 
+void MainModel::CompleteLineUp(int amount) {
+    const bool fromLobby = lineUpFromLobby;
+    lineUpFromLobby = false;
+    if (!fromLobby || fakePlayers.empty()) {
+        FillLineUp(amount);
+        return;
+    }
+    const int missing = amount - static_cast<int>(fakePlayers.size());
+    if (missing <= 0) return;
+    std::vector<FakePlayer> named = std::move(fakePlayers);
+    FillLineUp(missing);
+    named.insert(named.end(), fakePlayers.begin(), fakePlayers.begin() + missing);
+    fakePlayers = std::move(named);
+}
+
 std::string MainModel::GeneratedName() { return "Player" + std::to_string(Random::Range(1000, 10000)); }
 
 std::string MainModel::GetRandomFakeName() {

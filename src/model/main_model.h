@@ -95,6 +95,8 @@ public:
     static inline bool firstMove = false;
     static inline bool firstSlide = false;
     static inline std::vector<FakePlayer> fakePlayers;
+    // True from the moment the lobby has filled fakePlayers until the arena takes that line-up.
+    static inline bool lineUpFromLobby = false;
     static inline PopupType targetPopup = PopupType::None;
     static inline bool claimedRewardAds = false;
     static inline std::vector<BoosterType> gotBoost;
@@ -116,6 +118,10 @@ public:
     // Replaces fakePlayers with a line-up of at least `amount` bots, drawn nine at a time as LoadFakePlayer
     // draws them (names differ within each nine).
     static void FillLineUp(int amount);
+    // The line-up of the match about to start: the lobby's (lineUpFromLobby), kept as its cards showed it,
+    // with just the missing identities drawn after it; for a load no lobby preceded (a restart, the
+    // simulator, a scene opened directly), a whole new one from FillLineUp. Clears lineUpFromLobby.
+    static void CompleteLineUp(int amount);
     // A random name from the bot-name list; a generated one when the list is empty.
     static std::string GetRandomFakeName();
 

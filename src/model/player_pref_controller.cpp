@@ -2,24 +2,13 @@
 
 #include "engine/storage/player_prefs.h"
 #include "model/game_constant.h"
+#include "model/user_name.h"
 
 namespace game {
 
 using engine::PlayerPrefs;
 using engine::PrefKind;
 using K = GameConstant;
-
-namespace {
-// The first `maxChars` characters of UTF-8 text (a character's continuation bytes stay with it).
-std::string FirstChars(const std::string& text, std::size_t maxChars) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (!continuation && chars++ == maxChars) return text.substr(0, i);
-    }
-    return text;
-}
-}  // namespace
 
 engine::PrefKinds PlayerPrefController::KnownKeys() {
     engine::PrefKinds kinds;
@@ -63,7 +52,8 @@ void PlayerPrefController::SetPlayerSwordType(int type) {
 int PlayerPrefController::GetTotalCoin() { return PlayerPrefs::GetInt(K::PLAYER_PREF_TOTAL_COIN, 0); }
 void PlayerPrefController::SetTotalCoin(int value) { PlayerPrefs::SetInt(K::PLAYER_PREF_TOTAL_COIN, value); }
 std::string PlayerPrefController::GetUserName() {
-    return FirstChars(PlayerPrefs::GetString(K::PLAYER_PREF_USER_NAME, "player"), USER_NAME_MAX_CHARS);
+    return UserName::FirstChars(PlayerPrefs::GetString(K::PLAYER_PREF_USER_NAME, "player"),
+                                USER_NAME_MAX_CHARS);
 }
 void PlayerPrefController::SetUserName(const std::string& value) {
     PlayerPrefs::SetString(K::PLAYER_PREF_USER_NAME, value);

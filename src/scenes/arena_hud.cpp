@@ -19,7 +19,7 @@
 #include "engine/ui/ui_particle_system.h"
 #include "model/main_model.h"
 #include "scenes/arena_popups.h"
-#include "scenes/arena_scene.h"
+#include "scenes/menu_scene.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
@@ -251,7 +251,7 @@ void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& holder = UiBuilder::Stretch(scene, "MatchOver", canvas);
     holder.gameObject().SetActive(false);  // the end of the match opens it
     MatchOverNotice& notice = holder.gameObject().AddComponent<MatchOverNotice>();
-    notice.restartScene = ArenaScene::BUILD_INDEX;
+    notice.restartScene = MenuScene::BUILD_INDEX;
     RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
     dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
     RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
@@ -301,7 +301,7 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     hud.topDisplayObjects.emplace_back(BuildKillBanners(scene, canvas));
     BuildKeys(scene, canvas, hud);
     BuildBossWarningBanner(scene, canvas, hud);
-    ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
+    ArenaPopups::Build(scene, canvas, hud, MenuScene::BUILD_INDEX);
     ArenaPopups::BuildBossOffer(scene, canvas, hud, MainModel::girlBossAmount);
     BuildMatchOver(scene, canvas, hud);
     ArenaPopups::BuildMask(scene, canvas);

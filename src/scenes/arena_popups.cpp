@@ -1,8 +1,6 @@
 #include "scenes/arena_popups.h"
 
 #include "art/popup_art.h"
-#include "art/prop_skeletons.h"
-#include "art/skeleton_library.h"
 #include "art/ui_palette.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
@@ -13,10 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particle_system.h"
+#include "scenes/boss_collection_builder.h"
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/boss_collection.h"
-#include "ui/match/collection_item.h"
 #include "ui/match/ingame_canvas.h"
 #include "ui/match/mask_shark.h"
 #include "ui/match/popup_boss_collection.h"
@@ -36,7 +34,6 @@ constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 BOTTOM{0.5f, 0};
 constexpr Vector2 TOP{0.5f, 1};
 constexpr Vector2 RING_SIZE{300, 300};
-constexpr float BOSS_SCALE = 28;
 
 // A popup's panel that shrinks to fit a screen narrower than itself (an upright phone).
 RectTransform& Panel(Scene& scene, const std::string& name, RectTransform& parent, Vector2 size,
@@ -87,17 +84,6 @@ GameObject& BuildPauseButton(Scene& scene, RectTransform& canvas, IngameCanvas& 
     return icon.gameObject();
 }
 
-// A boss of the collection in a UI cell: the caged boss skeleton at a readable size.
-SkeletonGraphic& BossPicture(Scene& scene, RectTransform& parent, Vector2 position, float scale) {
-    RectTransform& rect = UiBuilder::Rect(scene, "Boss", parent, CENTRE, position, {200, 300});
-    rect.SetLocalScale({scale, scale, 1});
-    SkeletonGraphic& graphic = rect.gameObject().AddComponent<SkeletonGraphic>();
-    graphic.skeletonDataAsset = SkeletonLibrary::Get(PropSkeletons::CAGED_BOSS);
-    graphic.initialSkinName = "1";
-    graphic.unscaledTime = true;
-    return graphic;
-}
-
 void BuildOffer(Scene& scene, RectTransform& root, BossCollection& views) {
     RectTransform& panel = Panel(scene, "PopupGetBoss", root, {900, 780}, "Boss freed!");
     GameObject& offerRoot = panel.parent()->gameObject();
@@ -106,7 +92,8 @@ void BuildOffer(Scene& scene, RectTransform& root, BossCollection& views) {
     Image& light = UiBuilder::Picture(scene, "Light", panel, CENTRE, {0, 110}, {520, 520}, "reward_light");
     light.raycastTarget = false;
     offer.light = light.transform();
-    offer.bossSkeleton = BossPicture(scene, panel, {0, 100}, BOSS_SCALE * 0.85f);
+    offer.bossSkeleton =
+        BossCollectionBuilder::BossPicture(scene, panel, {0, 100}, BossCollectionBuilder::BOSS_SCALE * 0.85f);
     offer.getButton =
         PopupBuilder::TextButton(scene, "Claim", panel, "Claim", Kind::Primary, BOTTOM, {-220, 90}, true);
     Button& close =
@@ -116,33 +103,6 @@ void BuildOffer(Scene& scene, RectTransform& root, BossCollection& views) {
     views.popupGetBoss = offerRoot;
 }
 
-void BuildCollection(Scene& scene, RectTransform& root, BossCollection& views, int bossCount) {
-    RectTransform& panel = Panel(scene, "Collection", root, {1400, 760}, "Boss collection");
-    GameObject& collectionRoot = panel.parent()->gameObject();
-    PopupBossCollection& collection = collectionRoot.AddComponent<PopupBossCollection>();
-    RectTransform& row = UiBuilder::Rect(scene, "Items", panel, CENTRE, {0, 60}, {1300, 340});
-    const float cell = 1300.0f / static_cast<float>(bossCount);
-    for (int i = 0; i < bossCount; ++i) {
-        RectTransform& slot =
-            UiBuilder::Rect(scene, "Item", row, {0, 0.5f}, {cell * (i + 0.5f), 0}, {cell - 16, 320});
-        slot.SetPivot({0.5f, 0.5f});
-        Image& back = UiBuilder::Picture(slot, "button_secondary", Image::Type::Sliced);
-        CollectionItem& item = slot.gameObject().AddComponent<CollectionItem>();
-        item.itemSkeleton = BossPicture(scene, slot, {0, 10}, BOSS_SCALE * 0.55f);
-        Button& button = slot.gameObject().AddComponent<Button>();
-        button.targetGraphic = back;
-        item.button = button;
-        collection.items.emplace_back(item);
-    }
-    GameObject& claim = UiBuilder::Sparkles(scene, "ClaimEff", row, 150, true).gameObject();
-    claim.SetActive(false);  // lit on the boss just claimed
-    collection.claimEff = claim.GetComponent<UiParticleSystem>();
-    collection.closeButton =
-        PopupBuilder::TextButton(scene, "Continue", panel, "Continue", Kind::Primary, BOTTOM, {0, 90});
-    collectionRoot.GetComponent<FocusGroup>()->firstSelected = collection.closeButton;
-    views.collection = collectionRoot;
-}
-
 }  // namespace
 
 void ArenaPopups::BuildBossOffer(Scene& scene, RectTransform& canvas, IngameCanvas& hud, int bossCount) {
@@ -150,7 +110,7 @@ void ArenaPopups::BuildBossOffer(Scene& scene, RectTransform& canvas, IngameCanv
     root.gameObject().SetActive(false);  // the end of a match opens it when a boss was freed
     BossCollection& views = root.gameObject().AddComponent<BossCollection>();
     BuildOffer(scene, root, views);
-    BuildCollection(scene, root, views, bossCount);
+    views.collection = BossCollectionBuilder::Build(scene, root, bossCount).gameObject();
     hud.popupGetBoss = root.gameObject();
 }
 

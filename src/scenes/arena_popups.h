@@ -15,7 +15,7 @@ class ArenaPopups {
 public:
     ArenaPopups() = delete;
 
-    // Until the menu exists, Quit in the pause menu starts a new match on `quitScene`.
+    // Quit in the pause menu loads `quitScene` (the menu).
     static void Build(engine::Scene& scene, engine::RectTransform& canvas, IngameCanvas& hud, int quitScene);
     // The freed boss's offer and the boss collection (one view group, hidden until the end of a match).
     static void BuildBossOffer(engine::Scene& scene, engine::RectTransform& canvas, IngameCanvas& hud,

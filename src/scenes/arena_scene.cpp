@@ -157,9 +157,9 @@ void ArenaScene::Register(ArenaValues values) {
 }
 
 void ArenaScene::Build(Scene& scene, const ArenaValues& values) {
-    // Every bot takes (and removes) an identity when it starts, so each match needs its own line-up. Until
-    // a lobby names it before the arena loads, every load of the arena draws one.
-    MainModel::FillLineUp(values.match.fakePlayerAmount);
+    // Every bot takes (and removes) an identity when it starts, so each match needs its own line-up: the one
+    // the lobby showed, else (the simulator, a restart, a scene opened directly) a new one.
+    MainModel::CompleteLineUp(values.match.fakePlayerAmount);
     PhysicsWorld& physics = Engine::Current().physics;
     ArenaLayers::Configure(physics);
     physics.ConfigureGrid({-GameConstant::X_BORDER, -GameConstant::Y_BORDER},

@@ -24,6 +24,9 @@
 #include "model/remote_config.h"
 #include "scenes/arena_scene.h"
 #include "scenes/arena_values.h"
+#include "scenes/loading_scene_builder.h"
+#include "scenes/loading_values.h"
+#include "scenes/menu_scene.h"
 #include "sdk/ad_network.h"
 #include "sdk/ad_settings.h"
 #include "sdk/event_log.h"
@@ -36,7 +39,7 @@ namespace game {
 
 using namespace engine;
 
-const int GameStart::FIRST_SCENE = ArenaScene::BUILD_INDEX;
+const int GameStart::FIRST_SCENE = LoadingSceneBuilder::BUILD_INDEX;
 
 namespace {
 
@@ -49,7 +52,8 @@ void RegisterArtAndSound(bool sound) {
     clips = clips || sound;
 }
 
-// The tutorial match is not built yet: every run counts it as done (not saved), so play starts at once.
+// The tutorial match is not built yet: every run counts it as done (not saved), so the loading screen opens
+// the menu.
 void CountTutorialDone() { MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true; }
 
 // The lock on the data directory in use, taken at the first start-up on it and held until the program
@@ -143,6 +147,8 @@ void GameStart::Boot(const StartOptions& options) {
     ArenaValues arena = ArenaValues::Load();
     if (options.bots) arena.match.fakePlayerAmount = *options.bots;
     ArenaScene::Register(std::move(arena));
+    LoadingSceneBuilder::Register(LoadingValues::Load());
+    MenuScene::Register();
 }
 
 }  // namespace game

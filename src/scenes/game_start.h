@@ -37,7 +37,7 @@ class GameStart {
 public:
     GameStart() = delete;
 
-    // The arena until the menus exist.
+    // The loading screen, which opens the menu (or the tutorial's arena). The simulator loads the arena.
     static const int FIRST_SCENE;
 
     static void Boot(const StartOptions& options);

@@ -1,5 +1,7 @@
 #include "scenes/skeleton_picture_box.h"
 
+#include <algorithm>
+
 #include "engine/skeleton/region_attachment.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -22,6 +24,20 @@ Aabb SkeletonPictureBox::Of(Skeleton& skeleton) {
             box.Include(toSkeleton.MultiplyPoint(corner));
     }
     return box;
+}
+
+float SkeletonPictureBox::FitScale(const std::shared_ptr<const SkeletonData>& data,
+                                   const std::vector<std::string>& skins, float side) {
+    if (!data) return 1;
+    float longest = 0;
+    for (const std::string& skin : skins) {
+        Skeleton probe(data);
+        probe.SetSkin(skin);
+        probe.SetSlotsToSetupPose();
+        const Aabb box = Of(probe);
+        if (box.valid()) longest = std::max({longest, box.max.x - box.min.x, box.max.y - box.min.y});
+    }
+    return longest > 0 ? side / longest : 1;
 }
 
 }  // namespace game

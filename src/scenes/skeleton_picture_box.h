@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/physics/aabb.h"
 
 namespace engine {
 class Skeleton;
-}
+class SkeletonData;
+}  // namespace engine
 
 namespace game {
 
@@ -14,6 +19,10 @@ public:
     // The box the region pictures of `skeleton` cover in its current pose, in skeleton units (invalid when
     // it shows none). Brings the skeleton's world transforms up to date first.
     static engine::Aabb Of(engine::Skeleton& skeleton);
+    // The scale that fits the largest of these skins (in their setup pose) into a square of `side` units, so
+    // that every skin shown at it keeps its size against the others.
+    static float FitScale(const std::shared_ptr<const engine::SkeletonData>& data,
+                          const std::vector<std::string>& skins, float side);
 };
 
 }  // namespace game

@@ -5,12 +5,30 @@
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
+#include "engine/render/camera.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_particle_system.h"
 
 namespace game {
 
 using namespace engine;
+
+RectTransform& UiBuilder::Canvas(Scene& scene) {
+    GameObject& go = scene.CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+    go.AddComponent<engine::Canvas>();
+    auto& canvas = static_cast<RectTransform&>(go.transform());
+    canvas.SetSizeDelta(engine::Canvas::REFERENCE_RESOLUTION);
+    canvas.SetAnchoredPosition(engine::Canvas::REFERENCE_RESOLUTION * 0.5f);
+    return canvas;
+}
+
+void UiBuilder::BackgroundCamera(Scene& scene, Color background) {
+    GameObject& go = scene.CreateGameObject("Main Camera");
+    go.SetTag(Camera::MAIN_CAMERA_TAG);
+    go.transform().SetPosition({0, 0, -10});
+    go.AddComponent<Camera>().backgroundColor = background;
+}
 
 RectTransform& UiBuilder::Rect(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
                                Vector2 position, Vector2 size) {
@@ -31,6 +49,19 @@ RectTransform& UiBuilder::Stretch(Scene& scene, const std::string& name, Transfo
     rt.SetAnchorMax({1, 1});
     rt.SetSizeDelta({0, 0});
     return rt;
+}
+
+Text& UiBuilder::ShadowedLabel(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                               Vector2 position, Vector2 size, float fontSize, Text::Alignment alignment,
+                               const std::string& text, Color color, bool bold) {
+    constexpr Vector2 SHADOW_OFFSET{3, -3};
+    constexpr Color SHADOW{0, 0.03f, 0.08f, 0.85f};
+    Label(scene, name + "Shadow", parent, anchor, position + SHADOW_OFFSET, size, fontSize, alignment, SHADOW,
+          bold)
+        .text = text;
+    Text& label = Label(scene, name, parent, anchor, position, size, fontSize, alignment, color, bold);
+    label.text = text;
+    return label;
 }
 
 Text& UiBuilder::Label(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,

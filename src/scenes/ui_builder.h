@@ -20,6 +20,10 @@ namespace game {
 // (fractions, (0, 0) lower left) with its pivot on that same point, so `position` is its offset from there.
 class UiBuilder {
 public:
+    // A scene's screen-space canvas on the 1920 x 1080 reference, scaled to the window; returns its root.
+    static engine::RectTransform& Canvas(engine::Scene& scene);
+    // The scene's main camera, drawing nothing but `background` behind the canvas.
+    static void BackgroundCamera(engine::Scene& scene, engine::Color background);
     static engine::RectTransform& Rect(engine::Scene& scene, const std::string& name,
                                        engine::Transform& parent, engine::Vector2 anchor,
                                        engine::Vector2 position, engine::Vector2 size);
@@ -30,6 +34,13 @@ public:
                                engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                                float fontSize, engine::Text::Alignment alignment,
                                engine::Color color = engine::Color::white(), bool bold = false);
+    // A fixed caption over the sea or over art: `text` with a dark shadow 3 units down and right, for
+    // contrast.
+    static engine::Text& ShadowedLabel(engine::Scene& scene, const std::string& name,
+                                       engine::Transform& parent, engine::Vector2 anchor,
+                                       engine::Vector2 position, engine::Vector2 size, float fontSize,
+                                       engine::Text::Alignment alignment, const std::string& text,
+                                       engine::Color color, bool bold);
     // An image showing the sprite of that name (a plain rectangle when the art has none).
     static engine::Image& Picture(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

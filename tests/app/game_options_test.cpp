@@ -84,7 +84,35 @@ TEST(GameOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
                                                         {"--bench-frames", "-1"},
                                                         {"--seed", "soon"},
                                                         {"--seed"},
+                                                        {"--scene", "2"},
+                                                        {"--scene", "4"},
+                                                        {"--scene", "menu"},
                                                         {"stray"}});
+}
+
+// The window opens on the loading screen; --scene opens any scene the game has; the autopilot's demo plays
+// in the arena unless a scene is named.
+TEST(GameOptionsTest, TheSceneTheWindowOpens) {
+    struct Case {
+        std::vector<const char*> args;
+        int scene;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {{}, 0},
+        {{"--scene", "0"}, 0},
+        {{"--scene", "1"}, 1},
+        {{"--scene", "3"}, 3},
+        {{"--autopilot"}, 3},
+        {{"--autopilot", "--scene", "1"}, 1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        int code = -1;
+        auto o = Parse(c.args, code);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->FirstScene(), c.scene) << (c.args.empty() ? "no arguments" : c.args.back());
+    }
 }
 
 TEST(GameOptionsTest, HelpNamesTheGalleriesAndTheDefaults) {

@@ -348,3 +348,47 @@ TEST_F(RandomPosOutOfViewTest, ViewCoveringTheArenaStillTerminatesAtTheFarCorner
 }
 
 }  // namespace
+
+namespace {
+
+struct LineUpCase {
+    int present;     // identities left in the list
+    bool fromLobby;  // the lobby made them
+    int amount;      // bots the match spawns
+};
+
+class CompleteLineUpTest : public MainModelTest, public ::testing::WithParamInterface<LineUpCase> {};
+
+// The lobby's identities are kept in their order and just the missing ones are drawn after them; a match no
+// lobby preceded draws its whole line-up nine at a time, whatever an earlier load left in the list.
+TEST_P(CompleteLineUpTest, KeepsTheLobbysLineUpAndDrawsOnlyWhatIsMissing) {
+    MainModel::fakePlayers.clear();
+    for (int i = 0; i < GetParam().present; ++i) {
+        FakePlayer p;
+        p.fakePlayerName = "lobby" + std::to_string(i);
+        MainModel::fakePlayers.push_back(p);
+    }
+    MainModel::lineUpFromLobby = GetParam().fromLobby;
+    MainModel::CompleteLineUp(GetParam().amount);
+    EXPECT_FALSE(MainModel::lineUpFromLobby) << "the match has taken the lobby's line-up";
+    const bool kept = GetParam().fromLobby && GetParam().present > 0;
+    const int nines = (GetParam().amount + 8) / 9 * 9;
+    const int expected = kept ? std::max(GetParam().present, GetParam().amount) : nines;
+    ASSERT_EQ(static_cast<int>(MainModel::fakePlayers.size()), expected);
+    for (int i = 0; i < expected; ++i) {
+        const std::string& name = MainModel::fakePlayers[static_cast<size_t>(i)].fakePlayerName;
+        if (kept && i < GetParam().present)
+            EXPECT_EQ(name, "lobby" + std::to_string(i));
+        else
+            EXPECT_FALSE(name.empty() || name.rfind("lobby", 0) == 0) << i;
+    }
+    MainModel::fakePlayers.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LineUps, CompleteLineUpTest,
+                         ::testing::Values(LineUpCase{0, true, 9}, LineUpCase{9, true, 9},
+                                           LineUpCase{9, true, 12}, LineUpCase{4, true, 9},
+                                           LineUpCase{0, false, 20}, LineUpCase{12, true, 9},
+                                           LineUpCase{9, false, 9}, LineUpCase{3, false, 9}));
+
+}  // namespace

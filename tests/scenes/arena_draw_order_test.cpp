@@ -24,7 +24,7 @@ std::pair<int, int> SortKey(const Renderer& renderer) {
 
 // The bubble shield of a fresh fish is drawn over the kelp, coral and rocks it swims past.
 TEST_F(ArenaDrawOrderTest, TheSpawnShieldIsDrawnOverTheDecor) {
-    test::BootToFirstScene(*eng, test::HeadlessStart(4));
+    test::BootToArena(*eng, test::HeadlessStart(4));
     Frames(30);
     auto decor = scene().FindObjectsOfType<game::BackgroundDecor>();
     auto fish = scene().FindObjectsOfType<game::Fish>();

@@ -5,9 +5,12 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
+#include "engine/object/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "model/main_model.h"
+#include "scenes/arena_scene.h"
+#include "scenes/menu_scene.h"
 #include "sim/autopilot.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
@@ -25,7 +28,7 @@ namespace {
 class ArenaFlowTest : public test::EngineTest {
 protected:
     ArenaFlowTest() {
-        test::BootToFirstScene(*eng, test::HeadlessStart(8));
+        test::BootToArena(*eng, test::HeadlessStart(8));
         Frames(2);
     }
     template <class T>
@@ -41,6 +44,12 @@ protected:
         Input::SetKey(KeyCode::Space, false);
         Frames(1);
     }
+    // Leaving a match opens the menu; its lobby then loads the next match.
+    void BackToTheArenaFromTheMenu() {
+        ASSERT_EQ(SceneManager::GetActiveScene().buildIndex(), game::MenuScene::BUILD_INDEX);
+        eng->sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
+        Frames(2);
+    }
 };
 
 // Quitting the match from the pause while the player's fish dies in slow motion: the next match runs at
@@ -54,6 +63,8 @@ TEST_F(ArenaFlowTest, QuittingDuringTheDeathsSlowMotionLeavesTheNextMatchAtFullS
     ASSERT_TRUE(pause->gameObject().activeInHierarchy());
     pause->QuitOnClick();
     Frames(2);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "the menu runs at full speed";
+    BackToTheArenaFromTheMenu();
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_FLOAT_EQ(MainModel::match.currentTimeScale, 1);
     int remaining = -1;
@@ -64,7 +75,7 @@ TEST_F(ArenaFlowTest, QuittingDuringTheDeathsSlowMotionLeavesTheNextMatchAtFullS
 }
 
 // Two matches in a row: the first's death lapses its revive offer and ends it behind the "Match over"
-// notice; a key starts the next, which is a fresh match: its pause button is back, and its first death is
+// notice; a key leads to the menu, whose lobby starts the next, which is a fresh match: its pause button is back, and its first death is
 // offered a revive again.
 TEST_F(ArenaFlowTest, TheNextMatchStartsFreshAfterAFinalDeath) {
     for (int match = 0; match < 2; ++match) {
@@ -83,6 +94,7 @@ TEST_F(ArenaFlowTest, TheNextMatchStartsFreshAfterAFinalDeath) {
         Seconds(1.1f);
         PressAKey();
         Frames(2);
+        BackToTheArenaFromTheMenu();
     }
 }
 

@@ -29,7 +29,7 @@ protected:
         auto screen = std::make_unique<HeadlessPlatform>();
         screen->SetScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
         Platform::Install(std::move(screen));
-        test::BootToFirstScene(*eng, test::HeadlessStart(2));
+        test::BootToArena(*eng, test::HeadlessStart(2));
         Frames(1);
     }
     ~ArenaHudTest() override { Platform::Reset(); }
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, ArenaHudTest,
 class ArenaHudFlowTest : public test::EngineTest {
 protected:
     ArenaHudFlowTest() {
-        test::BootToFirstScene(*eng, test::HeadlessStart(5));
+        test::BootToArena(*eng, test::HeadlessStart(5));
         Frames(60);
         hud = scene().FindObjectsOfType<game::IngameCanvas>().front();
     }

@@ -24,7 +24,7 @@ protected:
     void Boot(bool offline) {
         game::StartOptions start = test::HeadlessStart(3);
         start.offline = offline;
-        test::BootToFirstScene(*eng, start);
+        test::BootToArena(*eng, start);
         Frames(2);
     }
     ~NoConnectionTest() override {

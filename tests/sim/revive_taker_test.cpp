@@ -26,7 +26,7 @@ namespace {
 class ReviveTakerTest : public test::EngineTest {
 protected:
     ReviveTakerTest() {
-        test::BootToFirstScene(*eng, test::HeadlessStart(8));
+        test::BootToArena(*eng, test::HeadlessStart(8));
         Frames(2);
         game::Autopilot::AttachToPlayer(scene());
         if (game::Fish* fish = game::Autopilot::PlayerFish(scene())) player = *fish;

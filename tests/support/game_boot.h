@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "scenes/arena_scene.h"
 #include "scenes/game_start.h"
 
 namespace test {
@@ -17,10 +18,16 @@ inline game::StartOptions HeadlessStart(std::uint64_t seed) {
     return start;
 }
 
-// Boots and loads the game's first scene (the arena).
+// Boots and loads the game's first scene (the loading screen), as the window does.
 inline void BootToFirstScene(engine::Engine& eng, const game::StartOptions& start) {
     game::GameStart::Boot(start);
     eng.sceneManager.LoadSceneNow(game::GameStart::FIRST_SCENE);
+}
+
+// Boots and loads the arena at once, as the simulator and `reefblade --scene 3` do.
+inline void BootToArena(engine::Engine& eng, const game::StartOptions& start) {
+    game::GameStart::Boot(start);
+    eng.sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
 }
 
 }  // namespace test

@@ -19,6 +19,8 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     Current().builders[buildIndex] = Entry{std::move(name), std::move(builder)};
 }
 
+bool SceneManager::IsRegistered(int buildIndex) { return Current().builders.count(buildIndex) > 0; }
+
 void SceneManager::LoadScene(int buildIndex) {
     SceneManager& m = Current();
     if (!m.builders.count(buildIndex)) {

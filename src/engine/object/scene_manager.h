@@ -31,6 +31,8 @@ public:
 
     // Adds (or replaces) the builder of a build index.
     static void Register(int buildIndex, std::string name, Builder builder);
+    // True when a builder is registered for the build index.
+    static bool IsRegistered(int buildIndex);
     // Switches to the scene at the end of this frame. An unknown index is refused with one stderr line.
     static void LoadScene(int buildIndex);
     // The same in two steps; an unknown index is refused as LoadScene does, its operation never done.

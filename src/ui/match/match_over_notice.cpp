@@ -17,7 +17,7 @@ void MatchOverNotice::OnEnable() {
     if (!resultText) return;
     const std::string outcome =
         MainModel::match.isWin ? "You won!" : "Best rank: #" + std::to_string(MainModel::match.highestRank);
-    resultText->text = outcome + "\nPress any key to play again";
+    resultText->text = outcome + "\nPress any key to continue";
 }
 
 void MatchOverNotice::OnDisable() { shownAt = -1; }

@@ -6,6 +6,7 @@
 #include "engine/object/scene_manager.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "model/main_model.h"
 #include "ui/match/boss_collection.h"
 #include "ui/match/collection_item.h"
@@ -15,8 +16,11 @@ namespace game {
 
 using namespace engine;
 
+// Escape (or B) closes the collection as its button does.
 void PopupBossCollection::Awake() {
     if (closeButton) subscriptions.Add(closeButton->onClick, [this] { CloseOnClick(); });
+    if (auto* focus = GetComponent<FocusGroup>())
+        subscriptions.Add(focus->backEvent, [this] { CloseOnClick(); });
 }
 
 // All the collection's bosses fit on one screen, so the boss just won needs no scrolling into view.
@@ -27,7 +31,21 @@ void PopupBossCollection::OnEnable() {
     transform().SetLocalScale({1, 1, 1});
     for (const Ref<CollectionItem>& item : items)
         if (item) item->Init();
-    if (isIngame) PlayClaimEffect();
+    if (isIngame)
+        PlayClaimEffect();
+    else
+        MarkNewest();
+}
+
+void PopupBossCollection::MarkNewest() {
+    if (!newMark) return;
+    const int index = MainModel::gotBosses.empty() ? -1 : MainModel::gotBosses.back() - 1;
+    const bool shown =
+        index >= 0 && index < static_cast<int>(items.size()) && items[static_cast<size_t>(index)];
+    newMark->SetActive(shown);
+    if (!shown) return;
+    newMark->transform().SetParent(&items[static_cast<size_t>(index)]->transform(), false);
+    newMark->transform().SetLocalPosition({0, 0, 0});
 }
 
 void PopupBossCollection::PlayClaimEffect() {

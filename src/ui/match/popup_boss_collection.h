@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class ParticleSystem;
 }  // namespace engine
 
@@ -21,7 +22,9 @@ class PopupBossCollection : public engine::Component {
 public:
     std::vector<engine::Ref<CollectionItem>> items;  // boss type order: item i shows type i + 1
     engine::Ref<engine::ParticleSystem> claimEff;    // may be missing
-    engine::Ref<engine::Button> closeButton;         // set in the scene
+    // In the menu, the frame round the boss owned last (hidden while none is owned); may be missing.
+    engine::Ref<engine::GameObject> newMark;
+    engine::Ref<engine::Button> closeButton;  // set in the scene
     bool isIngame = false;
 
     void CloseOnClick();
@@ -32,6 +35,7 @@ protected:
 
 private:
     void PlayClaimEffect();
+    void MarkNewest();
 
     engine::Subscriptions subscriptions;
     bool closing = false;

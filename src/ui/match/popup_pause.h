@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::RectTransform> myRT;
     engine::Ref<engine::Button> continueButton;  // set in the scene
     engine::Ref<engine::Button> quitButton;      // set in the scene
-    // Where Quit goes: the menu (scene 1); until the menu exists, a new match.
+    // Where Quit goes: the menu (scene 1).
     int quitScene = 1;
 
     void CloseOnClick();

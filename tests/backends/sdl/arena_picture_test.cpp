@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        test::BootToFirstScene(*eng, test::HeadlessStart(1234));
+        test::BootToArena(*eng, test::HeadlessStart(1234));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
+#include "engine/object/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "scenes/arena_scene.h"
+#include "scenes/menu_scene.h"
 #include "support/game_boot.h"
 #include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
@@ -79,7 +82,7 @@ protected:
         if (IsSkipped()) return;
         SDL_SetEventFilter(KeepTestEvents, nullptr);
         Input::ResetInputAxes();
-        test::BootToFirstScene(*eng, test::HeadlessStart(77));
+        test::BootToArena(*eng, test::HeadlessStart(77));
         input = std::make_unique<backends::sdl::SdlInput>(*window, events, *eng);
         subscriptions.Add(GameController::slideEvent,
                           [this](float, bool isSlide) { slides.push_back(isSlide); });
@@ -460,8 +463,9 @@ TEST_F(SdlInputTest, TheLastDeviceUsedSteers) {
     ExpectDirection(stick().Direction(), {1, 0}, "the mouse again");
 }
 
-// The next match takes the same input: the first ends by the clock, a key starts the next, and there the
-// mouse steers the new fish, the controls show again and P pauses the new match.
+// The next match takes the same input: the first ends by the clock, a key leads to the menu, whose lobby
+// starts the next, and there the mouse steers the new fish, the controls show again and P pauses the new
+// match.
 TEST_F(SdlInputTest, TheNextMatchTakesTheSameInput) {
     Ref<game::IngameCanvas> first = &Only<game::IngameCanvas>(scene());
     Tap(SDL_SCANCODE_D);
@@ -470,6 +474,9 @@ TEST_F(SdlInputTest, TheNextMatchTakesTheSameInput) {
     GameController::Win();
     Step(240);  // the mask closes and the end panel waits its second
     Tap(SDL_SCANCODE_D);
+    Step(3);
+    ASSERT_EQ(SceneManager::GetActiveScene().buildIndex(), game::MenuScene::BUILD_INDEX);
+    eng->sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
     Step(3);
     ASSERT_FALSE(first) << "a new match was loaded";
     EXPECT_FLOAT_EQ(fade(), 1);

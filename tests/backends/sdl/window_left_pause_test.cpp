@@ -56,7 +56,7 @@ TEST_F(WindowLeftPauseTest, LeavingTheWindowPausesAndAHiddenWindowStopsTheClock)
         {"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, true},
     };
     for (const auto& c : cases) {
-        test::BootToFirstScene(*eng, test::HeadlessStart(5));
+        test::BootToArena(*eng, test::HeadlessStart(5));
         Frames(2);
         ASSERT_FALSE(Paused()) << c.name;
         Send(c.leave);

@@ -28,7 +28,7 @@ namespace {
 class BossOfferTest : public test::EngineTest {
 protected:
     BossOfferTest() {
-        test::BootToFirstScene(*eng, test::HeadlessStart(8));
+        test::BootToArena(*eng, test::HeadlessStart(8));
         Frames(2);
         subscriptions.Add(game::MainController::showMaskEvent, [this](bool close, const std::string& name) {
             if (close) placements.push_back(name);

@@ -39,7 +39,7 @@ protected:
         sdk::AdNetwork::Create(settings, 7);  // the start-up's ads run over this network
         game::StartOptions start = test::HeadlessStart(8);
         start.ads = true;
-        test::BootToFirstScene(*eng, start);
+        test::BootToArena(*eng, start);
         MainModel::hasAds = true;
         Seconds(2);
         if (sdk::AdCard* launchAd = Card()) launchAd->Close();  // the launch's app-open ad

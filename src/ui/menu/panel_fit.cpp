@@ -1,0 +1,24 @@
+#include "ui/menu/panel_fit.h"
+
+#include <algorithm>
+
+#include "engine/object/rect_transform.h"
+
+namespace game {
+
+using namespace engine;
+
+void PanelFit::LateUpdate() {
+    auto* panel = dynamic_cast<RectTransform*>(&transform());
+    auto* parent = panel ? dynamic_cast<RectTransform*>(panel->parent()) : nullptr;
+    if (!parent) return;
+    const Vector2 size = panel->sizeDelta();
+    const Rect room = parent->rect();
+    if (size.x <= 0 || size.y <= 0) return;
+    const float scale =
+        std::min({1.0f, (room.width - 2 * margin) / size.x, (room.height - 2 * margin) / size.y});
+    const float fitted = std::max(scale, 0.1f);
+    if (panel->localScale().x != fitted) panel->SetLocalScale({fitted, fitted, 1});
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "ui/menu/shop_item.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "model/game_constant.h"
+#include "services/sound_manager.h"
+
+namespace game {
+
+using namespace engine;
+
+void ShopItem::Awake() {
+    canTween = true;
+    unlockConditionTextColor = Color{1, 1, 1, 0};
+    if (itemButton) subscriptions.Add(itemButton->onClick, [this] { SelectOnClick(); });
+    if (buttonGet)
+        if (auto* get = buttonGet->GetComponent<Button>())
+            subscriptions.Add(get->onClick, [this] { GetOnClick(); });
+}
+
+void ShopItem::ShowFlags(bool unlocked, bool got) {
+    myUnlocked = unlocked;
+    myGot = got;
+    if (lockImage) lockImage->SetActive(!(got && unlocked));
+    if (grayImage) grayImage->SetActive(!unlocked && !got);
+    if (buttonGet) buttonGet->SetActive(unlocked && !got);
+}
+
+void ShopItem::SelectOnClick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK);
+    PlayTap();
+    if (myGot) {
+        Choose();
+        ShowSelectSprite(selectedSprite);
+        isSelected = true;
+        return;
+    }
+    ShowUnlockCondition();
+}
+
+void ShopItem::MarkSelected() {
+    ShowSelectSprite(selectedSprite);
+    isSelected = true;
+}
+
+void ShopItem::Unselect() {
+    ShowSelectSprite(unselectSprite);
+    isSelected = false;
+}
+
+void ShopItem::ShowSelectSprite(const SpriteRef& sprite) {
+    if (!buttonSelect) return;
+    buttonSelect->sprite = sprite;
+    buttonSelect->SetNativeSize();
+}
+
+// 0.95 over 0.2 s, then back to 1 over 0.2 s, on real time; a new tap starts over from 1.
+void ShopItem::PlayTap() {
+    Transform& t = transform();
+    t.SetLocalScale({1, 1, 1});
+    scaleTween.Kill();
+    scaleTween =
+        Tween::Scale(t, Vector3{TAP_SCALE, TAP_SCALE, 1}, TAP_SECONDS)
+            .SetUpdate(true)
+            .SetLink(gameObject())
+            .OnComplete([&t, this] {
+                scaleTween =
+                    Tween::Scale(t, Vector3{1, 1, 1}, TAP_SECONDS).SetUpdate(true).SetLink(gameObject());
+            });
+}
+
+// The hint fades in over 0.5 s, stays 0.5 s and fades out over 0.5 s; taps meanwhile are ignored.
+void ShopItem::ShowUnlockCondition() {
+    if (!canTween || !unlockConditionText) return;
+    canTween = false;
+    Text& hint = *unlockConditionText;
+    hint.color = unlockConditionTextColor;
+    fadeTween.Kill();
+    auto alpha = [&hint] { return hint.color.a; };
+    auto setAlpha = [&hint](float a) { hint.color.a = a; };
+    Sequence fade = Tween::NewSequence();
+    fade.Append(Tween::Fade(alpha, setAlpha, 1, HINT_SECONDS));
+    fade.Append(Tween::Fade(alpha, setAlpha, 1, HINT_SECONDS));
+    fade.Append(Tween::Fade(alpha, setAlpha, 0, HINT_SECONDS));
+    fadeTween = fade.SetUpdate(true).SetLink(gameObject()).OnComplete([this] { canTween = true; });
+}
+
+}  // namespace game
