@@ -8,6 +8,7 @@
 #include "art/look_tables.h"
 #include "art/popup_art.h"
 #include "art/prop_art.h"
+#include "art/results_art.h"
 #include "art/sea_art.h"
 #include "art/skeleton_library.h"
 #include "art/sword_art.h"
@@ -27,6 +28,7 @@ void ArtLibrary::RegisterAll() {
     FlagArt::Register();
     HudArt::Register();
     PopupArt::Register();
+    ResultsArt::Register();
     IconArt::Register();
 }
 

@@ -16,9 +16,10 @@
 #include "model/main_model.h"
 #include "scenes/arena_popups.h"
 #include "scenes/arena_scene.h"
+#include "scenes/results_popup_builder.h"
+#include "scenes/treasure_popup_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/ingame_canvas.h"
-#include "ui/match/match_over_notice.h"
 #include "ui/match/multiple_kill_display.h"
 #include "ui/match/rank_display.h"
 #include "ui/match/rank_display_manager.h"
@@ -191,22 +192,6 @@ Ref<Joystick> BuildControls(Scene& scene, RectTransform& canvas) {
     return joystick;
 }
 
-void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
-    RectTransform& holder = UiBuilder::Stretch(scene, "MatchOver", canvas);
-    holder.gameObject().SetActive(false);  // the end of the match opens it
-    MatchOverNotice& notice = holder.gameObject().AddComponent<MatchOverNotice>();
-    notice.restartScene = ArenaScene::BUILD_INDEX;
-    RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
-    dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
-    RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
-    UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 88, Align::MiddleCenter, GOLD_TEXT,
-                     true)
-        .text = "Match over";
-    notice.resultText = UiBuilder::Label(scene, "Result", panel, {0.5f, 0}, {0, 50}, {860, 170}, 40,
-                                         Align::MiddleCenter, Color::white());
-    hud.popupLose = holder.gameObject();
-}
-
 // Above everything else of the HUD, so its dimmer keeps every tap off the match while it shows.
 void BuildNoInternetNotice(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& dim = UiBuilder::Stretch(scene, "NoInternetNotice", canvas);
@@ -244,7 +229,10 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     BuildBossWarning(scene, canvas, hud);
     ArenaPopups::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
     ArenaPopups::BuildBossOffer(scene, canvas, hud, MainModel::girlBossAmount);
-    BuildMatchOver(scene, canvas, hud);
+    // The end of the match: the chest (with three keys), then the results; until the game has a menu their
+    // way out starts the next match.
+    TreasurePopupBuilder::Build(scene, canvas, hud);
+    ResultsPopupBuilder::Build(scene, canvas, hud, ArenaScene::BUILD_INDEX);
     ArenaPopups::BuildMask(scene, canvas);
     BuildNoInternetNotice(scene, canvas, hud);
     return parts;

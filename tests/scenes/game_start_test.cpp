@@ -14,7 +14,7 @@
 #include "model/main_model.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
-#include "ui/match/match_over_notice.h"
+#include "ui/match/popup_lose.h"
 #include "ui/match/rank_display.h"
 
 using namespace engine;
@@ -62,16 +62,17 @@ protected:
         }
     }
 
-    // Plays the clock out, waits for the notice to take input, then presses a key as a player would.
+    // Plays the clock out, waits for the results to count up, then presses Enter on their focused first
+    // button (Retry) as a player would.
     void FinishAndPlayAgain() {
         Frames((SHORT_MATCH + 3) * 60);  // the clock, then the mask closing over the end of the match
-        auto notices = scene().FindObjectsOfType<game::MatchOverNotice>();
-        ASSERT_EQ(notices.size(), 1u);
-        ASSERT_TRUE(notices.front()->shown()) << "the clock ran out";
-        Frames(static_cast<int>(notices.front()->restartDelay * 60) + 2);
-        Input::SetKey(KeyCode::Space, true);
+        auto results = scene().FindObjectsOfType<game::PopupLose>();
+        ASSERT_EQ(results.size(), 1u);
+        ASSERT_TRUE(results.front()->gameObject().activeInHierarchy()) << "the clock ran out";
+        Frames(3 * 60);
+        Input::SetKey(KeyCode::Return, true);
         Frames(1);
-        Input::SetKey(KeyCode::Space, false);
+        Input::SetKey(KeyCode::Return, false);
         Frames(1);
     }
 };
@@ -85,7 +86,7 @@ TEST_F(GameStartTest, TheSecondMatchInARowHasAFullLineUp) {
     const Scene* first = &scene();
 
     FinishAndPlayAgain();
-    ASSERT_NE(&scene(), first) << "a key after the notice starts the next match";
+    ASSERT_NE(&scene(), first) << "Retry on the results starts the next match";
     ASSERT_EQ(scene().buildIndex(), game::GameStart::FIRST_SCENE);
     ShortenMatch();
     Frames(60);
