@@ -141,7 +141,7 @@ void BuildPlayer(Scene& scene, RectTransform& panel, PopupLose& results) {
 void BuildButtons(Scene& scene, RectTransform& panel, PopupLose& results) {
     Button& retry = PopupBuilder::TextButton(scene, "Retry", panel, "Retry", Kind::Primary, BOTTOM, {0, 90});
     results.retryButton = retry;
-    results.retryLabel = retry.gameObject().GetComponentInChildren<Text>();
+    results.retryLabel = retry.gameObject().GetComponentInChildren<Text>(true);  // built hidden
     results.homeButton =
         PopupBuilder::TextButton(scene, "Home", panel, "Home", Kind::Secondary, BOTTOM, {-440, 90});
     results.shopButton =

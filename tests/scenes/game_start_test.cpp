@@ -11,10 +11,12 @@
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/time/time.h"
+#include "engine/ui/focus_group.h"
 #include "model/main_model.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
 #include "ui/match/popup_lose.h"
+#include "ui/match/popup_unlock_skin.h"
 #include "ui/match/rank_display.h"
 
 using namespace engine;
@@ -62,18 +64,21 @@ protected:
         }
     }
 
-    // Plays the clock out, waits for the results to count up, then presses Enter on their focused first
-    // button (Retry) as a player would.
+    // Plays the clock out, waits for the results to count up (backing out of the unlock popup when the
+    // match unlocked something), then presses their focused first button (Retry) as Enter or A does.
     void FinishAndPlayAgain() {
         Frames((SHORT_MATCH + 3) * 60);  // the clock, then the mask closing over the end of the match
         auto results = scene().FindObjectsOfType<game::PopupLose>();
         ASSERT_EQ(results.size(), 1u);
         ASSERT_TRUE(results.front()->gameObject().activeInHierarchy()) << "the clock ran out";
         Frames(3 * 60);
-        Input::SetKey(KeyCode::Return, true);
-        Frames(1);
-        Input::SetKey(KeyCode::Return, false);
-        Frames(1);
+        if (results.front()->popupGetSkinContainer->transform().localScale().x > 0) {
+            ASSERT_TRUE(FocusGroup::NavigateTop(Navigation::Cancel))
+                << "the unlock popup backs out to the results";
+            Frames(40);
+        }
+        ASSERT_TRUE(FocusGroup::NavigateTop(Navigation::Submit));
+        Frames(2);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "model/game_constant.h"
@@ -91,6 +92,12 @@ void PopupLose::SubscribeButtons() {
     if (popupGetSkinContainer && popupGetSkinContainer->closeButton)
         subscriptions.Add(popupGetSkinContainer->closeButton->onClick,
                           [this] { ClosePopupGetSkinOnClick(); });
+    // Escape (or B) backs out: of the unlock popup to the results, of the results to the menu.
+    if (popupGetSkinContainer)
+        if (auto* focus = popupGetSkinContainer->GetComponent<FocusGroup>())
+            subscriptions.Add(focus->backEvent, [this] { ClosePopupGetSkinOnClick(); });
+    if (auto* focus = GetComponent<FocusGroup>())
+        subscriptions.Add(focus->backEvent, [this] { HomeOnClick(); });
 }
 
 void PopupLose::Start() {
