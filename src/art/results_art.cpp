@@ -93,8 +93,8 @@ void Light(Painter& p, const Sprite& s, Color) {
 }  // namespace
 
 void ResultsArt::Register() {
-    ArtSprite::Add("result_win", {760, 150}, Win);
-    ArtSprite::Add("result_lose", {760, 150}, Lose);
+    ArtSprite::Add("result_win", {500, 100}, Win);
+    ArtSprite::Add("result_lose", {500, 100}, Lose);
     ArtSprite::Add("icon_boss", {96, 96}, Crown);
     ArtSprite::Add("icon_level", {96, 96}, Star);
     ArtSprite::Add("unlock_light", {640, 640}, Light);

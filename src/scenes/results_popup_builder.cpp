@@ -39,11 +39,13 @@ constexpr Vector2 ICON{96, 96};
 constexpr float NEXT_X = 530;
 // The second-next skin waits this far to the right of the next one, invisible, and slides in.
 constexpr float NEXT_TWO_SHIFT = 260;
-constexpr float TRACK_TOP = 200;
-constexpr float TRACK_STEP = 150;
-constexpr float FISH_SCALE = 0.42f;
-constexpr float SWORD_SCALE = 0.38f;
-constexpr float PLAYER_SCALE = 0.6f;
+constexpr float TRACK_TOP = 230;
+constexpr float TRACK_STEP = 140;
+constexpr float FISH_SCALE = 7;
+constexpr float SWORD_SCALE = 10;
+// A sword is drawn from its hilt: it starts left of where a fish is centred.
+constexpr float SWORD_BACK = 110;
+constexpr float PLAYER_SCALE = 11;
 
 struct TrackParts {
     GameObject* group;
@@ -108,9 +110,9 @@ void BuildTracks(Scene& scene, RectTransform& panel, PopupLose& results) {
     results.nextFishSkeleton = SkeletonPicture::Fish(scene, panel, {NEXT_X, y}, FISH_SCALE);
     results.nextTwoFishSkeleton =
         SkeletonPicture::Fish(scene, panel, {NEXT_X + NEXT_TWO_SHIFT, y}, FISH_SCALE);
-    results.nextSwordSkeleton = SkeletonPicture::Sword(scene, panel, {NEXT_X, y}, SWORD_SCALE);
+    results.nextSwordSkeleton = SkeletonPicture::Sword(scene, panel, {NEXT_X - SWORD_BACK, y}, SWORD_SCALE);
     results.nextTwoSwordSkeleton =
-        SkeletonPicture::Sword(scene, panel, {NEXT_X + NEXT_TWO_SHIFT, y}, SWORD_SCALE);
+        SkeletonPicture::Sword(scene, panel, {NEXT_X - SWORD_BACK + NEXT_TWO_SHIFT, y}, SWORD_SCALE);
     results.nextBossFishSkeleton = SkeletonPicture::Fish(
         scene, *static_cast<RectTransform*>(&boss.group->transform()), {NEXT_X, 0}, FISH_SCALE);
     results.nextLevelFishSkeleton = SkeletonPicture::Fish(
@@ -123,14 +125,14 @@ void BuildPlayer(Scene& scene, RectTransform& panel, PopupLose& results) {
     results.resultImage->rectTransform()->SetPivot(CENTRE);
     results.resultSprites = {Resources::LoadSprite("result_win"), Resources::LoadSprite("result_lose")};
     results.playerSkeleton = SkeletonPicture::Fish(scene, panel, {LEFT_X, 90}, PLAYER_SCALE);
-    results.highestRankText = UiBuilder::Label(scene, "HighestRank", panel, CENTRE, {LEFT_X, -70}, {520, 56},
+    results.highestRankText = UiBuilder::Label(scene, "HighestRank", panel, CENTRE, {LEFT_X, -50}, {520, 56},
                                                40, Align::MiddleCenter, UiPalette::TEXT, true);
-    results.killedText = UiBuilder::Label(scene, "Kill", panel, CENTRE, {LEFT_X, -130}, {520, 56}, 40,
+    results.killedText = UiBuilder::Label(scene, "Kill", panel, CENTRE, {LEFT_X, -110}, {520, 56}, 40,
                                           Align::MiddleCenter, UiPalette::GOLD, true);
     for (Text* text : {results.highestRankText.get(), results.killedText.get()})
         text->rectTransform()->SetPivot(CENTRE);
     for (int i = 0; i < 3; ++i) {
-        Image& key = UiBuilder::Picture(scene, "Key", panel, CENTRE, {LEFT_X - 90 + 90.0f * i, -215},
+        Image& key = UiBuilder::Picture(scene, "Key", panel, CENTRE, {LEFT_X - 90 + 90.0f * i, -200},
                                         {80, 80}, "icon_key");
         key.rectTransform()->SetPivot(CENTRE);
         key.color = Color{1, 1, 1, 0.4f};
@@ -147,7 +149,7 @@ void BuildButtons(Scene& scene, RectTransform& panel, PopupLose& results) {
     results.shopButton =
         PopupBuilder::TextButton(scene, "Shop", panel, "Shop", Kind::Secondary, BOTTOM, {440, 90});
     Button& x2 =
-        PopupBuilder::TextButton(scene, "X2", panel, "x2 Heads", Kind::Primary, CENTRE, {BAR_X, -300}, true);
+        PopupBuilder::TextButton(scene, "X2", panel, "x2 Heads", Kind::Primary, CENTRE, {BAR_X, -160}, true);
     results.x2Button = x2;
     results.bonusHeadText =
         UiBuilder::Label(scene, "Bonus", static_cast<RectTransform&>(x2.transform()), {0, 0.5f}, {-130, 0},

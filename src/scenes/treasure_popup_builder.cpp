@@ -38,11 +38,11 @@ constexpr float GRID_Y = 50;
 constexpr float CELL = 210;
 constexpr int COLUMNS = 3;
 constexpr Vector2 BOX{196, 196};
-constexpr float BOX_SCALE = 1.0f;
-constexpr float PRIZE_FISH_SCALE = 0.5f;
-constexpr float PRIZE_SWORD_SCALE = 0.45f;
-constexpr float REWARD_FISH_SCALE = 0.3f;
-constexpr float REWARD_SWORD_SCALE = 0.28f;
+constexpr float BOX_SCALE = 12;
+constexpr float PRIZE_FISH_SCALE = 10;
+constexpr float PRIZE_SWORD_SCALE = 12;
+constexpr float REWARD_FISH_SCALE = 5;
+constexpr float REWARD_SWORD_SCALE = 6;
 
 TreasureItem& BuildBox(Scene& scene, RectTransform& grid, int index) {
     const int column = index % COLUMNS, row = index / COLUMNS;
@@ -74,7 +74,7 @@ void BuildPrizes(Scene& scene, RectTransform& panel, PopupTreasure& chest) {
                      UiPalette::GOLD, true)
         .text = "Prizes inside";
     chest.fishSkeleton = SkeletonPicture::Fish(scene, panel, {PRIZE_X, 150}, PRIZE_FISH_SCALE);
-    chest.swordSkeleton = SkeletonPicture::Sword(scene, panel, {PRIZE_X, -40}, PRIZE_SWORD_SCALE);
+    chest.swordSkeleton = SkeletonPicture::Sword(scene, panel, {PRIZE_X - 170, -20}, PRIZE_SWORD_SCALE);
     chest.fishRewardSkeleton = SkeletonPicture::Fish(scene, panel, {0, 0}, REWARD_FISH_SCALE);
     chest.swordRewardSkeleton = SkeletonPicture::Sword(scene, panel, {0, 0}, REWARD_SWORD_SCALE);
     for (const char* name : {"FishClaimed", "SwordClaimed"}) {
@@ -88,7 +88,7 @@ void BuildPrizes(Scene& scene, RectTransform& panel, PopupTreasure& chest) {
 }
 
 void BuildKeys(Scene& scene, RectTransform& panel, PopupTreasure& chest) {
-    RectTransform& row = UiBuilder::Rect(scene, "Keys", panel, CENTRE, {GRID_X, 370}, {300, 90});
+    RectTransform& row = UiBuilder::Rect(scene, "Keys", panel, CENTRE, {PRIZE_X, -200}, {300, 90});
     for (int i = 0; i < 3; ++i) {
         Image& key =
             UiBuilder::Picture(scene, "Key", row, CENTRE, {(i - 1) * 100.0f, 0}, {84, 84}, "icon_key");

@@ -27,11 +27,11 @@ namespace {
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 BOTTOM{0.5f, 0};
 constexpr Vector2 PANEL{1400, 860};
-constexpr Vector2 FRAME{420, 560};
+constexpr Vector2 FRAME{420, 520};
 constexpr float FRAME_GAP = 450;
 constexpr Vector2 LIGHT{440, 440};
-constexpr float FISH_SCALE = 0.55f;
-constexpr float SWORD_SCALE = 0.5f;
+constexpr float FISH_SCALE = 10;
+constexpr float SWORD_SCALE = 12;
 
 struct Frame {
     GameObject* root;
@@ -41,7 +41,7 @@ struct Frame {
 // One frame: a caption, the light turning behind the skin, and the boost's text under it.
 Frame BuildFrame(Scene& scene, RectTransform& panel, const std::string& name, const std::string& caption,
                  float x) {
-    RectTransform& frame = UiBuilder::Rect(scene, name, panel, CENTRE, {x, 50}, FRAME);
+    RectTransform& frame = UiBuilder::Rect(scene, name, panel, CENTRE, {x, 70}, FRAME);
     frame.SetPivot(CENTRE);
     UiBuilder::Picture(frame, "button_secondary", Image::Type::Sliced).raycastTarget = false;
     Image& light = UiBuilder::Picture(scene, "light", frame, CENTRE, {0, 40}, LIGHT, "unlock_light");
@@ -76,7 +76,7 @@ PopupUnlockSkin& UnlockPopupBuilder::Build(Scene& scene, RectTransform& results)
     popup.bossFishSkeleton = boss.fish;
     popup.levelFishSkeleton = level.fish;
     popup.weaponSkeleton = SkeletonPicture::Sword(scene, static_cast<RectTransform&>(head.root->transform()),
-                                                  {0, 40}, SWORD_SCALE);
+                                                  {-150, 40}, SWORD_SCALE);
     popup.getSkinButton = PopupBuilder::TextButton(scene, "TakeAll", panel, "Take all", Kind::Primary, BOTTOM,
                                                    {-230, 90}, true);
     popup.closeButton =

@@ -15,8 +15,8 @@ void PanelFit::LateUpdate() {
     const Vector2 size = panel->sizeDelta();
     const Rect room = parent->rect();
     if (size.x <= 0 || size.y <= 0) return;
-    const float scale =
-        std::min({1.0f, (room.width - 2 * margin) / size.x, (room.height - 2 * margin) / size.y});
+    const float scale = std::min({1.0f, (room.width - 2 * margin) / size.x,
+                                  (room.height - 2 * std::max(margin, bannerStrip)) / size.y});
     if (scale > 0 && panel->localScale().x != scale) panel->SetLocalScale({scale, scale, 1});
 }
 

@@ -10,6 +10,9 @@ namespace game {
 class PanelFit : public engine::Component {
 public:
     float margin = 48;
+    // Kept clear above and below the panel (a centred panel keeps it on both sides): the bottom banner's
+    // strip.
+    float bannerStrip = 140;
 
 protected:
     void LateUpdate() override;

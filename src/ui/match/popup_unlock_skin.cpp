@@ -4,6 +4,7 @@
 
 #include "core/main_controller.h"
 #include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
 #include "engine/object/transform.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/tween.h"
@@ -99,6 +100,11 @@ Routine PopupUnlockSkin::PresentFrames() {
         frame->SetActive(listed);
     }
     const std::vector<Ref<GameObject>> frames = toShowList;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (auto* rect = frames[i] ? dynamic_cast<RectTransform*>(&frames[i]->transform()) : nullptr)
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(i) - static_cast<float>(frames.size() - 1) / 2) * frameGap,
+                 rect->anchoredPosition().y});
     for (const Ref<GameObject>& frame : frames) {
         if (!frame) continue;
         if (frame == headFishFrame) PresentFrame(*frame, rewardType, randProduct == 0);

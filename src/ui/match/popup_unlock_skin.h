@@ -41,6 +41,8 @@ public:
     int rewardBossType = 0;
     int rewarLevelType = 0;
     int randProduct = 0;
+    // The frames shown stand side by side this far apart, centred.
+    float frameGap = 450;
 
     // Presents a frame for every non-zero reward type (`randProduct` 1: the head reward is a sword).
     void Show(int randProduct, int rewardType, int rewardBossType, int rewarLevelType);
