@@ -310,9 +310,11 @@ void PopupLose::LaunchIcon(const Track& track, bool withSound) {
     image.color = source.color;
     image.raycastTarget = false;
     if (withSound) SoundManager::PlaySound(GameConstant::AUDIO_INGAME_COLLECT_ITEM);
+    // The destination may sit in another group than the icons: its place is taken in the icons' parent
+    // (whose pivot their anchors sit on, so a local point there is an anchored position).
+    const Vector3 landing = parent->InverseTransformPoint(track.destination->position());
     Ref<GameObject> icon = copy;
-    Tween::AnchorPath(rect, {track.start, track.bend, track.destination->anchoredPosition()},
-                      ICON_FLIGHT_SECONDS)
+    Tween::AnchorPath(rect, {track.start, track.bend, {landing.x, landing.y}}, ICON_FLIGHT_SECONDS)
         .SetEase(Ease::InCubic)
         .SetUpdate(true)
         .OnComplete([icon] {

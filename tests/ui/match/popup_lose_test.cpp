@@ -9,6 +9,7 @@
 
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/object/transform.h"
@@ -103,6 +104,13 @@ protected:
             if (parent.GetChild(i).gameObject().name() == "HeadIconCopy") ++n;
         return n;
     }
+    GameObject* FirstCopy() {
+        const Transform& parent = *results()->headIcon->transform().parent();
+        for (int i = 0; i < parent.childCount(); ++i)
+            if (parent.GetChild(i).gameObject().name() == "HeadIconCopy")
+                return &parent.GetChild(i).gameObject();
+        return nullptr;
+    }
     bool UnlockShown() { return results()->popupGetSkinContainer->transform().localScale().x > 0; }
 };
 
@@ -192,6 +200,12 @@ TEST_F(PopupLoseTest, EndStatesAfterTheAnimations) {
         Frames(72);  // 1.2 s: every icon is in the air
         EXPECT_EQ(MainModel::totalHead, c.storedHeadsAfter) << "booked as the counting starts";
         EXPECT_EQ(Flying(), c.icons);
+        if (c.icons > 0) {
+            const Vector3 landed = FirstCopy()->transform().position();
+            const Vector3 mark = results()->iconHeadDestination->position();
+            EXPECT_NEAR(landed.x, mark.x, 1) << "the first icon has landed on the head track";
+            EXPECT_NEAR(landed.y, mark.y, 1);
+        }
         Frames(180);  // 4.2 s: counters, bars, icons and keys are done
         EXPECT_EQ(Flying(), 0) << "every icon fades away";
         EXPECT_EQ(r.tempHead, c.headEnd);
