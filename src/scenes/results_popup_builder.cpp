@@ -160,17 +160,55 @@ void BuildButtons(Scene& scene, RectTransform& panel, PopupLose& results) {
     panel.parent()->gameObject().GetComponent<FocusGroup>()->firstSelected = retry;
 }
 
+RectTransform* RectOf(GameObject* object) {
+    return object ? dynamic_cast<RectTransform*>(&object->transform()) : nullptr;
+}
+
+// An upright phone gets one column: the outcome and the player's fish above the tracks, the buttons
+// stacked at the bottom. A button's focus rim moves with it.
+void TallLayout(PanelFit& fit, PopupLose& r) {
+    fit.tallSize = {1000, 1800};
+    auto place = [&fit](RectTransform* piece, Vector2 tall) {
+        if (piece) fit.tallPlacements.push_back({piece, tall});
+    };
+    auto button = [&place](Button* b, Vector2 tall) {
+        if (!b) return;
+        place(RectOf(&b->gameObject()), tall);
+        place(RectOf(b->focusMark.get()), tall);
+    };
+    constexpr float SHIFT = -230;  // the tracks' rows, centred
+    place(r.resultImage->rectTransform(), {0, 740});
+    place(r.playerSkeleton->rectTransform(), {0, 600});
+    place(r.highestRankText->rectTransform(), {0, 460});
+    place(r.killedText->rectTransform(), {0, 400});
+    for (int i = 0; i < 3; ++i)
+        place(r.keys[static_cast<size_t>(i)]->rectTransform(), {-90.0f + 90.0f * i, 320});
+    const float rows[] = {170, 30, -110};
+    place(RectOf(&r.iconHeadDestination->parent()->gameObject()), {SHIFT, rows[0]});
+    place(RectOf(r.processBossSkin.get()), {SHIFT, rows[1]});
+    place(RectOf(r.processLevelSkin.get()), {SHIFT, rows[2]});
+    place(r.nextFishSkeleton->rectTransform(), {NEXT_X + SHIFT, rows[0]});
+    place(r.nextTwoFishSkeleton->rectTransform(), {NEXT_X + SHIFT + NEXT_TWO_SHIFT, rows[0]});
+    place(r.nextSwordSkeleton->rectTransform(), {NEXT_X + SHIFT - SWORD_BACK, rows[0]});
+    place(r.nextTwoSwordSkeleton->rectTransform(), {NEXT_X + SHIFT - SWORD_BACK + NEXT_TWO_SHIFT, rows[0]});
+    button(r.x2Button.get(), {BAR_X + SHIFT, -290});
+    button(r.retryButton.get(), {0, 250});
+    button(r.homeButton.get(), {-220, 90});
+    button(r.shopButton.get(), {220, 90});
+}
+
 }  // namespace
 
 void ResultsPopupBuilder::Build(Scene& scene, RectTransform& canvas, IngameCanvas& hud, int menuScene) {
     RectTransform& panel = PopupBuilder::Panel(scene, "PopupLose", canvas, PANEL, "Results");
-    panel.gameObject().AddComponent<PanelFit>();
+    PanelFit& fit = panel.gameObject().AddComponent<PanelFit>();
     auto& root = static_cast<RectTransform&>(*panel.parent());
     PopupLose& results = root.gameObject().AddComponent<PopupLose>();
     results.menuScene = menuScene;
     BuildPlayer(scene, panel, results);
     BuildTracks(scene, panel, results);
     BuildButtons(scene, panel, results);
+    TallLayout(fit, results);
     results.popupGetSkinContainer = UnlockPopupBuilder::Build(scene, root);
     hud.popupLose = root.gameObject();
 }

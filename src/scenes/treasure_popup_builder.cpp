@@ -43,6 +43,9 @@ constexpr float PRIZE_FISH_SCALE = 10;
 constexpr float PRIZE_SWORD_SCALE = 12;
 constexpr float REWARD_FISH_SCALE = 5;
 constexpr float REWARD_SWORD_SCALE = 6;
+// Upright phones: the prizes and keys above the boxes.
+constexpr Vector2 TALL_PANEL{1000, 1500};
+constexpr Vector2 TALL_FISH{-220, 450};
 
 TreasureItem& BuildBox(Scene& scene, RectTransform& grid, int index) {
     const int column = index % COLUMNS, row = index / COLUMNS;
@@ -69,12 +72,21 @@ TreasureItem& BuildBox(Scene& scene, RectTransform& grid, int index) {
     return box;
 }
 
-void BuildPrizes(Scene& scene, RectTransform& panel, PopupTreasure& chest) {
-    UiBuilder::Label(scene, "Prizes", panel, CENTRE, {PRIZE_X, 300}, {460, 60}, 44, Align::MiddleCenter,
-                     UiPalette::GOLD, true)
-        .text = "Prizes inside";
+// Each piece is built at its wide place and listed with its tall one.
+RectTransform& Place(PanelFit& fit, RectTransform& piece, Vector2 tall) {
+    fit.tallPlacements.push_back({piece, tall});
+    return piece;
+}
+
+void BuildPrizes(Scene& scene, RectTransform& panel, PopupTreasure& chest, PanelFit& fit) {
+    Text& label = UiBuilder::Label(scene, "Prizes", panel, CENTRE, {PRIZE_X, 300}, {460, 60}, 44,
+                                   Align::MiddleCenter, UiPalette::GOLD, true);
+    label.text = "Prizes inside";
+    Place(fit, *label.rectTransform(), {0, 580});
     chest.fishSkeleton = SkeletonPicture::Fish(scene, panel, {PRIZE_X, 150}, PRIZE_FISH_SCALE);
+    Place(fit, *chest.fishSkeleton->rectTransform(), TALL_FISH);
     chest.swordSkeleton = SkeletonPicture::Sword(scene, panel, {PRIZE_X - 170, -20}, PRIZE_SWORD_SCALE);
+    Place(fit, *chest.swordSkeleton->rectTransform(), {20, 450});
     chest.fishRewardSkeleton = SkeletonPicture::Fish(scene, panel, {0, 0}, REWARD_FISH_SCALE);
     chest.swordRewardSkeleton = SkeletonPicture::Sword(scene, panel, {0, 0}, REWARD_SWORD_SCALE);
     for (const char* name : {"FishClaimed", "SwordClaimed"}) {
@@ -82,13 +94,15 @@ void BuildPrizes(Scene& scene, RectTransform& panel, PopupTreasure& chest) {
             UiBuilder::Picture(scene, name, panel, CENTRE, {PRIZE_X, 150}, {420, 420}, "unlock_light");
         flourish.raycastTarget = false;
         flourish.gameObject().SetActive(false);
+        Place(fit, *flourish.rectTransform(), TALL_FISH);
         (std::string(name) == "FishClaimed" ? chest.fishClaimedAnim : chest.swordClaimedAnim) =
             flourish.gameObject();
     }
 }
 
-void BuildKeys(Scene& scene, RectTransform& panel, PopupTreasure& chest) {
+void BuildKeys(Scene& scene, RectTransform& panel, PopupTreasure& chest, PanelFit& fit) {
     RectTransform& row = UiBuilder::Rect(scene, "Keys", panel, CENTRE, {PRIZE_X, -200}, {300, 90});
+    Place(fit, row, {0, 330});
     for (int i = 0; i < 3; ++i) {
         Image& key =
             UiBuilder::Picture(scene, "Key", row, CENTRE, {(i - 1) * 100.0f, 0}, {84, 84}, "icon_key");
@@ -100,13 +114,15 @@ void BuildKeys(Scene& scene, RectTransform& panel, PopupTreasure& chest) {
 
 void TreasurePopupBuilder::Build(Scene& scene, RectTransform& canvas, IngameCanvas& hud, int boxes) {
     RectTransform& panel = PopupBuilder::Panel(scene, "PopupTreasure", canvas, PANEL, "Treasure chest");
-    panel.gameObject().AddComponent<PanelFit>();
+    PanelFit& fit = panel.gameObject().AddComponent<PanelFit>();
+    fit.tallSize = TALL_PANEL;
     GameObject& root = panel.parent()->gameObject();
     PopupTreasure& chest = root.AddComponent<PopupTreasure>();
-    BuildPrizes(scene, panel, chest);
-    BuildKeys(scene, panel, chest);
+    BuildPrizes(scene, panel, chest, fit);
+    BuildKeys(scene, panel, chest, fit);
     RectTransform& grid =
-        UiBuilder::Rect(scene, "Boxes", panel, CENTRE, {GRID_X, GRID_Y}, {3 * CELL, 3 * CELL});
+        Place(fit, UiBuilder::Rect(scene, "Boxes", panel, CENTRE, {GRID_X, GRID_Y}, {3 * CELL, 3 * CELL}),
+              {0, -90});
     for (int i = 0; i < boxes; ++i) chest.items.emplace_back(BuildBox(scene, grid, i));
     chest.backButton =
         PopupBuilder::TextButton(scene, "Back", panel, "Continue", Kind::Secondary, BOTTOM, {-230, 90});
