@@ -10,6 +10,7 @@
 #include "art/menu_art.h"
 #include "art/popup_art.h"
 #include "art/prop_art.h"
+#include "art/results_art.h"
 #include "art/sea_art.h"
 #include "art/shop_art.h"
 #include "art/skeleton_library.h"
@@ -33,6 +34,7 @@ void ArtLibrary::RegisterAll() {
     PopupArt::Register();
     SmallPopupArt::Register();
     MenuArt::Register();
+    ResultsArt::Register();
     IconArt::Register();
     LobbyArt::Register();
     ShopArt::Register();

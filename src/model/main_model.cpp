@@ -13,6 +13,7 @@
 #include "model/game_constant.h"
 #include "model/game_extension.h"
 #include "model/player_pref_controller.h"
+#include "model/progress_track.h"
 #include "model/saturating_add.h"
 #include "model/text_list.h"
 
@@ -261,26 +262,27 @@ void MainModel::AddTotalLevelPlayed(int value) {
     SaveAllInfor();
 }
 
+// An unlock lists a skin once, however often it is reached.
 void MainModel::UnlockFish(int fish) {
-    unlockedFishes.push_back(fish);
+    if (!Contains(unlockedFishes, fish)) unlockedFishes.push_back(fish);
     nextFish.reset();
     SaveAllInfor();
 }
 
 void MainModel::UnlockBossFish(int fish) {
-    unlockedFishes.push_back(fish);
+    if (!Contains(unlockedFishes, fish)) unlockedFishes.push_back(fish);
     nextBossFish.reset();
     SaveAllInfor();
 }
 
 void MainModel::UnlockLevelFish(int fish) {
-    unlockedFishes.push_back(fish);
+    if (!Contains(unlockedFishes, fish)) unlockedFishes.push_back(fish);
     nextLevelFish.reset();
     SaveAllInfor();
 }
 
 void MainModel::UnlockSword(int sword) {
-    unlockedSwords.push_back(sword);
+    if (!Contains(unlockedSwords, sword)) unlockedSwords.push_back(sword);
     nextSword.reset();
     SaveAllInfor();
 }
@@ -386,24 +388,36 @@ void MainModel::FindNextLevelSkin() {
     if (!nextLevelFish) nextLevelFish = FirstLockedWithCondition(ConditionType::Level);
 }
 
+namespace {
+// A pick unlocks when its counter reached a target that can be reached (a target of 0 or less never
+// unlocks) and it is still locked: with everything unlocked the picks fall back to a first row the player
+// already has, which must not unlock again every match.
+bool Unlocks(int total, int target, const std::vector<int>& unlocked, int type) {
+    return ProgressTrack::Reached(total, target) && !Contains(unlocked, type);
+}
+}  // namespace
+
 MainModel::UnlockResult MainModel::ApplyUnlockRule() {
     UnlockResult result;
-    if (nextFish && totalHead >= nextFish->headToUnlock) {
+    if (nextFish && Unlocks(totalHead, nextFish->headToUnlock, unlockedFishes, ToInt(nextFish->fishType))) {
         result.headReward = ToInt(nextFish->fishType);
         result.headRewardIsFish = true;
         UnlockFish(result.headReward);
         totalHead = 0;
-    } else if (nextSword && totalHead >= nextSword->headToUnlock) {
+    } else if (nextSword &&
+               Unlocks(totalHead, nextSword->headToUnlock, unlockedSwords, ToInt(nextSword->swordType))) {
         result.headReward = ToInt(nextSword->swordType);
         UnlockSword(result.headReward);
         totalHead = 0;
     }
-    if (nextBossFish && totalBossKilled >= nextBossFish->headToUnlock) {
+    if (nextBossFish &&
+        Unlocks(totalBossKilled, nextBossFish->headToUnlock, unlockedFishes, ToInt(nextBossFish->fishType))) {
         result.bossFish = ToInt(nextBossFish->fishType);
         UnlockBossFish(result.bossFish);
         totalBossKilled = 0;
     }
-    if (nextLevelFish && totalLevelPlayed >= nextLevelFish->headToUnlock) {
+    if (nextLevelFish && Unlocks(totalLevelPlayed, nextLevelFish->headToUnlock, unlockedFishes,
+                                 ToInt(nextLevelFish->fishType))) {
         result.levelFish = ToInt(nextLevelFish->fishType);
         UnlockLevelFish(result.levelFish);
         totalLevelPlayed = 0;

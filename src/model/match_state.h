@@ -8,7 +8,8 @@ namespace game {
 // match manager starts every match from a fresh value, so nothing of the last match leaks into the next.
 struct MatchState {
     int playerLevel = 0;    // highest growth level the player reached
-    int killInSession = 0;  // the player's kills (heads); the chest adds to them after the match
+    int killInSession = 0;  // the player's kills
+    int chestHeads = 0;     // heads won in the treasure chest after the match; booked with the kills
     int bossKilledInSession = 0;
     engine::Vector2 playerCurrentScale;  // bots respawn sized relative to it
     bool isWin = false;                  // the match ended with best rank 1

@@ -20,10 +20,11 @@
 #include "model/main_model.h"
 #include "scenes/arena_popups.h"
 #include "scenes/menu_scene.h"
+#include "scenes/results_popup_builder.h"
+#include "scenes/treasure_popup_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
-#include "ui/match/match_over_notice.h"
 #include "ui/match/multiple_kill_display.h"
 #include "ui/match/rank_display.h"
 #include "ui/match/rank_display_manager.h"
@@ -247,23 +248,6 @@ void BuildControls(Scene& scene, RectTransform& canvas, ArenaHud::Parts& parts) 
     parts.mouseSteering = mouse;
 }
 
-void BuildMatchOver(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
-    RectTransform& holder = UiBuilder::Stretch(scene, "MatchOver", canvas);
-    holder.gameObject().SetActive(false);  // the end of the match opens it
-    MatchOverNotice& notice = holder.gameObject().AddComponent<MatchOverNotice>();
-    notice.restartScene = MenuScene::BUILD_INDEX;
-    RectTransform& dim = UiBuilder::Stretch(scene, "Dim", holder);
-    dim.gameObject().AddComponent<Image>().color = Color{0, 0.02f, 0.06f, 0.55f};
-    RectTransform& panel = Panel(scene, "Panel", dim, CENTRE, {0, 0}, {900, 380});
-    panel.gameObject().AddComponent<FitToCanvas>();
-    UiBuilder::Label(scene, "Title", panel, TOP, {0, -40}, {860, 110}, 88, Align::MiddleCenter, GOLD_TEXT,
-                     true)
-        .text = "Match over";
-    notice.resultText = UiBuilder::Label(scene, "Result", panel, {0.5f, 0}, {0, 50}, {860, 170}, 40,
-                                         Align::MiddleCenter, Color::white());
-    hud.popupLose = holder.gameObject();
-}
-
 // Above everything else of the HUD, so its dimmer keeps every tap off the match while it shows.
 void BuildNoInternetNotice(Scene& scene, RectTransform& canvas, IngameCanvas& hud) {
     RectTransform& dim = UiBuilder::Stretch(scene, "NoInternetNotice", canvas);
@@ -303,7 +287,9 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     BuildBossWarningBanner(scene, canvas, hud);
     ArenaPopups::Build(scene, canvas, hud, MenuScene::BUILD_INDEX);
     ArenaPopups::BuildBossOffer(scene, canvas, hud, MainModel::girlBossAmount);
-    BuildMatchOver(scene, canvas, hud);
+    // The end of the match: the chest (with three keys), then the results, whose ways out lead to the menu.
+    TreasurePopupBuilder::Build(scene, canvas, hud);
+    ResultsPopupBuilder::Build(scene, canvas, hud, MenuScene::BUILD_INDEX);
     ArenaPopups::BuildMask(scene, canvas);
     BuildNoInternetNotice(scene, canvas, hud);
     return parts;

@@ -20,9 +20,9 @@
 #include "scenes/popup_builder.h"
 #include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
+#include "ui/match/panel_fit.h"
 #include "ui/menu/leader_board_manager.h"
 #include "ui/menu/leader_board_row.h"
-#include "ui/menu/panel_fit.h"
 #include "ui/menu/player_infor.h"
 #include "ui/menu/popup_matchmaking.h"
 

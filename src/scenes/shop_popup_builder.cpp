@@ -24,7 +24,7 @@
 #include "scenes/popup_builder.h"
 #include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
-#include "ui/menu/panel_fit.h"
+#include "ui/match/panel_fit.h"
 #include "ui/menu/popup_shop.h"
 #include "ui/menu/shop_fish_item.h"
 #include "ui/menu/shop_fish_tab.h"

@@ -111,7 +111,7 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
         {"popup-boss-offer",      ARENA, 8 * SECOND,  FreeBossAndEnd, "PopupGetBoss",  45},
         {"popup-boss-collection", ARENA, 8 * SECOND,  ClaimBoss,      "Collection",    45},
         {"mask-half-closed",      ARENA, 8 * SECOND,  GameController::Win, "MaskShark",     24},
-        {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "MatchOver",     90},
+        {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "PopupLose",     90},
     };
     return shots;
 }

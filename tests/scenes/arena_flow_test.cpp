@@ -2,7 +2,6 @@
 
 #include "core/fish.h"
 #include "core/game_controller.h"
-#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
@@ -14,8 +13,8 @@
 #include "sim/autopilot.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
+#include "support/results_exit.h"
 #include "ui/match/ingame_canvas.h"
-#include "ui/match/match_over_notice.h"
 #include "ui/match/popup_pause.h"
 #include "ui/match/popup_revive.h"
 
@@ -38,12 +37,6 @@ protected:
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
     bool Shown(const Component* c) { return c && c->gameObject().activeInHierarchy(); }
-    void PressAKey() {
-        Input::SetKey(KeyCode::Space, true);
-        Frames(1);
-        Input::SetKey(KeyCode::Space, false);
-        Frames(1);
-    }
     // Leaving a match opens the menu; its lobby then loads the next match.
     void BackToTheArenaFromTheMenu() {
         ASSERT_EQ(SceneManager::GetActiveScene().buildIndex(), game::MenuScene::BUILD_INDEX);
@@ -74,9 +67,9 @@ TEST_F(ArenaFlowTest, QuittingDuringTheDeathsSlowMotionLeavesTheNextMatchAtFullS
     EXPECT_EQ(remaining, MainModel::sessionTime - 2) << "the new clock ticks every real second";
 }
 
-// Two matches in a row: the first's death lapses its revive offer and ends it behind the "Match over"
-// notice; a key leads to the menu, whose lobby starts the next, which is a fresh match: its pause button is back, and its first death is
-// offered a revive again.
+// Two matches in a row: the first's death lapses its revive offer and ends it behind the results;
+// Retry leads to the menu, whose lobby starts the next, which is a fresh match: its pause button is back, and
+// its first death is offered a revive again.
 TEST_F(ArenaFlowTest, TheNextMatchStartsFreshAfterAFinalDeath) {
     for (int match = 0; match < 2; ++match) {
         SCOPED_TRACE(match == 0 ? "first match" : "second match");
@@ -89,11 +82,7 @@ TEST_F(ArenaFlowTest, TheNextMatchStartsFreshAfterAFinalDeath) {
         ASSERT_TRUE(Shown(Find<game::PopupRevive>())) << "a first death is offered a revive";
         Seconds(5.1f);  // the offer lapses
         Seconds(1.1f);  // the mask closes; no interstitial without ads
-        game::MatchOverNotice* notice = Find<game::MatchOverNotice>();
-        ASSERT_TRUE(notice && notice->shown());
-        Seconds(1.1f);
-        PressAKey();
-        Frames(2);
+        test::RetryFromResults(scene(), [this](int n) { Frames(n); });
         BackToTheArenaFromTheMenu();
     }
 }

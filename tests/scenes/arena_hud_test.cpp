@@ -143,7 +143,7 @@ protected:
 TEST_F(ArenaHudFlowTest, AKillBannerLeavesWithTheMatch) {
     GameObject& banner = ShowBanner(2, "DOUBLE KILL");
     game::GameController::Win();
-    GameObject& end = Named("MatchOver");
+    GameObject& end = Named("PopupLose");
     for (int i = 0; i < 600 && !end.activeInHierarchy(); ++i) Frames(1);
     ASSERT_TRUE(end.activeInHierarchy()) << "the end panel came up";
     EXPECT_FALSE(banner.activeInHierarchy());

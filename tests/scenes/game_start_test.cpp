@@ -12,15 +12,18 @@
 #include "engine/object/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/loading_scene_builder.h"
 #include "scenes/menu_scene.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
+#include "support/results_exit.h"
 #include "ui/match/ingame_canvas.h"
-#include "ui/match/match_over_notice.h"
+#include "ui/match/popup_lose.h"
 #include "ui/match/popup_pause.h"
+#include "ui/match/popup_unlock_skin.h"
 #include "ui/match/rank_display.h"
 #include "ui/menu/main_canvas.h"
 
@@ -91,17 +94,11 @@ protected:
         }
     }
 
-    // Plays the clock out, waits for the notice to take input, then presses a key as a player would.
+    // Plays the clock out, waits for the results to count up (backing out of the unlock popup when the
+    // match unlocked something), then presses their focused first button (Retry) as Enter or A does.
     void FinishAndGoOn() {
         Frames((SHORT_MATCH + 3) * 60);  // the clock, then the mask closing over the end of the match
-        auto notices = scene().FindObjectsOfType<game::MatchOverNotice>();
-        ASSERT_EQ(notices.size(), 1u);
-        ASSERT_TRUE(notices.front()->shown()) << "the clock ran out";
-        Frames(static_cast<int>(notices.front()->restartDelay * 60) + 2);
-        Input::SetKey(KeyCode::Space, true);
-        Frames(1);
-        Input::SetKey(KeyCode::Space, false);
-        Frames(1);
+        test::RetryFromResults(scene(), [this](int n) { Frames(n); });
     }
 
     // Pause, then Quit, as the pause button and the popup's Quit do it.
@@ -134,7 +131,7 @@ TEST_F(GameStartTest, TheLoopFromTheMenuToAMatchAndBackTwice) {
     Frames(60);
     ExpectFullLineUp("second match");
     FinishAndGoOn();
-    ReachMenu("the Match over notice");
+    ReachMenu("Retry on the results");
 
     EnterArena();
     Frames(60);
@@ -152,7 +149,7 @@ TEST_F(GameStartTest, TheNextMatchStartsFromAFreshMatchState) {
     game::MainModel::match.fromTreasure = true;
     game::MainModel::match.noRevive = true;
     FinishAndGoOn();
-    ReachMenu("the Match over notice");
+    ReachMenu("Retry on the results");
     EnterArena();
     Frames(1);
     EXPECT_EQ(game::MainModel::match.killInSession, 0);

@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::GameObject> popupRevive;
     engine::Ref<engine::GameObject> popupPause;
     engine::Ref<engine::Button> pauseButton;
-    // The end of a match: the results (for now the "Match over" notice), the treasure chest and the freed
+    // The end of a match: the results, the treasure chest and the freed
     // boss's offer; the chest and the offer may be missing, and their steps are then skipped.
     engine::Ref<engine::GameObject> popupLose;
     engine::Ref<engine::GameObject> popupTreasure;

@@ -30,6 +30,7 @@
 #include "scenes/arena_scene.h"
 #include "scenes/menu_scene.h"
 #include "support/game_boot.h"
+#include "support/results_exit.h"
 #include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
 #include "window_fixture.h"
@@ -463,18 +464,17 @@ TEST_F(SdlInputTest, TheLastDeviceUsedSteers) {
     ExpectDirection(stick().Direction(), {1, 0}, "the mouse again");
 }
 
-// The next match takes the same input: the first ends by the clock, a key leads to the menu, whose lobby
-// starts the next, and there the mouse steers the new fish, the controls show again and P pauses the new
-// match.
+// The next match takes the same input: the first ends by the clock, Retry on the results leads to the menu,
+// whose lobby starts the next, and there the mouse steers the new fish, the controls show again and P pauses
+// the new match.
 TEST_F(SdlInputTest, TheNextMatchTakesTheSameInput) {
     Ref<game::IngameCanvas> first = &Only<game::IngameCanvas>(scene());
     Tap(SDL_SCANCODE_D);
     Step(240);
     ASSERT_FLOAT_EQ(fade(), 0) << "faded by keyboard play";
     GameController::Win();
-    Step(240);  // the mask closes and the end panel waits its second
-    Tap(SDL_SCANCODE_D);
-    Step(3);
+    Step(120);  // the mask closes over the end of the match
+    test::RetryFromResults(scene(), [this](int n) { Step(n); });
     ASSERT_EQ(SceneManager::GetActiveScene().buildIndex(), game::MenuScene::BUILD_INDEX);
     eng->sceneManager.LoadSceneNow(game::ArenaScene::BUILD_INDEX);
     Step(3);

@@ -13,7 +13,7 @@
 #include "sdk/ad_settings.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
-#include "ui/match/match_over_notice.h"
+#include "support/results_exit.h"
 
 using namespace engine;
 using game::GameController;
@@ -53,10 +53,7 @@ protected:
         auto cards = SceneManager::persistentScene().FindObjectsOfType<sdk::AdCard>();
         return cards.empty() ? nullptr : cards.front();
     }
-    bool NoticeShown() {
-        auto notices = scene().FindObjectsOfType<game::MatchOverNotice>();
-        return !notices.empty() && notices.front()->shown();
-    }
+    bool ResultsShown() { return test::ShownResults(scene()) != nullptr; }
 
     int opens = 0;  // the end panel's coming up opens the mask again
     Subscriptions subscriptions;
@@ -81,12 +78,12 @@ TEST_F(InterstitialEndTest, EveryWayTheInterstitialGoesReachesTheEndPanelOnce) {
         sdk::AdCard* card = Card();
         EXPECT_EQ(card != nullptr, c.cardShows) << c.name;
         if (card) {
-            EXPECT_FALSE(NoticeShown()) << "the panel waits for the ad";
+            EXPECT_FALSE(ResultsShown()) << "the panel waits for the ad";
             Seconds(1.1f);
             card->Close();
         }
         Seconds(3);
-        EXPECT_TRUE(NoticeShown()) << c.name;
+        EXPECT_TRUE(ResultsShown()) << c.name;
         EXPECT_EQ(opens, 1) << c.name;
     }
 }
