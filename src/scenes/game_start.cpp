@@ -34,6 +34,7 @@
 #include "services/ads_manager.h"
 #include "services/social_manager.h"
 #include "services/sound_manager.h"
+#include "ui/menu/timer_manager.h"
 
 namespace game {
 
@@ -116,6 +117,7 @@ void CreateManagers(const StartOptions& options) {
     Scene& persistent = SceneManager::persistentScene();
     SoundManager::CreateIn(persistent, options.sound ? AudioClips::All() : std::vector<AudioClipPtr>{});
     SocialManager::CreateIn(persistent);
+    TimerManager::CreateIn(persistent);
     if (persistent.FindObjectsOfType<sdk::EventLogFlusher>().empty())
         persistent.CreateGameObject("EventLogFlusher").AddComponent<sdk::EventLogFlusher>();
     if (!options.remoteFetch) return;

@@ -24,7 +24,10 @@
 #include "model/user_name.h"
 #include "scenes/boss_collection_builder.h"
 #include "scenes/matchmaking_popup_builder.h"
+#include "scenes/offline_reward_popup_builder.h"
 #include "scenes/popup_builder.h"
+#include "scenes/rating_popup_builder.h"
+#include "scenes/setting_popup_builder.h"
 #include "scenes/shop_popup_builder.h"
 #include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
@@ -249,6 +252,9 @@ PopupManager& BuildPopups(Scene& scene, RectTransform& canvas) {
     manager.myMatchMaking = MatchmakingPopupBuilder::Build(scene, layer);
     manager.myShop = ShopPopupBuilder::Build(scene, layer);
     manager.myCollection = BossCollectionBuilder::Build(scene, layer, MainModel::girlBossAmount).gameObject();
+    manager.mySetting = SettingPopupBuilder::Build(scene, layer);
+    manager.myRateGame = RatingPopupBuilder::Build(scene, layer);
+    manager.myOfflineReward = OfflineRewardPopupBuilder::Build(scene, layer);
     return manager;
 }
 

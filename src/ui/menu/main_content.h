@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/vector.h"
@@ -15,7 +16,8 @@ class SkeletonGraphic;
 namespace game {
 
 // The menu's picture of the player's fish holding the chosen sword: the saved fish skin on `fishSkeleton`
-// and the saved sword on `swordSkeleton`, a child of the fish placed at the fish skin's "weapon" point.
+// and the saved sword on `swordSkeleton`, a child of the fish placed at the fish skin's "weapon" point. It
+// also holds the launch's offline reward check.
 class MainContent : public engine::Component {
 public:
     static inline const std::string WEAPON_POINT = "weapon";
@@ -29,11 +31,18 @@ public:
     // skin has no weapon point.
     static std::optional<engine::Vector2> WeaponPoint(engine::Skeleton& fish, const std::string& skinName);
 
+    // Once a launch: pays for the time the app was away (more than an hour: one coin per minute beyond it)
+    // through the offline reward popup, and starts the recorder of the moment the app last ran.
+    void CheckOfflineTime();
+    void ShowOfflineReward(std::int64_t passedTime);
+
 protected:
+    void Start() override;
     void OnEnable() override;
 
 private:
     engine::Routine ShowPreview();
+    engine::Routine DelayShowOfflineReward();
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/object/scene.h"
-#include "engine/object/scene_manager.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
 #include "model/offline_time.h"
@@ -27,12 +26,8 @@ void WriteNow() {
 
 }  // namespace
 
-TimerManager& TimerManager::Create() {
-    if (!instance) {
-        GameObject& go = SceneManager::GetActiveScene().CreateGameObject("TimerManager");
-        DontDestroyOnLoad(go);
-        instance = go.AddComponent<TimerManager>();
-    }
+TimerManager& TimerManager::CreateIn(Scene& persistent) {
+    if (!instance) instance = persistent.CreateGameObject("TimerManager").AddComponent<TimerManager>();
     return *instance;
 }
 

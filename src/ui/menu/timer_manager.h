@@ -4,6 +4,10 @@
 #include "engine/object/event.h"
 #include "engine/time/routine.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 // Records the last moment the app ran ("last-offline-time", seconds since the epoch), so the next launch
@@ -11,8 +15,8 @@ namespace game {
 // frame and flushes it when the app is paused, loses focus or ends. Kept across scenes.
 class TimerManager : public engine::Component {
 public:
-    // Makes the one recorder of the run in the kept scene; a second call returns the first.
-    static TimerManager& Create();
+    // Makes the one recorder of the run in `persistent` (the kept scene); a second call returns the first.
+    static TimerManager& CreateIn(engine::Scene& persistent);
 
     bool recording() const { return started; }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/main_controller.h"
+#include "engine/object/scene_manager.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/player_prefs.h"
@@ -37,8 +38,8 @@ protected:
 
 // Nothing is written until the offline check starts it; then every frame holds the moment, once a run.
 TEST_F(TimerManagerTest, RecordsEveryFrameOnceStarted) {
-    game::TimerManager& timer = game::TimerManager::Create();
-    EXPECT_EQ(&game::TimerManager::Create(), &timer);
+    game::TimerManager& timer = game::TimerManager::CreateIn(SceneManager::persistentScene());
+    EXPECT_EQ(&game::TimerManager::CreateIn(SceneManager::persistentScene()), &timer);
     Frames(2);
     EXPECT_EQ(PlayerPrefController::GetLastOfflineTime(), "");
     game::MainController::StartCheckOffline();
@@ -53,7 +54,7 @@ TEST_F(TimerManagerTest, RecordsEveryFrameOnceStarted) {
 
 // Going to the background or losing focus writes the moment to the disk at once.
 TEST_F(TimerManagerTest, PauseAndFocusLossFlushTheMoment) {
-    game::TimerManager::Create();
+    game::TimerManager::CreateIn(SceneManager::persistentScene());
     game::MainController::StartCheckOffline();
     Frames(1);
     const int before = store->writeCount();
