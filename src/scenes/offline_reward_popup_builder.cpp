@@ -10,6 +10,7 @@
 #include "scenes/popup_builder.h"
 #include "scenes/prefabs/coin_particle_template.h"
 #include "scenes/ui_builder.h"
+#include "ui/match/panel_fit.h"
 #include "ui/menu/popup_offline_reward.h"
 
 namespace game {
@@ -27,6 +28,7 @@ constexpr Vector2 COIN_SIZE{120, 120};
 GameObject& OfflineRewardPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
     RectTransform& panel =
         PopupBuilder::Panel(scene, "PopupOfflineReward", canvas, {1100, 700}, "Welcome back!");
+    panel.gameObject().AddComponent<PanelFit>();  // shrinks to fit an upright phone
     GameObject& root = panel.parent()->gameObject();
     PopupOfflineReward& popup = root.AddComponent<PopupOfflineReward>();
     UiBuilder::Label(scene, "Away", panel, CENTRE, {0, 170}, {980, 100}, 36, Align::MiddleCenter,

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
+#include "ui/match/panel_fit.h"
 #include "ui/menu/popup_rating.h"
 
 namespace game {
@@ -30,9 +31,11 @@ constexpr int STARS = 5;
 GameObject& RatingPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
     RectTransform& panel =
         PopupBuilder::Panel(scene, "PopupRating", canvas, {1100, 640}, "Enjoying the game?");
+    panel.gameObject().AddComponent<PanelFit>();  // shrinks to fit an upright phone
     GameObject& root = panel.parent()->gameObject();
     PopupRating& rating = root.AddComponent<PopupRating>();
-    rating.m_content1 = panel.gameObject();
+    // The whole popup pops in and out; the panel inside it keeps its own fit to the screen.
+    rating.m_content1 = root;
     rating.activeSprite = Resources::LoadSprite("star_on");
     rating.deactiveSprite = Resources::LoadSprite("star_off");
     UiBuilder::Label(scene, "Question", panel, CENTRE, {0, 150}, {960, 120}, 40, Align::MiddleCenter,

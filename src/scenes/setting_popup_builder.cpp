@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "scenes/popup_builder.h"
 #include "scenes/ui_builder.h"
+#include "ui/match/panel_fit.h"
 #include "ui/menu/popup_setting.h"
 #include "ui/menu/toggle_button.h"
 
@@ -42,10 +43,10 @@ struct Row {
 // clang-format off
 constexpr std::array<Row, 5> ROWS{{
     {ToggleSettingType::Music,              "Music",         "icon_music",    {-320, 250}},
-    {ToggleSettingType::Sound,              "Sound",         "icon_sound",    {-320, 130}},
-    {ToggleSettingType::Haptic,             "Vibration",     "icon_haptic",   {-320, 10}},
+    {ToggleSettingType::Sound,              "Sound",         "icon_sound",    {-320, 140}},
+    {ToggleSettingType::Haptic,             "Vibration",     "icon_haptic",   {-320, 30}},
     {ToggleSettingType::Dynamic_Rush,       "Dynamic rush",  "icon_rush",     {320, 250}},
-    {ToggleSettingType::Dynamic_Controller, "Dynamic stick", "icon_controls", {320, 130}},
+    {ToggleSettingType::Dynamic_Controller, "Dynamic stick", "icon_controls", {320, 140}},
 }};
 // clang-format on
 
@@ -77,7 +78,7 @@ void BuildSwitch(Scene& scene, RectTransform& panel, const Row& row) {
 }
 
 void BuildControls(Scene& scene, RectTransform& panel, PopupSetting& popup) {
-    RectTransform& row = UiBuilder::Rect(scene, "Controls", panel, CENTRE, {0, -150}, {1200, 180});
+    RectTransform& row = UiBuilder::Rect(scene, "Controls", panel, CENTRE, {0, -130}, {1200, 180});
     popup.iconJoystick = *UiBuilder::Picture(scene, "Joystick", row, CENTRE, {-popup.controllerXPos, 0},
                                              {170, 170}, "stick_base")
                               .rectTransform();
@@ -94,12 +95,13 @@ void BuildControls(Scene& scene, RectTransform& panel, PopupSetting& popup) {
 
 GameObject& SettingPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
     RectTransform& panel = PopupBuilder::Panel(scene, "PopupSetting", canvas, PANEL_SIZE, "Settings");
+    panel.gameObject().AddComponent<PanelFit>();  // shrinks to fit an upright phone
     GameObject& root = panel.parent()->gameObject();
     PopupSetting& popup = root.AddComponent<PopupSetting>();
     for (const Row& row : ROWS) BuildSwitch(scene, panel, row);
     BuildControls(scene, panel, popup);
     popup.confirmButton =
-        PopupBuilder::TextButton(scene, "Confirm", panel, "OK", Kind::Primary, BOTTOM, {0, 110});
+        PopupBuilder::TextButton(scene, "Confirm", panel, "OK", Kind::Primary, BOTTOM, {0, 40});
     root.GetComponent<FocusGroup>()->firstSelected = popup.confirmButton;
     return root;
 }

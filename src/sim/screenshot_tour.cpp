@@ -5,6 +5,7 @@
 #include "core/fish.h"
 #include "core/game_controller.h"
 #include "core/key_treasure.h"
+#include "core/main_controller.h"
 #include "core/player.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
@@ -14,6 +15,8 @@
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/game_start.h"
+#include "scenes/loading_scene_builder.h"
+#include "scenes/menu_scene.h"
 #include "sim/autopilot.h"
 #include "sim/autopilot_driver.h"
 #include "ui/match/ingame_canvas.h"
@@ -28,6 +31,8 @@ namespace {
 constexpr std::uint64_t SEED = 7;
 constexpr int SECOND = 60;
 constexpr int ARENA = ArenaScene::BUILD_INDEX;
+constexpr int MENU = MenuScene::BUILD_INDEX;
+constexpr int LOADING = LoadingSceneBuilder::BUILD_INDEX;
 // The boss the player frees in the boss shots (its skin and its place in the collection).
 constexpr int FREED_BOSS = 2;
 constexpr float IMMORTAL_SECONDS = 1e9f;
@@ -72,6 +77,19 @@ void ClaimBoss() {
     GameController::GetBoss(FREED_BOSS);
 }
 
+// A menu popup, opened through the menu's hub as its buttons open it.
+std::function<void()> OpenMenuPopup(PopupType type) {
+    return [type] {
+        MainController::OpenPopup(type, {}, type != PopupType::Setting && type != PopupType::RateUs);
+    };
+}
+
+// Coins waiting from a long time away, as the first menu of a launch finds them.
+void OfferOfflineCoins() {
+    MainModel::coinOffline = 75;
+    MainController::OpenPopup(PopupType::OfflineReward, {}, false);
+}
+
 bool Shows(const std::string& name) {
     if (name.empty()) return true;
     bool shown = false;
@@ -112,6 +130,14 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
         {"popup-boss-collection", ARENA, 8 * SECOND,  ClaimBoss,      "Collection",    45},
         {"mask-half-closed",      ARENA, 8 * SECOND,  GameController::Win, "MaskShark",     24},
         {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "PopupLose",     90},
+        {"loading",               LOADING, SECOND / 2, nullptr,       "",              1},
+        {"menu",                  MENU,  SECOND,      nullptr,        "",              1},
+        {"menu-shop",             MENU,  SECOND,      OpenMenuPopup(PopupType::Shop),        "PopupShop",        30},
+        {"menu-lobby",            MENU,  SECOND,      OpenMenuPopup(PopupType::MatchMaking), "PopupMatchmaking", 100},
+        {"menu-collection",       MENU,  SECOND,      OpenMenuPopup(PopupType::Collection),  "Collection",       30},
+        {"menu-settings",         MENU,  SECOND,      OpenMenuPopup(PopupType::Setting),     "PopupSetting",     40},
+        {"menu-rating",           MENU,  SECOND,      OpenMenuPopup(PopupType::RateUs),      "PopupRating",      40},
+        {"menu-offline-reward",   MENU,  SECOND,      OfferOfflineCoins,                     "PopupOfflineReward", 40},
     };
     return shots;
 }
