@@ -161,4 +161,20 @@ void ArtShapes::Outlined(Painter& painter, std::span<const Vector2> outline, Col
     painter.StrokePolyline(outline, width, edge, true);
 }
 
+Rect ArtShapes::Box(const Sprite& sprite) { return {0, 0, sprite.size.x, sprite.size.y}; }
+
+Rect ArtShapes::Inset(const Rect& rect, float by) {
+    return {rect.x + by, rect.y + by, rect.width - 2 * by, rect.height - 2 * by};
+}
+
+void ArtShapes::Plate(Painter& painter, const Rect& box, Color bottom, Color top, Color rim,
+                      float maxCorner) {
+    const float radius = std::min({box.width * 0.5f, box.height * 0.5f, maxCorner});
+    painter.FillRoundedRect({box.x + 4, box.y - 8, box.width, box.height}, radius, Color{0, 0, 0, 0.25f});
+    painter.FillRoundedRect(box, radius, rim);
+    painter.FillRoundedRect(Inset(box, 4), radius - 4, bottom, top);
+    painter.FillRoundedRect({box.x + 10, box.y + box.height * 0.55f, box.width - 20, box.height * 0.38f},
+                            radius * 0.7f, Color{1, 1, 1, 0}, Color{1, 1, 1, 0.1f});
+}
+
 }  // namespace game

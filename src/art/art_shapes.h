@@ -9,6 +9,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 #include "engine/render/painter.h"
+#include "engine/render/sprite.h"
 
 namespace game {
 
@@ -32,6 +33,14 @@ public:
 
     // The smallest convex outline around `points`, counter-clockwise.
     static std::vector<engine::Vector2> ConvexHull(std::vector<engine::Vector2> points);
+    // A sprite's own box, (0, 0)-(size), where its drawing draws.
+    static engine::Rect Box(const engine::Sprite& sprite);
+    // `rect` shrunk by `by` on every side.
+    static engine::Rect Inset(const engine::Rect& rect, float by);
+    // The UI's rounded plate in `box`: a drop shadow, a rim of `rim`, the body shaded `bottom` to `top` and a
+    // soft sheen over its upper half; corners at most `maxCorner`.
+    static void Plate(engine::Painter& painter, const engine::Rect& box, engine::Color bottom,
+                      engine::Color top, engine::Color rim, float maxCorner);
     // The box around `points`; an empty Rect at the origin for no points.
     static engine::Rect Bounds(std::span<const engine::Vector2> points);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "art/ui_palette.h"
 #include "engine/math/mathf.h"
@@ -13,10 +14,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
-
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
 float Radius(const Rect& r, float fraction) { return std::min(r.width, r.height) * fraction; }
 
@@ -33,7 +30,7 @@ Disc DiscOf(const Sprite& s) {
 
 // A rounded translucent panel with a sheen on its upper half and a soft drop shadow, at any size.
 void Panel(Painter& p, const Sprite& s, Color) {
-    Rect box = Box(s);
+    Rect box = ArtShapes::Box(s);
     float radius = std::min(Radius(box, 0.5f), 22.0f);
     p.FillRoundedRect({box.x + 3, box.y - 5, box.width, box.height}, radius, Color{0, 0, 0, 0.25f});
     p.FillRoundedRect(box, radius, UiPalette::PANEL_BOTTOM, UiPalette::PANEL_TOP);
@@ -43,16 +40,16 @@ void Panel(Painter& p, const Sprite& s, Color) {
 
 // The mana bar's trough: a dark rounded groove.
 void BarBack(Painter& p, const Sprite& s, Color) {
-    Rect box = Box(s);
+    Rect box = ArtShapes::Box(s);
     float radius = Radius(box, 0.5f);
     p.FillRoundedRect(box, radius, Color{0.02f, 0.06f, 0.14f, 0.85f});
-    p.FillRoundedRect(Inset(box, 3), radius - 3, Color{0.05f, 0.14f, 0.26f, 0.9f},
+    p.FillRoundedRect(ArtShapes::Inset(box, 3), radius - 3, Color{0.05f, 0.14f, 0.26f, 0.9f},
                       Color{0.02f, 0.08f, 0.16f, 0.9f});
 }
 
 // The mana itself: a bright pill with a shine along its top.
 void BarFill(Painter& p, const Sprite& s, Color) {
-    Rect box = Inset(Box(s), 4);
+    Rect box = ArtShapes::Inset(ArtShapes::Box(s), 4);
     float radius = Radius(box, 0.5f);
     p.FillRoundedRect(box, radius, UiPalette::MANA_LOW, UiPalette::MANA_HIGH);
     p.FillRoundedRect(
@@ -113,7 +110,7 @@ void KeySlot(Painter& p, const Sprite& s, Color) {
 
 // The boss warning banner: a red ribbon with a skull and the warning.
 void BossBanner(Painter& p, const Sprite& s, Color) {
-    Rect box = Box(s);
+    Rect box = ArtShapes::Box(s);
     float h = box.height;
     std::array<Vector2, 6> ribbon{{{0, h * 0.5f},
                                    {h * 0.35f, 0},
@@ -132,7 +129,7 @@ void BossBanner(Painter& p, const Sprite& s, Color) {
 
 // A red glow around the screen's edges, clear in the middle.
 void DangerFrame(Painter& p, const Sprite& s, Color) {
-    Rect box = Box(s);
+    Rect box = ArtShapes::Box(s);
     float edge = std::min(box.width, box.height) * 0.16f;
     Color solid{UiPalette::DANGER.r, UiPalette::DANGER.g, UiPalette::DANGER.b, 0.55f};
     Color clear{UiPalette::DANGER.r, UiPalette::DANGER.g, UiPalette::DANGER.b, 0};

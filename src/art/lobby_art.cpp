@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "art/ui_palette.h"
 
@@ -14,25 +15,24 @@ namespace {
 
 using P = UiPalette;
 
-Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
-
 // A card of the lobby: a rounded navy plate; searching its rim is dim, filled it is bright with a sheen.
 void Card(Painter& p, const Rect& box, Color rim, float sheen) {
     const float radius = std::min(box.width, box.height) * 0.14f;
     p.FillRoundedRect({box.x + 3, box.y - 6, box.width, box.height}, radius, P::SHADOW);
     p.FillRoundedRect(box, radius, rim);
-    p.FillRoundedRect(Inset(box, 5), radius - 5, Color{0.03f, 0.1f, 0.2f, 0.95f},
+    p.FillRoundedRect(ArtShapes::Inset(box, 5), radius - 5, Color{0.03f, 0.1f, 0.2f, 0.95f},
                       Color{0.09f, 0.26f, 0.42f, 0.95f});
     p.FillRoundedRect({box.x + 12, box.y + box.height * 0.58f, box.width - 24, box.height * 0.36f},
                       radius * 0.7f, Color{1, 1, 1, 0}, Color{1, 1, 1, sheen});
 }
 
 void CardSearching(Painter& p, const Sprite& s, Color) {
-    Card(p, Inset(Box(s), 6), Color{0.45f, 0.6f, 0.75f, 0.45f}, 0.04f);
+    Card(p, ArtShapes::Inset(ArtShapes::Box(s), 6), Color{0.45f, 0.6f, 0.75f, 0.45f}, 0.04f);
 }
 
-void CardFilled(Painter& p, const Sprite& s, Color) { Card(p, Inset(Box(s), 6), P::RIM, 0.12f); }
+void CardFilled(Painter& p, const Sprite& s, Color) {
+    Card(p, ArtShapes::Inset(ArtShapes::Box(s), 6), P::RIM, 0.12f);
+}
 
 // The searching placeholder: a fish silhouette in the sea's dark blue with a question mark on it.
 void Placeholder(Painter& p, const Sprite& s, Color) {
@@ -47,7 +47,7 @@ void Placeholder(Painter& p, const Sprite& s, Color) {
 }
 
 void Row(Painter& p, const Sprite& s, Color bottom, Color top) {
-    const Rect box = Inset(Box(s), 4);
+    const Rect box = ArtShapes::Inset(ArtShapes::Box(s), 4);
     p.FillRoundedRect(box, 16, bottom, top);
 }
 
@@ -59,9 +59,9 @@ void RowPlayer(Painter& p, const Sprite& s, Color) { Row(p, s, P::ACTION_DARK, P
 
 // The marker around the player's row: a gold rim with its dark edge.
 void Marker(Painter& p, const Sprite& s, Color) {
-    const Rect box = Inset(Box(s), 2);
+    const Rect box = ArtShapes::Inset(ArtShapes::Box(s), 2);
     p.StrokeRect(box, 6, P::GOLD_DARK);
-    p.StrokeRect(Inset(box, 3), 3, P::GOLD);
+    p.StrokeRect(ArtShapes::Inset(box, 3), 3, P::GOLD);
 }
 
 }  // namespace

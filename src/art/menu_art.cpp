@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "art/ui_palette.h"
 #include "engine/math/mathf.h"
@@ -20,13 +21,10 @@ constexpr Color DEEP{0.01f, 0.09f, 0.2f, 1};
 constexpr Color SHALLOW{0.07f, 0.42f, 0.62f, 1};
 constexpr Color WELL{0.01f, 0.05f, 0.12f, 0.85f};
 
-Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
-
 // Water from the deep at the bottom to the lit surface at the top, shafts of light leaning down from it
 // and a few resting bubbles.
 void Sea(Painter& p, const Sprite& s, Color) {
-    const Rect box = Box(s);
+    const Rect box = ArtShapes::Box(s);
     p.FillGradientRect(box, DEEP, DEEP, SHALLOW, SHALLOW);
     constexpr int SHAFTS = 6;
     for (int i = 0; i < SHAFTS; ++i) {
@@ -138,10 +136,10 @@ void SwordIcon(Painter& p, const Sprite& s, Color) {
 }
 
 void NameField(Painter& p, const Sprite& s, Color) {
-    const Rect box = Inset(Box(s), 4);
+    const Rect box = ArtShapes::Inset(ArtShapes::Box(s), 4);
     const float radius = std::min(box.height * 0.5f, 30.0f);
     p.FillRoundedRect(box, radius, P::RIM);
-    p.FillRoundedRect(Inset(box, 4), radius - 4, WELL);
+    p.FillRoundedRect(ArtShapes::Inset(box, 4), radius - 4, WELL);
 }
 
 void Taken(Painter& p, const Sprite& s, Color) {
@@ -155,13 +153,13 @@ void Taken(Painter& p, const Sprite& s, Color) {
 }
 
 void ProgressBack(Painter& p, const Sprite& s, Color) {
-    const Rect box = Box(s);
+    const Rect box = ArtShapes::Box(s);
     p.FillRoundedRect(box, box.height * 0.5f, P::RIM);
-    p.FillRoundedRect(Inset(box, 3), box.height * 0.5f - 3, WELL);
+    p.FillRoundedRect(ArtShapes::Inset(box, 3), box.height * 0.5f - 3, WELL);
 }
 
 void ProgressFill(Painter& p, const Sprite& s, Color) {
-    const Rect box = Inset(Box(s), 5);
+    const Rect box = ArtShapes::Inset(ArtShapes::Box(s), 5);
     p.FillRoundedRect(box, box.height * 0.5f, P::GOLD_DARK, P::GOLD);
 }
 
@@ -174,9 +172,9 @@ void IconFocus(Painter& p, const Sprite& s, Color) {
 }
 
 void NewMark(Painter& p, const Sprite& s, Color) {
-    const Rect box = Box(s);
-    p.StrokeRect(Inset(box, 6), 10, P::GOLD_DARK);
-    p.StrokeRect(Inset(box, 6), 6, P::GOLD);
+    const Rect box = ArtShapes::Box(s);
+    p.StrokeRect(ArtShapes::Inset(box, 6), 10, P::GOLD_DARK);
+    p.StrokeRect(ArtShapes::Inset(box, 6), 6, P::GOLD);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "art/ui_palette.h"
 
@@ -15,36 +16,32 @@ namespace {
 
 using P = UiPalette;
 
-Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
-float Corner(const Rect& r) { return std::min({r.width * 0.5f, r.height * 0.5f, 36.0f}); }
+constexpr float MAX_CORNER = 36;
+float Corner(const Rect& r) { return std::min({r.width * 0.5f, r.height * 0.5f, MAX_CORNER}); }
 
-// A rounded body with a drop shadow, a rim of `rim` and a soft sheen over its upper half.
 void Rounded(Painter& p, const Rect& box, Color bottom, Color top, Color rim) {
-    const float radius = Corner(box);
-    p.FillRoundedRect({box.x + 4, box.y - 8, box.width, box.height}, radius, P::SHADOW);
-    p.FillRoundedRect(box, radius, rim);
-    p.FillRoundedRect(Inset(box, 4), radius - 4, bottom, top);
-    p.FillRoundedRect({box.x + 10, box.y + box.height * 0.55f, box.width - 20, box.height * 0.38f},
-                      radius * 0.7f, Color{1, 1, 1, 0}, Color{1, 1, 1, 0.1f});
+    ArtShapes::Plate(p, box, bottom, top, rim, MAX_CORNER);
 }
 
 void Panel(Painter& p, const Sprite& s, Color) {
-    Rounded(p, Inset(Box(s), 8), Color{0.03f, 0.12f, 0.24f, 0.94f}, Color{0.08f, 0.24f, 0.4f, 0.94f}, P::RIM);
+    Rounded(p, ArtShapes::Inset(ArtShapes::Box(s), 8), Color{0.03f, 0.12f, 0.24f, 0.94f},
+            Color{0.08f, 0.24f, 0.4f, 0.94f}, P::RIM);
 }
 
 void Primary(Painter& p, const Sprite& s, Color) {
-    Rounded(p, Inset(Box(s), 6), P::ACTION_DARK, P::ACTION_LIGHT, Color{1, 0.93f, 0.75f, 0.9f});
+    Rounded(p, ArtShapes::Inset(ArtShapes::Box(s), 6), P::ACTION_DARK, P::ACTION_LIGHT,
+            Color{1, 0.93f, 0.75f, 0.9f});
 }
 
 void Secondary(Painter& p, const Sprite& s, Color) {
-    Rounded(p, Inset(Box(s), 6), P::PANEL_BOTTOM, P::PANEL_TOP, Color{0.85f, 0.95f, 1, 0.7f});
+    Rounded(p, ArtShapes::Inset(ArtShapes::Box(s), 6), P::PANEL_BOTTOM, P::PANEL_TOP,
+            Color{0.85f, 0.95f, 1, 0.7f});
 }
 
 void Focus(Painter& p, const Sprite& s, Color) {
-    const Rect box = Box(s);
+    const Rect box = ArtShapes::Box(s);
     p.FillRoundedRect(box, Corner(box) + 6, P::GOLD_DARK);
-    p.FillRoundedRect(Inset(box, 3), Corner(box) + 3, P::GOLD);
+    p.FillRoundedRect(ArtShapes::Inset(box, 3), Corner(box) + 3, P::GOLD);
 }
 
 void AdBadge(Painter& p, const Sprite& s, Color) {
@@ -58,7 +55,7 @@ void AdBadge(Painter& p, const Sprite& s, Color) {
 }
 
 void Pause(Painter& p, const Sprite& s, Color) {
-    const Rect box = Inset(Box(s), 4);
+    const Rect box = ArtShapes::Inset(ArtShapes::Box(s), 4);
     Rounded(p, box, P::PANEL_BOTTOM, P::PANEL_TOP, P::RIM);
     const float w = box.width * 0.14f, h = box.height * 0.46f;
     const Vector2 c = s.size * 0.5f;
@@ -82,7 +79,7 @@ void RingBack(Painter& p, const Sprite& s, Color) {
 // A jaw of the transition mask: a deep shark-grey plate, lighter toward its bite, with a row of white teeth
 // along the edge that meets the other jaw (`teethUp`: the bite is the top edge).
 void Jaw(Painter& p, const Sprite& s, bool teethUp) {
-    const Rect box = Box(s);
+    const Rect box = ArtShapes::Box(s);
     const float tooth = PopupArt::JAW_TOOTH_WIDTH;
     const float edge = teethUp ? box.height - PopupArt::JAW_TOOTH_DEPTH : PopupArt::JAW_TOOTH_DEPTH;
     const Color deep{0.09f, 0.13f, 0.2f, 1}, light{0.3f, 0.38f, 0.48f, 1};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "art/ui_palette.h"
 
@@ -14,26 +15,21 @@ namespace {
 
 using P = UiPalette;
 
-Rect Box(const Sprite& s) { return {0, 0, s.size.x, s.size.y}; }
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
-float Corner(const Rect& r) { return std::min({r.width * 0.5f, r.height * 0.5f, 30.0f}); }
+constexpr float MAX_CORNER = 30;
+float Corner(const Rect& r) { return std::min({r.width * 0.5f, r.height * 0.5f, MAX_CORNER}); }
 
 void Plate(Painter& p, const Rect& box, Color bottom, Color top, Color rim) {
-    const float radius = Corner(box);
-    p.FillRoundedRect({box.x + 3, box.y - 6, box.width, box.height}, radius, P::SHADOW);
-    p.FillRoundedRect(box, radius, rim);
-    p.FillRoundedRect(Inset(box, 4), radius - 4, bottom, top);
-    p.FillRoundedRect({box.x + 10, box.y + box.height * 0.6f, box.width - 20, box.height * 0.34f},
-                      radius * 0.7f, Color{1, 1, 1, 0}, Color{1, 1, 1, 0.1f});
+    ArtShapes::Plate(p, box, bottom, top, rim, MAX_CORNER);
 }
 
 void Item(Painter& p, const Sprite& s, Color) {
-    Plate(p, Inset(Box(s), 6), Color{0.03f, 0.12f, 0.24f, 0.92f}, Color{0.1f, 0.28f, 0.45f, 0.92f}, P::RIM);
+    Plate(p, ArtShapes::Inset(ArtShapes::Box(s), 6), Color{0.03f, 0.12f, 0.24f, 0.92f},
+          Color{0.1f, 0.28f, 0.45f, 0.92f}, P::RIM);
 }
 
 // The grey veil over an item that is neither unlocked nor owned.
 void Veil(Painter& p, const Sprite& s, Color) {
-    const Rect box = Inset(Box(s), 10);
+    const Rect box = ArtShapes::Inset(ArtShapes::Box(s), 10);
     p.FillRoundedRect(box, Corner(box), Color{0.35f, 0.38f, 0.42f, 0.62f});
 }
 
@@ -69,11 +65,13 @@ void Unselected(Painter& p, const Sprite& s, Color) {
 }
 
 void TabOn(Painter& p, const Sprite& s, Color) {
-    Plate(p, Inset(Box(s), 6), P::ACTION_DARK, P::ACTION_LIGHT, Color{1, 0.93f, 0.75f, 0.9f});
+    Plate(p, ArtShapes::Inset(ArtShapes::Box(s), 6), P::ACTION_DARK, P::ACTION_LIGHT,
+          Color{1, 0.93f, 0.75f, 0.9f});
 }
 
 void TabOff(Painter& p, const Sprite& s, Color) {
-    Plate(p, Inset(Box(s), 6), P::PANEL_BOTTOM, P::PANEL_TOP, Color{0.85f, 0.95f, 1, 0.5f});
+    Plate(p, ArtShapes::Inset(ArtShapes::Box(s), 6), P::PANEL_BOTTOM, P::PANEL_TOP,
+          Color{0.85f, 0.95f, 1, 0.5f});
 }
 
 // The package card: a closed treasure chest on a navy plate, wrapped in a ribbon, waiting to be filled.

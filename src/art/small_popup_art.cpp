@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/art_shapes.h"
 #include "art/art_sprite.h"
 #include "art/ui_palette.h"
 
@@ -121,15 +122,7 @@ void Controls(Painter& p, const Sprite& s, Color) {
 // A rounded five-pointed star: gold with a dark edge and a sheen when lit, a dim slate outline when not.
 void Star(Painter& p, const Sprite& s, bool lit) {
     auto [c, r] = DiscOf(s);
-    auto points = [&](float outer) {
-        std::array<Vector2, 10> star{};
-        for (int i = 0; i < 10; ++i) {
-            const float a = 1.5707964f + 3.14159265f * static_cast<float>(i) / 5;
-            const float radius = i % 2 == 0 ? outer : outer * 0.45f;
-            star[static_cast<size_t>(i)] = c + Vector2{std::cos(a), std::sin(a)} * radius;
-        }
-        return star;
-    };
+    auto points = [&](float outer) { return ArtShapes::Star(c, outer, outer * 0.45f, 5); };
     p.Save();
     p.Translate({0, -r * 0.06f});
     p.FillPolygon(points(r * 0.95f), P::SHADOW);

@@ -78,15 +78,12 @@ template <class B = Button>
 B& FocusableButton(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
                    Vector2 size, const std::string& sprite, const std::string& rimSprite,
                    Image::Type type = Image::Type::Simple) {
-    const Vector2 rimOffset = (anchor - Vector2{0.5f, 0.5f}) * 20.0f;  // keeps the rim centred on the face
-    Image& rim = UiBuilder::Picture(scene, name + "Focus", parent, anchor, position + rimOffset,
-                                    size + Vector2{20, 20}, rimSprite, type);
-    rim.raycastTarget = false;
-    rim.gameObject().SetActive(false);
+    GameObject& rim =
+        PopupBuilder::FocusRim(scene, name + "Focus", parent, anchor, position, size, rimSprite, type);
     Image& face = UiBuilder::Picture(scene, name, parent, anchor, position, size, sprite, type);
     B& button = face.gameObject().AddComponent<B>();
     button.targetGraphic = face;
-    button.focusMark = rim.gameObject();
+    button.focusMark = rim;
     return button;
 }
 

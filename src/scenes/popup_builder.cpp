@@ -48,12 +48,7 @@ RectTransform& PopupBuilder::Panel(Scene& scene, const std::string& name, Transf
 Button& PopupBuilder::TextButton(Scene& scene, const std::string& name, Transform& parent,
                                  const std::string& label, Kind kind, Vector2 anchor, Vector2 position,
                                  bool watchAd) {
-    // The rim sits behind the button, a little larger, and shows only while the button has the focus.
-    Image& rim = UiBuilder::Picture(scene, name + "Focus", parent, anchor, position,
-                                    BUTTON_SIZE + Vector2{2 * FOCUS_MARGIN, 2 * FOCUS_MARGIN}, "button_focus",
-                                    Image::Type::Sliced);
-    rim.raycastTarget = false;
-    rim.gameObject().SetActive(false);
+    GameObject& rim = FocusRim(scene, name + "Focus", parent, anchor, position, BUTTON_SIZE);
     Image& face = UiBuilder::Picture(scene, name, parent, anchor, position, BUTTON_SIZE,
                                      kind == Kind::Primary ? "button_primary" : "button_secondary",
                                      Image::Type::Sliced);
@@ -66,8 +61,20 @@ Button& PopupBuilder::TextButton(Scene& scene, const std::string& name, Transfor
             .raycastTarget = false;
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = face;
-    button.focusMark = rim.gameObject();
+    button.focusMark = rim;
     return button;
+}
+
+GameObject& PopupBuilder::FocusRim(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor,
+                                   Vector2 position, Vector2 size, const std::string& sprite,
+                                   Image::Type type) {
+    // Anchored on the control's own point: off-centre anchors move the larger rim out by its margin.
+    const Vector2 reach{FOCUS_MARGIN * (2 * anchor.x - 1), FOCUS_MARGIN * (2 * anchor.y - 1)};
+    Image& rim = UiBuilder::Picture(scene, name, parent, anchor, position + reach,
+                                    size + Vector2{2 * FOCUS_MARGIN, 2 * FOCUS_MARGIN}, sprite, type);
+    rim.raycastTarget = false;
+    rim.gameObject().SetActive(false);
+    return rim.gameObject();
 }
 
 Image& PopupBuilder::Dimmer(Scene& scene, Transform& parent) {

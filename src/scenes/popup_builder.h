@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/math/vector.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 class Button;
 class GameObject;
-class Image;
 class RectTransform;
 class Scene;
 class Transform;
@@ -34,6 +34,14 @@ public:
     static engine::Button& TextButton(engine::Scene& scene, const std::string& name,
                                       engine::Transform& parent, const std::string& label, Kind kind,
                                       engine::Vector2 anchor, engine::Vector2 position, bool watchAd = false);
+    // The gold rim behind a control of `size` at `anchor` + `position`, a little larger than it and hidden
+    // until the control takes the focus (the control's Button shows it). Build it before the control, so it
+    // draws behind.
+    static engine::GameObject& FocusRim(engine::Scene& scene, const std::string& name,
+                                        engine::Transform& parent, engine::Vector2 anchor,
+                                        engine::Vector2 position, engine::Vector2 size,
+                                        const std::string& sprite = "button_focus",
+                                        engine::Image::Type type = engine::Image::Type::Sliced);
     // A full-screen black layer that stops every press, built inactive.
     static engine::Image& Dimmer(engine::Scene& scene, engine::Transform& parent);
 };

@@ -24,7 +24,6 @@ constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 BOTTOM{0.5f, 0};
 constexpr Vector2 STAR_SIZE{140, 140};
 constexpr float STAR_STEP = 170;
-constexpr float FOCUS_MARGIN = 8;
 constexpr int STARS = 5;
 }  // namespace
 
@@ -43,15 +42,11 @@ GameObject& RatingPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
         .text = "Tap a star to tell us how you like it";
     for (int i = 0; i < STARS; ++i) {
         const Vector2 at{(static_cast<float>(i) - (STARS - 1) * 0.5f) * STAR_STEP, 10};
-        Image& rim = UiBuilder::Picture(scene, "StarFocus", panel, CENTRE, at,
-                                        STAR_SIZE + Vector2{2 * FOCUS_MARGIN, 2 * FOCUS_MARGIN},
-                                        "button_focus", Image::Type::Sliced);
-        rim.raycastTarget = false;
-        rim.gameObject().SetActive(false);
+        GameObject& rim = PopupBuilder::FocusRim(scene, "StarFocus", panel, CENTRE, at, STAR_SIZE);
         Image& star = UiBuilder::Picture(scene, "Star", panel, CENTRE, at, STAR_SIZE, "star_off");
         Button& button = star.gameObject().AddComponent<Button>();
         button.targetGraphic = star;
-        button.focusMark = rim.gameObject();
+        button.focusMark = rim;
         rating.m_stars.emplace_back(star);
     }
     rating.closeButton =

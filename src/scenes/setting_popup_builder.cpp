@@ -30,7 +30,6 @@ constexpr Vector2 PANEL_SIZE{1320, 880};
 constexpr Vector2 CELL_SIZE{600, 110};
 constexpr Vector2 ICON_SIZE{88, 88};
 constexpr Vector2 SWITCH_SIZE{200, 96};
-constexpr float FOCUS_MARGIN = 8;
 constexpr float LABEL_SIZE = 40;
 
 struct Row {
@@ -57,19 +56,14 @@ void BuildSwitch(Scene& scene, RectTransform& panel, const Row& row) {
     UiBuilder::Label(scene, "Label", cell, {0, 0.5f}, {ICON_SIZE.x + 20, 0}, {280, 80}, LABEL_SIZE,
                      Align::MiddleLeft, UiPalette::TEXT, true)
         .text = row.label;
-    // Anchored at the cell's right edge; the rim reaches past the switch by its margin on every side.
-    Image& rim = UiBuilder::Picture(scene, "Focus", cell, {1, 0.5f}, {FOCUS_MARGIN, 0},
-                                    SWITCH_SIZE + Vector2{2 * FOCUS_MARGIN, 2 * FOCUS_MARGIN}, "button_focus",
-                                    Image::Type::Sliced);
-    rim.raycastTarget = false;
-    rim.gameObject().SetActive(false);
+    GameObject& rim = PopupBuilder::FocusRim(scene, "Focus", cell, {1, 0.5f}, {0, 0}, SWITCH_SIZE);
     Image& face = UiBuilder::Picture(scene, "Switch", cell, {1, 0.5f}, {0, 0}, SWITCH_SIZE, "switch_off");
     Image& on =
         UiBuilder::Picture(scene, "On", *face.rectTransform(), CENTRE, {0, 0}, SWITCH_SIZE, "switch_on");
     on.raycastTarget = false;
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = face;
-    button.focusMark = rim.gameObject();
+    button.focusMark = rim;
     // The off look is the switch's own face; the on look covers it.
     ToggleButton& toggle = face.gameObject().AddComponent<ToggleButton>();
     toggle.settingType = row.type;

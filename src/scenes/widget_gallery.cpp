@@ -39,23 +39,12 @@ constexpr float LIST_RIM = 16;
 constexpr int ROWS = 20;
 constexpr float BUTTON_TEXT = 44;
 constexpr float BODY_TEXT = 36;
-constexpr float FOCUS_MARGIN = 8;
 constexpr int NAME_LIMIT = 16;
-
-// The gold rim behind a control hung from its parent's top edge, shown while the control has the focus.
-GameObject& FocusRim(Scene& scene, Transform& parent, Vector2 position, Vector2 size) {
-    Image& rim = UiBuilder::Picture(scene, "Focus", parent, TOP, position + Vector2{0, FOCUS_MARGIN},
-                                    size + Vector2{2 * FOCUS_MARGIN, 2 * FOCUS_MARGIN}, "button_focus",
-                                    Image::Type::Sliced);
-    rim.raycastTarget = false;
-    rim.gameObject().SetActive(false);
-    return rim.gameObject();
-}
 
 // A tab: a navy face that lights orange while it is on.
 Toggle& Tab(Scene& scene, Transform& panel, ToggleGroup& group, const std::string& label, float x) {
     const Vector2 at{x, -150};
-    GameObject& rim = FocusRim(scene, panel, at, TAB_SIZE);
+    GameObject& rim = PopupBuilder::FocusRim(scene, "Focus", panel, TOP, at, TAB_SIZE);
     Image& face =
         UiBuilder::Picture(scene, label, panel, TOP, at, TAB_SIZE, "button_secondary", Image::Type::Sliced);
     RectTransform& litRect = *UiBuilder::Picture(scene, "On", *face.rectTransform(), CENTRE, {0, 0}, TAB_SIZE,
@@ -75,7 +64,7 @@ Toggle& Tab(Scene& scene, Transform& panel, ToggleGroup& group, const std::strin
 
 InputField& NameField(Scene& scene, Transform& panel) {
     const Vector2 at{0, -300};
-    GameObject& rim = FocusRim(scene, panel, at, FIELD_SIZE);
+    GameObject& rim = PopupBuilder::FocusRim(scene, "Focus", panel, TOP, at, FIELD_SIZE);
     Image& box = UiBuilder::Picture(scene, "NameField", panel, TOP, at, FIELD_SIZE, "button_secondary",
                                     Image::Type::Sliced);
     const Vector2 inner = FIELD_SIZE - Vector2{60, 20};

@@ -27,16 +27,6 @@ constexpr Color CARD{0.93f, 0.94f, 0.96f, 1};
 constexpr Color INK{0.1f, 0.12f, 0.16f, 1};
 constexpr Color ACCENT{0.16f, 0.48f, 0.86f, 1};
 
-Text& Label(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text,
-            float fontSize, bool bold, Color color) {
-    Text& label = OverlayUi::Rect(parent, name, {0.5f, 0.5f}, at, size).gameObject().AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.bold = bold;
-    label.color = color;
-    return label;
-}
-
 }  // namespace
 
 AdCard& AdCard::Open(AdNetwork& network, AdFormat format, AdInfo info) {
@@ -59,26 +49,17 @@ void AdCard::Build() {
     go.AddComponent<Image>().color = COVER;  // takes every press: nothing of the game is touched behind it
     RectTransform& panel = OverlayUi::Rect(go, "Card", {0.5f, 0.5f}, {0, 0}, {900, 560});
     panel.gameObject().AddComponent<Image>().color = CARD;
-    Label(panel.gameObject(), "Sponsored", {0, 210}, {800, 80}, "Sponsored", 56, true, INK);
-    Label(panel.gameObject(), "Body", {0, 70}, {800, 120},
-          format == AdFormat::Rewarded ? "Watch to the end for your reward" : "A word from our sponsor", 36,
-          false, INK);
-    countdown = Label(panel.gameObject(), "Countdown", {0, -40}, {800, 60}, "", 36, false, INK);
-    RectTransform& close = OverlayUi::Rect(panel.gameObject(), "Close", {0.5f, 0.5f}, {0, -190}, {320, 110});
-    Image& face = close.gameObject().AddComponent<Image>();
-    face.color = ACCENT;
-    Label(close.gameObject(), "Label", {0, 0}, {300, 90}, "Close", 44, true, Color::white());
-    RectTransform& rim = OverlayUi::Rect(close.gameObject(), "Focus", {0.5f, 0.5f}, {0, 0}, {336, 126});
-    Image& rimImage = rim.gameObject().AddComponent<Image>();
-    rimImage.color = Color{1.0f, 0.8f, 0.25f, 0.45f};
-    rimImage.raycastTarget = false;
-    rim.SetSiblingIndex(0);
-    Button& button = close.gameObject().AddComponent<Button>();
-    button.targetGraphic = face;
-    button.focusMark = rim.gameObject();
+    OverlayUi::Label(panel.gameObject(), "Sponsored", {0, 210}, {800, 80}, "Sponsored", 56, true, INK);
+    OverlayUi::Label(
+        panel.gameObject(), "Body", {0, 70}, {800, 120},
+        format == AdFormat::Rewarded ? "Watch to the end for your reward" : "A word from our sponsor", 36,
+        false, INK);
+    countdown = OverlayUi::Label(panel.gameObject(), "Countdown", {0, -40}, {800, 60}, "", 36, false, INK);
+    Button& button = OverlayUi::Button(panel.gameObject(), "Close", {0, -190}, {320, 110}, "Close", ACCENT,
+                                       Color::white());
     subscriptions.Add(button.onClick, [this] { Close(); });
     closeButton = button;
-    close.gameObject().SetActive(closableAfter <= 0);
+    button.gameObject().SetActive(closableAfter <= 0);
     FocusGroup& focus = go.AddComponent<FocusGroup>();
     focus.firstSelected = button;
     subscriptions.Add(focus.backEvent, [this] { Close(); });

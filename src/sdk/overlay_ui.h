@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/math/vector.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace sdk {
@@ -20,6 +23,15 @@ struct OverlayUi {
                                        engine::Vector2 size);
     // A UI child covering `parent` exactly.
     static engine::RectTransform& Stretch(engine::GameObject& parent, const std::string& name);
+    // A line of text centred on `at` from the parent's middle.
+    static engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vector2 at,
+                               engine::Vector2 size, const std::string& text, float fontSize, bool bold,
+                               engine::Color color);
+    // A flat button of `size` centred on `at` with its label, and the gold rim (over the face, under the
+    // label) that shows while it has the focus.
+    static engine::Button& Button(engine::GameObject& parent, const char* name, engine::Vector2 at,
+                                  engine::Vector2 size, const std::string& text, engine::Color face,
+                                  engine::Color ink);
 };
 
 }  // namespace sdk

@@ -31,6 +31,7 @@ constexpr Color QUIET{0.82f, 0.85f, 0.9f, 1};
 constexpr Color STAR_LIT{1.0f, 0.72f, 0.1f, 1};
 constexpr Color STAR_DIM{0.78f, 0.8f, 0.84f, 1};
 constexpr Vector2 STAR_SIZE{110, 110};
+constexpr Vector2 BUTTON_SIZE{300, 110};
 const std::string STAR_SPRITE = "review_star";
 
 // The card on screen, if any: one flow at a time.
@@ -55,33 +56,6 @@ void RegisterStar() {
     SpriteArt::Register(STAR_SPRITE, DrawStar);
 }
 
-Text& Label(GameObject& parent, const char* name, Vector2 at, Vector2 size, const std::string& text,
-            float fontSize, bool bold, Color color) {
-    Text& label = OverlayUi::Rect(parent, name, {0.5f, 0.5f}, at, size).gameObject().AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.bold = bold;
-    label.color = color;
-    return label;
-}
-
-Button& CardButton(GameObject& parent, const char* name, Vector2 at, const std::string& text, Color face,
-                   Color ink) {
-    RectTransform& rect = OverlayUi::Rect(parent, name, {0.5f, 0.5f}, at, {300, 110});
-    RectTransform& rim = OverlayUi::Rect(rect.gameObject(), "Focus", {0.5f, 0.5f}, {0, 0}, {316, 126});
-    Image& rimImage = rim.gameObject().AddComponent<Image>();
-    rimImage.color = Color{1.0f, 0.8f, 0.25f, 0.6f};
-    rimImage.raycastTarget = false;
-    rim.gameObject().SetActive(false);
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.color = face;
-    Label(rect.gameObject(), "Label", {0, 0}, {280, 90}, text, 40, true, ink);
-    Button& button = rect.gameObject().AddComponent<Button>();
-    button.targetGraphic = image;
-    button.focusMark = rim.gameObject();
-    return button;
-}
-
 }  // namespace
 
 ReviewCard& ReviewCard::Open(std::function<void()> onClosed) {
@@ -103,8 +77,8 @@ void ReviewCard::Build() {
     go.AddComponent<Image>().color = COVER;  // takes every press: nothing of the game is touched behind it
     GameObject& panel = OverlayUi::Rect(go, "Card", {0.5f, 0.5f}, {0, 0}, {900, 520}).gameObject();
     panel.AddComponent<Image>().color = CARD;
-    Label(panel, "Title", {0, 190}, {820, 80}, "Rate this game", 56, true, INK);
-    Label(panel, "Body", {0, 110}, {820, 60}, "Tap a star, then Submit", 36, false, INK);
+    OverlayUi::Label(panel, "Title", {0, 190}, {820, 80}, "Rate this game", 56, true, INK);
+    OverlayUi::Label(panel, "Body", {0, 110}, {820, 60}, "Tap a star, then Submit", 36, false, INK);
     for (int i = 0; i < STARS; ++i) {
         const float x = (static_cast<float>(i) - (STARS - 1) * 0.5f) * 140;
         RectTransform& rect = OverlayUi::Rect(panel, "Star", {0.5f, 0.5f}, {x, -10}, STAR_SIZE);
@@ -116,8 +90,9 @@ void ReviewCard::Build() {
         subscriptions.Add(button.onClick, [this, i] { TapStar(i); });
         starImages[static_cast<size_t>(i)] = star;
     }
-    Button& submit = CardButton(panel, "Submit", {170, -180}, "Submit", ACCENT, Color::white());
-    Button& later = CardButton(panel, "NotNow", {-170, -180}, "Not now", QUIET, INK);
+    Button& submit =
+        OverlayUi::Button(panel, "Submit", {170, -180}, BUTTON_SIZE, "Submit", ACCENT, Color::white());
+    Button& later = OverlayUi::Button(panel, "NotNow", {-170, -180}, BUTTON_SIZE, "Not now", QUIET, INK);
     subscriptions.Add(submit.onClick, [this] { Close(); });
     subscriptions.Add(later.onClick, [this] { Close(); });
     FocusGroup& focus = go.AddComponent<FocusGroup>();
