@@ -55,7 +55,11 @@ void RowOther(Painter& p, const Sprite& s, Color) {
     Row(p, s, Color{0.03f, 0.12f, 0.24f, 0.7f}, Color{0.07f, 0.2f, 0.34f, 0.7f});
 }
 
-void RowPlayer(Painter& p, const Sprite& s, Color) { Row(p, s, P::ACTION_DARK, P::ACTION_LIGHT); }
+// The player's row stands out in a brighter, opaque sea blue under the gold marker, light enough to lift it
+// from the others and deep enough for the gold rank and points and the white name to read on it.
+void RowPlayer(Painter& p, const Sprite& s, Color) {
+    Row(p, s, Color{0.05f, 0.24f, 0.4f, 1}, Color{0.1f, 0.36f, 0.54f, 1});
+}
 
 // The marker around the player's row: a gold rim with its dark edge.
 void Marker(Painter& p, const Sprite& s, Color) {

@@ -67,11 +67,6 @@ int FishLevelConfig::GetUnlockCondition(FishType type) const {
     return c ? c->headToUnlock : 0;
 }
 
-Vector2 FishLevelConfig::GetShieldOffset(FishType type) const {
-    const FishConfig* c = GetConfigByType(type);
-    return c ? c->shieldOffset : Vector2{};
-}
-
 FishType FishLevelConfig::GetRandomType() const {
     if (configs.empty()) return FishType::Fish_1;
     return configs[static_cast<size_t>(Random::Range(0, static_cast<int>(configs.size())))].fishType;

@@ -20,6 +20,7 @@ struct FishConfig {
     engine::SpriteRef head;
     ConditionType conditionType = ConditionType::Head;
     int headToUnlock = 0;
+    // Kept as the content gives it; the shield centres on the fish's body, so no code places it by this.
     engine::Vector2 shieldOffset;
     BoostType boosterType = BoostType::None;
     bool canBuyByCoin = false;
@@ -40,7 +41,6 @@ public:
     engine::SpriteRef GetHead(FishType type) const;
     std::string GetFishName(FishType type) const;
     int GetUnlockCondition(FishType type) const;
-    engine::Vector2 GetShieldOffset(FishType type) const;
     // The type of a row drawn uniformly from all rows; Fish_1 for an empty table.
     FishType GetRandomType() const;
 };

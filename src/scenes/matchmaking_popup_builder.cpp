@@ -35,25 +35,24 @@ namespace {
 
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 PANEL_SIZE{1400, 880};
+// An upright phone stacks the ranking under the cards.
+constexpr Vector2 TALL_PANEL_SIZE{920, 1620};
 constexpr float TITLE_CLEARANCE = 110;  // the title banner sits on the panel's top edge
-constexpr float CARDS_SHARE = 0.66f;    // of the panel's width; the leaderboard has the rest
 constexpr int COLUMNS = 5;
+// The cards' area and the board's, the same size in both layouts; the wide one puts them side by side under
+// the title, the tall one stacks them. Positions are from the panel's centre.
+constexpr Vector2 CARDS_SIZE{880, 750};
+constexpr Vector2 CARDS_AT{-230, -45};
+constexpr Vector2 CARDS_TALL_AT{0, TALL_PANEL_SIZE.y / 2 - TITLE_CLEARANCE - CARDS_SIZE.y / 2};
+constexpr Vector2 BOARD_SIZE{440, 620};
+constexpr Vector2 BOARD_AT{450, -90};
+constexpr Vector2 BOARD_TALL_AT{0, CARDS_TALL_AT.y - CARDS_SIZE.y / 2 - 90 - BOARD_SIZE.y / 2};
+constexpr float HEADING_LIFT = 70;  // the heading's top edge above the board's
 constexpr Vector2 CARD_SIZE{168, 330};
 constexpr Vector2 FISH_BOX{150, 105};
 constexpr float MARKER_GROWTH = 1.5f;  // the marker grows to frame its row
 constexpr int BOARD_ROW_HEIGHT = 100;
 constexpr float BOARD_ROW_WIDTH = 420;
-
-// A rectangle spanning the fractions [min, max] of its parent, inset by `lower` and `upper`.
-RectTransform& Span(Scene& scene, const std::string& name, Transform& parent, Vector2 min, Vector2 max,
-                    Vector2 lower, Vector2 upper) {
-    RectTransform& rect = UiBuilder::Stretch(scene, name, parent);
-    rect.SetAnchorMin(min);
-    rect.SetAnchorMax(max);
-    rect.SetOffsetMin(lower);
-    rect.SetOffsetMax(upper);
-    return rect;
-}
 
 PlayerInfor& BuildCard(Scene& scene, RectTransform& container, int index, float fishScale) {
     const int column = index % COLUMNS, row = index / COLUMNS;
@@ -108,12 +107,14 @@ Prefab BoardRow() {
     };
 }
 
-void BuildBoard(Scene& scene, RectTransform& panel) {
-    RectTransform& board =
-        Span(scene, "LeaderBoard", panel, {CARDS_SHARE, 0}, {1, 1}, {0, 40}, {-40, -TITLE_CLEARANCE - 70});
-    UiBuilder::Label(scene, "Heading", panel, {(1 + CARDS_SHARE) / 2, 1}, {0, -TITLE_CLEARANCE - 30},
-                     {BOARD_ROW_WIDTH, 60}, 36, Align::MiddleCenter, UiPalette::GOLD, true)
+// The world ranking: its heading over a masked, scrolled list of recycled rows with the player's marker.
+// Returns the group of the two, which the tall layout moves.
+RectTransform& BuildBoard(Scene& scene, RectTransform& panel) {
+    RectTransform& group = UiBuilder::Rect(scene, "Ranking", panel, CENTRE, BOARD_AT, BOARD_SIZE);
+    UiBuilder::Label(scene, "Heading", group, {0.5f, 1}, {0, HEADING_LIFT}, {BOARD_ROW_WIDTH, 60}, 36,
+                     Align::MiddleCenter, UiPalette::GOLD, true)
         .text = "World ranking";
+    RectTransform& board = UiBuilder::Stretch(scene, "LeaderBoard", group);
     RectTransform& content =
         UiBuilder::Rect(scene, "Content", board, {0.5f, 1}, {0, 0}, {BOARD_ROW_WIDTH, 0});
     LeaderBoardManager& manager = board.gameObject().AddComponent<LeaderBoardManager>();
@@ -131,6 +132,7 @@ void BuildBoard(Scene& scene, RectTransform& panel) {
                                        "board_marker", Image::Type::Sliced);
     marker.raycastTarget = false;
     manager.playerRank = marker.rectTransform();
+    return group;
 }
 
 }  // namespace
@@ -145,16 +147,17 @@ GameObject& MatchmakingPopupBuilder::Build(Scene& scene, RectTransform& canvas) 
     RectTransform& container = UiBuilder::Stretch(scene, "PlayerContainer", root.transform());
     panel.SetParent(&container, false);
     popup.playerContainer = container;
-    panel.gameObject().AddComponent<PanelFit>();
-    RectTransform& cards =
-        Span(scene, "Cards", panel, {0, 0}, {CARDS_SHARE, 1}, {30, 20}, {0, -TITLE_CLEARANCE});
+    PanelFit& fit = panel.gameObject().AddComponent<PanelFit>();
+    RectTransform& cards = UiBuilder::Rect(scene, "Cards", panel, CENTRE, CARDS_AT, CARDS_SIZE);
     std::vector<std::string> skins;
     for (const FishConfig& row : MainModel::fishLevelConfig.configs)
         skins.push_back(std::to_string(ToInt(row.fishType)));
     const float fishScale = SkeletonPictureBox::FitScale(SkeletonLibrary::Fish(), skins, FISH_BOX.x);
     for (int i = 0; i < PopupMatchmaking::CARD_COUNT; ++i)
         popup.players.emplace_back(BuildCard(scene, cards, i, fishScale));
-    BuildBoard(scene, panel);
+    RectTransform& board = BuildBoard(scene, panel);
+    fit.tallSize = TALL_PANEL_SIZE;
+    fit.tallPlacements = {{cards, CARDS_TALL_AT}, {board, BOARD_TALL_AT}};
     return root;
 }
 

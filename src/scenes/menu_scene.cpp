@@ -15,6 +15,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fit_to_canvas.h"
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -62,6 +63,10 @@ constexpr Vector2 NAME_FIELD{380, 110};
 constexpr Vector2 BAR{320, 44};       // the map's progress bar
 constexpr float PREVIEW_WIDTH = 760;  // canvas units the previewed fish and sword span
 constexpr float PREVIEW_Y = 110;      // above the middle, clear of the boosters
+// The preview shrinks on a narrow screen (an upright phone) to keep this far from the canvas's sides: clear
+// of the shop buttons' column.
+constexpr float PREVIEW_SIDE_ROOM = MARGIN + ICON + GAP;
+constexpr float MAP_BOX_HEIGHT = 320;
 constexpr Color DEEP_WATER{0.01f, 0.09f, 0.2f, 1};
 constexpr Color SOFT_TEXT{0.8f, 0.92f, 1.0f, 1};
 
@@ -128,6 +133,7 @@ MainContent& BuildContent(Scene& scene, RectTransform& canvas) {
     RectTransform& holder = UiBuilder::Rect(scene, "MainContent", canvas, CENTRE, {0, PREVIEW_Y},
                                             {PREVIEW_WIDTH, PREVIEW_WIDTH / 2});
     MainContent& content = holder.gameObject().AddComponent<MainContent>();
+    holder.gameObject().AddComponent<FitToCanvas>().margin = PREVIEW_SIDE_ROOM;
     const Aabb box = PreviewBox();
     const float width = box.valid() ? std::max(box.max.x - box.min.x, 1e-3f) : 1;
     const float scale = PREVIEW_WIDTH / width;
@@ -203,13 +209,14 @@ void BuildBoosters(Scene& scene, RectTransform& panel) {
 
 void BuildMapProgress(Scene& scene, RectTransform& panel) {
     // Under the name, where it stays clear of the fish on every screen shape.
-    RectTransform& box = HudPanel(scene, "MapProgress", panel, TOP_LEFT,
-                                  {MARGIN, -MARGIN - 40 - NAME_FIELD.y - GAP}, {NAME_FIELD.x, 280});
+    RectTransform& box =
+        HudPanel(scene, "MapProgress", panel, TOP_LEFT, {MARGIN, -MARGIN - 40 - NAME_FIELD.y - GAP},
+                 {NAME_FIELD.x, MAP_BOX_HEIGHT});
     MapUnlockProcess& process = box.gameObject().AddComponent<MapUnlockProcess>();
     UiBuilder::Label(scene, "Title", box, {0.5f, 1}, {0, -34}, {BAR.x, 60}, 40, Align::MiddleCenter,
                      UiPalette::GOLD, true)
         .text = "New map";
-    RectTransform& bar = UiBuilder::Rect(scene, "Bar", box, CENTRE, {0, 20}, BAR);
+    RectTransform& bar = UiBuilder::Rect(scene, "Bar", box, CENTRE, {0, 50}, BAR);
     UiBuilder::Picture(bar, "progress_back", Image::Type::Sliced);
     Image& done =
         UiBuilder::Picture(scene, "Done", bar, LEFT, {0, 0}, BAR, "progress_fill", Image::Type::Filled);
@@ -220,7 +227,7 @@ void BuildMapProgress(Scene& scene, RectTransform& panel) {
     left.rectTransform()->SetLocalScale({-1, 1, 1});
     left.raycastTarget = false;
     process.topProcess = left;
-    process.processText = UiBuilder::Label(scene, "Wins", box, CENTRE, {0, -36}, {BAR.x, 56}, 36,
+    process.processText = UiBuilder::Label(scene, "Wins", box, CENTRE, {0, -10}, {BAR.x, 56}, 36,
                                            Align::MiddleCenter, Color::white(), true);
     Button& get = FocusableButton(scene, "Get", box, BOTTOM, {0, 24}, {240, 80}, "button_primary",
                                   "button_focus", Image::Type::Sliced);

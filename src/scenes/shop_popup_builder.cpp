@@ -25,6 +25,7 @@
 #include "scenes/skeleton_picture_box.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/panel_fit.h"
+#include "ui/menu/coin_display.h"
 #include "ui/menu/popup_shop.h"
 #include "ui/menu/shop_fish_item.h"
 #include "ui/menu/shop_fish_tab.h"
@@ -44,13 +45,31 @@ constexpr Vector2 TOP{0.5f, 1};
 constexpr Vector2 BOTTOM{0.5f, 0};
 constexpr Vector2 PANEL_SIZE{1400, 900};
 constexpr Vector2 TAB_SIZE{320, 120};
-constexpr float TAB_Y = -170;
+constexpr float TAB_Y = -130;  // the tabs' top edge, from the panel's, under the title
+constexpr float TAB_X = 360;
 constexpr Vector2 ITEM_SIZE{330, 430};
 constexpr float ITEM_GAP = 24;
 constexpr Vector2 PICTURE_SIZE{290, 170};
 constexpr Vector2 GET_SIZE{200, 90};
 constexpr Vector2 SELECT_SIZE{96, 96};
 constexpr float PAGE_BOTTOM = 180;  // the close button sits under the pages
+// A page's window between the tabs and the close button, from the panel's centre.
+constexpr float PAGE_GAP = 24;  // between the tabs and the page
+constexpr Vector2 PAGE_SIZE{PANEL_SIZE.x - 80, PANEL_SIZE.y - PAGE_BOTTOM + TAB_Y - TAB_SIZE.y - PAGE_GAP};
+constexpr float PAGE_Y = -PANEL_SIZE.y / 2 + PAGE_BOTTOM + PAGE_SIZE.y / 2;
+// The coin total, beside the close button: what the player can afford, in sight of the prices.
+constexpr Vector2 COINS_SIZE{260, 100};
+constexpr Vector2 COINS_AT{-PANEL_SIZE.x / 2 + 30 + COINS_SIZE.x / 2, -PANEL_SIZE.y / 2 + 105};
+
+// An upright phone: a narrower panel, the coins under the title, narrower tabs over a narrower page window
+// (the same items, scrolled).
+constexpr Vector2 TALL_PANEL{900, 1040};
+constexpr Vector2 TALL_COINS_AT{0, TALL_PANEL.y / 2 - 170};
+constexpr Vector2 TALL_TAB_SIZE{260, 120};
+constexpr float TALL_TAB_X = TALL_TAB_SIZE.x + 24;
+constexpr float TALL_TAB_Y = TAB_Y - 114;  // under the coins
+constexpr Vector2 TALL_PAGE_SIZE{TALL_PANEL.x - 80, PAGE_SIZE.y};
+constexpr float TALL_PAGE_Y = TALL_PANEL.y / 2 + TALL_TAB_Y - TAB_SIZE.y - PAGE_GAP - PAGE_SIZE.y / 2;
 
 std::vector<std::string> FishSkins() {
     std::vector<std::string> skins;
@@ -148,12 +167,17 @@ Prefab SwordItem(float pictureScale) {
     };
 }
 
+// The window every page shows in, between the tabs and the close button.
+RectTransform& PageWindow(Scene& scene, RectTransform& panel, const std::string& name, PanelFit& fit) {
+    RectTransform& page = UiBuilder::Rect(scene, name, panel, CENTRE, {0, PAGE_Y}, PAGE_SIZE);
+    fit.tallPlacements.push_back({page, {0, TALL_PAGE_Y}, TALL_PAGE_SIZE});
+    return page;
+}
+
 // A page: a window (masked, scrolled sideways by drag, wheel or focus) over the items' strip.
-RectTransform& BuildPage(Scene& scene, RectTransform& content, const std::string& name, ShopTab*& tab,
-                         bool fish) {
-    RectTransform& page = UiBuilder::Stretch(scene, name, content);
-    page.SetOffsetMin({40, PAGE_BOTTOM});
-    page.SetOffsetMax({-40, TAB_Y - TAB_SIZE.y / 2 - 24});
+RectTransform& BuildPage(Scene& scene, RectTransform& panel, const std::string& name, ShopTab*& tab,
+                         bool fish, PanelFit& fit) {
+    RectTransform& page = PageWindow(scene, panel, name, fit);
     page.gameObject().AddComponent<Mask>();
     RectTransform& strip = UiBuilder::Rect(scene, "Content", page, {0, 0.5f}, {0, 0}, {0, ITEM_SIZE.y});
     ScrollRect& scroll = page.gameObject().AddComponent<ScrollRect>();
@@ -170,10 +194,8 @@ RectTransform& BuildPage(Scene& scene, RectTransform& content, const std::string
 }
 
 // The package page: a treasure chest card that says what will come, with nothing to buy.
-GameObject& BuildPackagePage(Scene& scene, RectTransform& content) {
-    RectTransform& page = UiBuilder::Stretch(scene, "TabPackage", content);
-    page.SetOffsetMin({0, PAGE_BOTTOM});
-    page.SetOffsetMax({0, TAB_Y - TAB_SIZE.y / 2 - 20});
+GameObject& BuildPackagePage(Scene& scene, RectTransform& panel, PanelFit& fit) {
+    RectTransform& page = PageWindow(scene, panel, "TabPackage", fit);
     Image& card = UiBuilder::Picture(scene, "PackageCard", page, CENTRE, {0, 0}, {520, 440}, "package_card");
     card.raycastTarget = false;
     UiBuilder::Label(scene, "Title", *card.rectTransform(), TOP, {0, -40}, {480, 70}, 44, Align::MiddleCenter,
@@ -185,21 +207,34 @@ GameObject& BuildPackagePage(Scene& scene, RectTransform& content) {
     return page.gameObject();
 }
 
-Toggle& BuildTab(Scene& scene, RectTransform& content, const std::string& name, const std::string& label,
-                 float x, ToggleGroup& group) {
-    Image& back =
-        UiBuilder::Picture(scene, name, content, TOP, {x, TAB_Y}, TAB_SIZE, "tab_off", Image::Type::Sliced);
+// A tab switch at `column` (-1, 0 or 1) of the row under the title.
+Toggle& BuildTab(Scene& scene, RectTransform& panel, const std::string& name, const std::string& label,
+                 float column, ToggleGroup& group, PanelFit& fit) {
+    Image& back = UiBuilder::Picture(scene, name, panel, TOP, {column * TAB_X, TAB_Y}, TAB_SIZE, "tab_off",
+                                     Image::Type::Sliced);
+    fit.tallPlacements.push_back({back.rectTransform(), {column * TALL_TAB_X, TALL_TAB_Y}, TALL_TAB_SIZE});
     Toggle& toggle = back.gameObject().AddComponent<Toggle>();
     toggle.targetGraphic = back;
     Image& lit = UiBuilder::Picture(UiBuilder::Stretch(scene, "On", *back.rectTransform()), "tab_on",
                                     Image::Type::Sliced);
     lit.raycastTarget = false;
     toggle.graphic = lit.gameObject();
-    UiBuilder::Label(scene, "Label", *back.rectTransform(), CENTRE, {0, 0}, TAB_SIZE - Vector2{20, 20}, 44,
-                     Align::MiddleCenter, UiPalette::TEXT, true)
+    UiBuilder::Label(scene, "Label", *back.rectTransform(), CENTRE, {0, 0}, TALL_TAB_SIZE - Vector2{20, 20},
+                     44, Align::MiddleCenter, UiPalette::TEXT, true)
         .text = label;
     toggle.group = group;
     return toggle;
+}
+
+// The coin total on a small plate: the coin and the count, as the menu's counter shows it.
+void BuildCoins(Scene& scene, RectTransform& panel, PanelFit& fit) {
+    RectTransform& box = UiBuilder::Rect(scene, "Coins", panel, CENTRE, COINS_AT, COINS_SIZE);
+    UiBuilder::Picture(box, "hud_panel", Image::Type::Sliced).raycastTarget = false;
+    UiBuilder::Picture(scene, "Coin", box, {0, 0.5f}, {14, 0}, {72, 72}, "coin").raycastTarget = false;
+    CoinDisplay& display = box.gameObject().AddComponent<CoinDisplay>();
+    display.coinText = UiBuilder::Label(scene, "Total", box, {1, 0.5f}, {-20, 0}, {160, 70}, 48,
+                                        Align::MiddleRight, UiPalette::GOLD, true);
+    fit.tallPlacements.push_back({box, TALL_COINS_AT});
 }
 
 }  // namespace
@@ -211,13 +246,14 @@ GameObject& ShopPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
     RectTransform& content = UiBuilder::Stretch(scene, "Content", root.transform());
     panel.SetParent(&content, false);
     PopupShop& shop = root.AddComponent<PopupShop>();
-    panel.gameObject().AddComponent<PanelFit>();
+    PanelFit& fit = panel.gameObject().AddComponent<PanelFit>();
+    fit.tallSize = TALL_PANEL;
     shop.contentObject = content;
 
     ToggleGroup& group = panel.gameObject().AddComponent<ToggleGroup>();
-    shop.toggleFish = BuildTab(scene, panel, "TabFishToggle", "Fish", -360, group);
-    shop.toggleSword = BuildTab(scene, panel, "TabSwordToggle", "Swords", 0, group);
-    shop.togglePackage = BuildTab(scene, panel, "TabPackageToggle", "Packages", 360, group);
+    shop.toggleFish = BuildTab(scene, panel, "TabFishToggle", "Fish", -1, group, fit);
+    shop.toggleSword = BuildTab(scene, panel, "TabSwordToggle", "Swords", 0, group, fit);
+    shop.togglePackage = BuildTab(scene, panel, "TabPackageToggle", "Packages", 1, group, fit);
 
     const float fishScale =
         SkeletonPictureBox::FitScale(SkeletonLibrary::Fish(), FishSkins(), PICTURE_SIZE.x);
@@ -225,11 +261,12 @@ GameObject& ShopPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
         SkeletonPictureBox::FitScale(SkeletonLibrary::Sword(), SwordSkins(), PICTURE_SIZE.x);
     ShopTab* fishTab = nullptr;
     ShopTab* swordTab = nullptr;
-    shop.tabFish = BuildPage(scene, panel, "TabFish", fishTab, true).gameObject();
+    shop.tabFish = BuildPage(scene, panel, "TabFish", fishTab, true, fit).gameObject();
     fishTab->myItem = FishItem(fishScale);
-    shop.tabSword = BuildPage(scene, panel, "TabSword", swordTab, false).gameObject();
+    shop.tabSword = BuildPage(scene, panel, "TabSword", swordTab, false, fit).gameObject();
     swordTab->myItem = SwordItem(swordScale);
-    shop.tabPackage = BuildPackagePage(scene, panel);
+    shop.tabPackage = BuildPackagePage(scene, panel, fit);
+    BuildCoins(scene, panel, fit);
 
     Button& close =
         PopupBuilder::TextButton(scene, "Close", panel, "Close", Kind::Secondary, BOTTOM, {0, 40});

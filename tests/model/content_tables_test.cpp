@@ -42,7 +42,7 @@ TEST(FishLevelConfigTest, LookupsReturnTheFirstMatchingRow) {
     EXPECT_EQ(t.GetConfigByType(FishType::Fish_9), nullptr);
     EXPECT_EQ(t.GetFishName(FishType::Fish_6), "Six");
     EXPECT_EQ(t.GetUnlockCondition(FishType::Fish_4), 3);
-    EXPECT_EQ(t.GetShieldOffset(FishType::Fish_6), engine::Vector2(6, -6));
+    EXPECT_EQ(t.GetConfigByType(FishType::Fish_6)->shieldOffset, engine::Vector2(6, -6));
     EXPECT_EQ(t.GetHead(FishType::Fish_1)->name, "head_1");
 }
 

@@ -7,13 +7,19 @@
 
 namespace engine {
 
+RectTransform* FitToCanvas::Room() {
+    Canvas::FittedAbove(*this);
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    return rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr;
+}
+
 void FitToCanvas::LateUpdate() {
     auto* rect = dynamic_cast<RectTransform*>(&transform());
-    Canvas* canvas = Canvas::FittedAbove(*this);
-    if (!rect || !canvas) return;
+    RectTransform* parent = Room();
+    if (!rect || !parent) return;
     const Vector2 size = rect->rect().size();
     if (size.x <= 0 || size.y <= 0) return;
-    const Vector2 room = canvas->size() - Vector2{2 * margin, 2 * margin};
+    const Vector2 room = parent->rect().size() - Vector2{2 * margin, 2 * std::max(margin, marginY)};
     const float fit = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.0f, 1.0f);
     if (rect->localScale().x != fit || rect->localScale().y != fit) rect->SetLocalScale({fit, fit, 1});
 }

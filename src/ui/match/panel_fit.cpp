@@ -1,7 +1,5 @@
 #include "ui/match/panel_fit.h"
 
-#include <algorithm>
-
 #include "engine/object/rect_transform.h"
 
 namespace game {
@@ -10,30 +8,30 @@ using namespace engine;
 
 void PanelFit::LateUpdate() {
     auto* panel = dynamic_cast<RectTransform*>(&transform());
-    auto* parent = panel ? dynamic_cast<RectTransform*>(panel->parent()) : nullptr;
-    if (!parent) return;
+    RectTransform* parent = Room();
+    if (!panel || !parent) return;
     const Rect room = parent->rect();
     const bool tall = tallSize.x > 0 && tallSize.y > 0 && room.height > room.width;
     if (tall != laidOutTall) UseLayout(*panel, tall);
-    const Vector2 size = panel->sizeDelta();
-    if (size.x <= 0 || size.y <= 0) return;
-    const float scale = std::min({1.0f, (room.width - 2 * margin) / size.x,
-                                  (room.height - 2 * std::max(margin, bannerStrip)) / size.y});
-    if (scale > 0 && panel->localScale().x != scale) panel->SetLocalScale({scale, scale, 1});
+    FitToCanvas::LateUpdate();
 }
 
 // The wide layout is the one the panel was built with; it is remembered the first time the tall one is used.
 void PanelFit::UseLayout(RectTransform& panel, bool tall) {
-    if (tall && widePositions.empty()) {
+    if (tall && widePieces.empty()) {
         wideSize = panel.sizeDelta();
         for (const Placement& p : tallPlacements)
-            widePositions.push_back(p.piece ? p.piece->anchoredPosition() : Vector2{});
+            widePieces.push_back(p.piece ? Wide{p.piece->anchoredPosition(), p.piece->sizeDelta()} : Wide{});
     }
     laidOutTall = tall;
     panel.SetSizeDelta(tall ? tallSize : wideSize);
-    for (size_t i = 0; i < tallPlacements.size(); ++i)
-        if (const Ref<RectTransform>& piece = tallPlacements[i].piece)
-            piece->SetAnchoredPosition(tall ? tallPlacements[i].tall : widePositions[i]);
+    for (size_t i = 0; i < tallPlacements.size(); ++i) {
+        const Placement& p = tallPlacements[i];
+        if (!p.piece) continue;
+        p.piece->SetAnchoredPosition(tall ? p.tall : widePieces[i].position);
+        if (p.tallSize.x > 0 && p.tallSize.y > 0)
+            p.piece->SetSizeDelta(tall ? p.tallSize : widePieces[i].size);
+    }
 }
 
 }  // namespace game

@@ -14,8 +14,12 @@ namespace game {
 
 using namespace engine;
 
-void CoinDisplay::Start() {
+void CoinDisplay::OnEnable() {
+    updateCoinTween.Kill();
     Show(MainModel::totalCoin);
+}
+
+void CoinDisplay::Start() {
     subscriptions.Add(MainController::updateCoinEvent, [this](int value) { OnUpdateCoin(value); });
 }
 

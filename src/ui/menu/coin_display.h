@@ -12,7 +12,8 @@ class Text;
 namespace game {
 
 // The coin total of the menu screens. Each coin change counts the shown number to the stored total over
-// one second; a change during the count cuts it and counts on from the number shown at that moment.
+// one second; a change during the count cuts it and counts on from the number shown at that moment. A
+// counter that comes back into view (the shop's, when the shop opens) shows the stored total at once.
 class CoinDisplay : public engine::Component {
 public:
     static constexpr float COUNT_SECONDS = 1;
@@ -24,6 +25,7 @@ public:
     void OnUpdateCoin(int value);
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

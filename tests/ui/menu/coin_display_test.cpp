@@ -60,4 +60,16 @@ TEST_F(CoinDisplayTest, ASecondChangeCountsOnFromTheNumberShown) {
     EXPECT_EQ(text->text, "150");
 }
 
+// A counter hidden while the coins change (the shop's, while the shop is closed) shows the stored total as
+// soon as it is shown again, not a count left halfway.
+TEST_F(CoinDisplayTest, ShownAgainItShowsTheStoredTotalAtOnce) {
+    display->gameObject().SetActive(false);
+    MainController::UpdateCoin(40);
+    Frames(10);
+    display->gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(text->text, "140");
+    EXPECT_EQ(display->lastCoinValue, 140);
+}
+
 }  // namespace
