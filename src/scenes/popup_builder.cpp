@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/ui_builder.h"
+#include "ui/match/panel_fit.h"
 
 namespace game {
 
@@ -83,6 +84,12 @@ Image& PopupBuilder::Dimmer(Scene& scene, Transform& parent) {
     dimmer.color = UiPalette::DIMMER;
     rect.gameObject().SetActive(false);
     return dimmer;
+}
+
+void PopupBuilder::PlaceTall(PanelFit& fit, Button& button, Vector2 tall) {
+    for (GameObject* piece : {&button.gameObject(), button.focusMark.get()})
+        if (auto* rect = piece ? dynamic_cast<RectTransform*>(&piece->transform()) : nullptr)
+            fit.tallPlacements.push_back({rect, tall});
 }
 
 }  // namespace game

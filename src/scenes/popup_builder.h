@@ -15,6 +15,8 @@ class Transform;
 
 namespace game {
 
+class PanelFit;
+
 // Builds popups in the game's look: a centred navy panel with its title on its top edge, orange primary and
 // navy secondary buttons with the gold focus rim, the green watch-an-ad badge, the dimmer behind popups.
 // Every popup takes the keyboard and gamepad focus (a FocusGroup on its root) while it is open.
@@ -42,6 +44,8 @@ public:
                                         engine::Vector2 position, engine::Vector2 size,
                                         const std::string& sprite = "button_focus",
                                         engine::Image::Type type = engine::Image::Type::Sliced);
+    // Lists `button` with its focus rim among the pieces that move to `tall` in `fit`'s tall layout.
+    static void PlaceTall(PanelFit& fit, engine::Button& button, engine::Vector2 tall);
     // A full-screen black layer that stops every press, built inactive.
     static engine::Image& Dimmer(engine::Scene& scene, engine::Transform& parent);
 };

@@ -171,10 +171,8 @@ void TallLayout(PanelFit& fit, PopupLose& r) {
     auto place = [&fit](RectTransform* piece, Vector2 tall) {
         if (piece) fit.tallPlacements.push_back({piece, tall});
     };
-    auto button = [&place](Button* b, Vector2 tall) {
-        if (!b) return;
-        place(RectOf(&b->gameObject()), tall);
-        place(RectOf(b->focusMark.get()), tall);
+    auto button = [&fit](Button* b, Vector2 tall) {
+        if (b) PopupBuilder::PlaceTall(fit, *b, tall);
     };
     constexpr float SHIFT = -230;  // the tracks' rows, centred
     place(r.resultImage->rectTransform(), {0, 740});

@@ -40,7 +40,7 @@ constexpr int COLUMNS = 3;
 constexpr Vector2 BOX{196, 196};
 constexpr float BOX_SCALE = 12;
 constexpr float PRIZE_FISH_SCALE = 10;
-constexpr float PRIZE_SWORD_SCALE = 12;
+constexpr float PRIZE_SWORD_SCALE = 16;
 constexpr float REWARD_FISH_SCALE = 5;
 constexpr float REWARD_SWORD_SCALE = 6;
 // Upright phones: the prizes and keys above the boxes.

@@ -77,6 +77,22 @@ void ClaimBoss() {
     GameController::GetBoss(FREED_BOSS);
 }
 
+// The match ends with three treasure keys held: the chest opens before the results.
+void EndWithKeys() {
+    MainModel::keyTreasure = 3;
+    GameController::Win();
+}
+
+// The match ends having crossed every track: enough heads for the next skin (from the chest), a boss killed
+// and the matches for the next level skin, so the results hand all three to the unlock popup, which presents
+// them one a second after the counters.
+void EndUnlockingEverything() {
+    MainModel::match.chestHeads = MainModel::nextFish ? MainModel::nextFish->headToUnlock : 10;
+    MainModel::match.bossKilledInSession = 1;
+    if (MainModel::nextLevelFish) MainModel::totalLevelPlayed = MainModel::nextLevelFish->headToUnlock;
+    GameController::Win();
+}
+
 // A menu popup, opened through the menu's hub as its buttons open it.
 std::function<void()> OpenMenuPopup(PopupType type) {
     return [type] {
@@ -130,6 +146,8 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
         {"popup-boss-collection", ARENA, 8 * SECOND,  ClaimBoss,      "Collection",    45},
         {"mask-half-closed",      ARENA, 8 * SECOND,  GameController::Win, "MaskShark",     24},
         {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "PopupLose",     90},
+        {"popup-treasure",        ARENA, 8 * SECOND,  EndWithKeys,    "PopupTreasure", 90},
+        {"popup-unlock",          ARENA, 8 * SECOND,  EndUnlockingEverything, "LevelFrame", 7 * SECOND, "PopupLose"},
         {"loading",               LOADING, SECOND / 2, nullptr,       "",              1},
         {"menu",                  MENU,  SECOND,      nullptr,        "",              1},
         {"menu-shop",             MENU,  SECOND,      OpenMenuPopup(PopupType::Shop),        "PopupShop",        30},

@@ -56,6 +56,22 @@ void PopupUnlockSkin::Awake() {
 
 void PopupUnlockSkin::OnDestroy() { subscriptions.Clear(); }
 
+// Every frame, so the frames follow the window's shape while they show.
+void PopupUnlockSkin::LateUpdate() { PlaceFrames(); }
+
+void PopupUnlockSkin::PlaceFrames() {
+    const float middle = static_cast<float>(toShowList.size()) / 2 - 0.5f;
+    for (size_t i = 0; i < toShowList.size(); ++i) {
+        auto* rect = toShowList[i] ? dynamic_cast<RectTransform*>(&toShowList[i]->transform()) : nullptr;
+        auto* panel = rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr;
+        if (!panel) continue;
+        const float step = static_cast<float>(i) - middle;
+        const bool tall = panel->rect().height > panel->rect().width;
+        rect->SetAnchoredPosition(tall ? tallFramesAt + Vector2{0, -step * tallFrameGap}
+                                       : framesAt + Vector2{step * frameGap, 0});
+    }
+}
+
 void PopupUnlockSkin::Show(int product, int head, int boss, int level) {
     transform().SetLocalScale({1, 1, 1});
     SetFocus(true);
@@ -99,12 +115,8 @@ Routine PopupUnlockSkin::PresentFrames() {
         for (const Ref<GameObject>& shown : toShowList) listed = listed || shown == frame;
         frame->SetActive(listed);
     }
+    PlaceFrames();
     const std::vector<Ref<GameObject>> frames = toShowList;
-    for (size_t i = 0; i < frames.size(); ++i)
-        if (auto* rect = frames[i] ? dynamic_cast<RectTransform*>(&frames[i]->transform()) : nullptr)
-            rect->SetAnchoredPosition(
-                {(static_cast<float>(i) - static_cast<float>(frames.size() - 1) / 2) * frameGap,
-                 rect->anchoredPosition().y});
     for (const Ref<GameObject>& frame : frames) {
         if (!frame) continue;
         if (frame == headFishFrame) PresentFrame(*frame, rewardType, randProduct == 0);

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/object/component.h"
 #include "engine/object/event.h"
 #include "engine/object/ref.h"
@@ -41,8 +42,12 @@ public:
     int rewardBossType = 0;
     int rewarLevelType = 0;
     int randProduct = 0;
-    // The frames shown stand side by side this far apart, centred.
+    // The frames shown stand side by side `frameGap` apart on a wide panel, one under another `tallFrameGap`
+    // apart on a tall one (an upright phone), centred on `framesAt` (`tallFramesAt`) in their panel.
     float frameGap = 450;
+    float tallFrameGap = 540;
+    engine::Vector2 framesAt{0, 70};
+    engine::Vector2 tallFramesAt{0, 70};
 
     // Presents a frame for every non-zero reward type (`randProduct` 1: the head reward is a sword).
     void Show(int randProduct, int rewardType, int rewardBossType, int rewarLevelType);
@@ -52,10 +57,13 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     engine::Routine PresentFrames();
+    // Lines up the frames being presented across or down their panel, as its shape asks.
+    void PlaceFrames();
     void PresentFrame(engine::GameObject& frame, int type, bool describe);
     void SetSkins();
     void SetFocus(bool on);
