@@ -27,10 +27,7 @@ int main(int argc, char** argv) {
         game::GalleryScene::Register(options->gallery);
         engine.sceneManager.LoadSceneNow(game::GalleryScene::BUILD_INDEX);
     } else {
-        if (options->autopilot)
-            engine::SceneManager::persistentScene()
-                .CreateGameObject("Autopilot")
-                .AddComponent<game::AutopilotDriver>();
+        if (options->autopilot) game::AutopilotDriver::StartDemo();
         engine.sceneManager.LoadSceneNow(options->FirstScene());
     }
     return game::RunWindow(engine, options->window);

@@ -222,7 +222,8 @@ void BuildMapProgress(Scene& scene, RectTransform& panel) {
         UiBuilder::Picture(scene, "Done", bar, LEFT, {0, 0}, BAR, "progress_fill", Image::Type::Filled);
     process.bottomProcess = done;
     // What is still to go fills from the other end: a veil over the bar, mirrored.
-    Image& left = UiBuilder::Picture(scene, "ToGo", bar, CENTRE, {0, 0}, BAR, "", Image::Type::Filled);
+    Image& left =
+        UiBuilder::Picture(scene, "ToGo", bar, CENTRE, {0, 0}, BAR, "progress_fill", Image::Type::Filled);
     left.color = Color{0.01f, 0.05f, 0.12f, 0.55f};
     left.rectTransform()->SetLocalScale({-1, 1, 1});
     left.raycastTarget = false;

@@ -69,6 +69,7 @@ TreasureItem& BuildBox(Scene& scene, RectTransform& grid, int index) {
     box.headSprite = Resources::LoadSprite("head_1");
     box.coinSprite = Resources::LoadSprite("coin");
     item.gameObject().SetActive(false);
+    box.item = item.gameObject();
     return box;
 }
 

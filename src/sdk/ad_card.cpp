@@ -34,7 +34,7 @@ AdCard& AdCard::Open(AdNetwork& network, AdFormat format, AdInfo info) {
     go.SetActive(false);  // the close button and the focus come up together once it is built
     AdCard& card = go.AddComponent<AdCard>();
     card.network = network;
-    card.format = format;
+    card.adFormat = format;
     card.info = std::move(info);
     const AdSettings& s = network.settings();
     card.length = format == AdFormat::Rewarded ? s.rewardedSeconds : s.interstitialSeconds;
@@ -52,7 +52,7 @@ void AdCard::Build() {
     OverlayUi::Label(panel.gameObject(), "Sponsored", {0, 210}, {800, 80}, "Sponsored", 56, true, INK);
     OverlayUi::Label(
         panel.gameObject(), "Body", {0, 70}, {800, 120},
-        format == AdFormat::Rewarded ? "Watch to the end for your reward" : "A word from our sponsor", 36,
+        adFormat == AdFormat::Rewarded ? "Watch to the end for your reward" : "A word from our sponsor", 36,
         false, INK);
     countdown = OverlayUi::Label(panel.gameObject(), "Countdown", {0, -40}, {800, 60}, "", 36, false, INK);
     Button& button = OverlayUi::Button(panel.gameObject(), "Close", {0, -190}, {320, 110}, "Close", ACCENT,
@@ -68,15 +68,15 @@ void AdCard::Build() {
 void AdCard::Update() {
     if (!network) return;
     shown += Time::unscaledDeltaTime();
-    if (format == AdFormat::Rewarded && !paid && shown >= length) {
+    if (adFormat == AdFormat::Rewarded && !paid && shown >= length) {
         paid = true;
-        network->events(format).rewardReceived.Raise(info);
+        network->events(adFormat).rewardReceived.Raise(info);
     }
     if (closeButton && !closeButton->gameObject().activeSelf() && closable())
         closeButton->gameObject().SetActive(true);
     if (!countdown) return;
     const int left = static_cast<int>(std::ceil(std::max(0.0f, length - shown)));
-    if (format == AdFormat::Rewarded)
+    if (adFormat == AdFormat::Rewarded)
         countdown->text = paid ? "Reward earned" : "Reward in " + std::to_string(left) + " s";
     else
         countdown->text = left > 0 ? "Ends in " + std::to_string(left) + " s" : "";
@@ -87,7 +87,7 @@ void AdCard::Close() {
     AdNetwork* owner = network.get();
     network = nullptr;  // closes once
     Destroy(gameObject());
-    owner->OnCardClosed(format, info);
+    owner->OnCardClosed(adFormat, info);
 }
 
 }  // namespace sdk

@@ -26,6 +26,7 @@ public:
     // The player closes the ad (ignored until the close button shows).
     void Close();
     bool closable() const { return shown >= closableAfter; }
+    AdFormat format() const { return adFormat; }
     bool rewardPaid() const { return paid; }
 
 protected:
@@ -35,7 +36,7 @@ private:
     void Build();
 
     engine::Ref<AdNetwork> network;
-    AdFormat format = AdFormat::Interstitial;
+    AdFormat adFormat = AdFormat::Interstitial;
     AdInfo info;
     float length = 5;
     float closableAfter = 3;

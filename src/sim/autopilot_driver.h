@@ -7,10 +7,15 @@ namespace game {
 
 class Autopilot;
 
-// Keeps an autopilot on the player's fish of whichever match is loaded, match after match: the windowed
-// game's demo mode (`reefblade --autopilot`), for screenshots and long unattended runs. Lives in the
+// Keeps an autopilot on the player's fish of whichever match is loaded, match after match. Lives in the
 // persistent scene.
 class AutopilotDriver : public engine::Component {
+public:
+    // The windowed game's demo mode (`reefblade --autopilot`), for long unattended runs: the driver with an
+    // ad watcher and a popup presser beside it, so the demo plays a whole session (the end of each match,
+    // its ads, the results, the lobby) on its own. Made in the persistent scene.
+    static AutopilotDriver& StartDemo();
+
 protected:
     void Update() override;
 

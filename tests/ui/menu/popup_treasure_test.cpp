@@ -187,8 +187,13 @@ TEST_F(ChestInTheArenaTest, TheChestLeadsToTheResults) {
         chestShown->items[static_cast<size_t>(i)]->button->Click();
         Frames(60);  // the lid's "open"
     }
-    for (const auto& box : chestShown->items)
-        EXPECT_EQ(box->opened(), box->button->interactable == false) << "opened boxes show their content";
+    for (const auto& box : chestShown->items) {
+        EXPECT_EQ(box->opened(), box->button->interactable == false);
+        if (!box->opened()) continue;
+        ASSERT_TRUE(box->item);
+        EXPECT_TRUE(box->item->activeInHierarchy()) << "an opened box shows what it held";
+        EXPECT_TRUE(box->isSkin || box->amountText->gameObject().activeInHierarchy()) << "and how many";
+    }
     const int chestHeads = MainModel::match.chestHeads;
     ASSERT_TRUE(chestShown->backButton->gameObject().activeSelf());
     chestShown->backButton->Click();
