@@ -19,8 +19,9 @@ void PopupPresser::Update() {
     waited += Time::unscaledDeltaTime();
     if (waited < reactionSeconds) return;
     waited = 0;
-    if (const Button* focused = top->focused(); !focused || !focused->CanClick())
+    if (const Button* focused = top->focused(); !focused || !focused->CanClick() || focused == pressed.get())
         top->Navigate(Navigation::Next);
+    pressed = top->focused();
     top->Navigate(Navigation::Submit);
 }
 
