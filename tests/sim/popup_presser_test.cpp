@@ -52,6 +52,7 @@ TEST_F(PopupPresserTest, PlaysThroughTheEndOfAMatchIntoTheNext) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(InArena());
+        Frames(120);  // the match is under way
         const int played = MainModel::playTime;
         MainModel::keyTreasure = c.keys;
         GameController::Win();

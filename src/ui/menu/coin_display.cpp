@@ -20,6 +20,7 @@ void CoinDisplay::OnEnable() {
 }
 
 void CoinDisplay::Start() {
+    Show(MainModel::totalCoin);
     subscriptions.Add(MainController::updateCoinEvent, [this](int value) { OnUpdateCoin(value); });
 }
 
