@@ -93,8 +93,9 @@ void Light(Painter& p, const Sprite& s, Color) {
 }  // namespace
 
 void ResultsArt::Register() {
-    ArtSprite::Add("result_win", {500, 100}, Win);
-    ArtSprite::Add("result_lose", {500, 100}, Lose);
+    // The results show the banner at this size: inside the panel's rim, clear of the track icons.
+    ArtSprite::Add("result_win", {460, 92}, Win);
+    ArtSprite::Add("result_lose", {460, 92}, Lose);
     ArtSprite::Add("icon_boss", {96, 96}, Crown);
     ArtSprite::Add("icon_level", {96, 96}, Star);
     ArtSprite::Add("unlock_light", {640, 640}, Light);

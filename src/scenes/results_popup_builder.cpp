@@ -46,8 +46,6 @@ constexpr float SWORD_SCALE = 10;
 // A sword is drawn from its hilt: it starts left of where a fish is centred.
 constexpr float SWORD_BACK = 110;
 constexpr float PLAYER_SCALE = 11;
-// The outcome's banner, inside the panel's rim and clear of the track icons.
-constexpr Vector2 OUTCOME{480, 95};
 
 struct TrackParts {
     GameObject* group;
@@ -123,7 +121,7 @@ void BuildTracks(Scene& scene, RectTransform& panel, PopupLose& results) {
 
 void BuildPlayer(Scene& scene, RectTransform& panel, PopupLose& results) {
     results.resultImage =
-        UiBuilder::Picture(scene, "Outcome", panel, CENTRE, {LEFT_X, 300}, OUTCOME, "result_win");
+        UiBuilder::Picture(scene, "Outcome", panel, CENTRE, {LEFT_X, 300}, {460, 92}, "result_win");
     results.resultImage->rectTransform()->SetPivot(CENTRE);
     results.resultSprites = {Resources::LoadSprite("result_win"), Resources::LoadSprite("result_lose")};
     results.playerSkeleton = SkeletonPicture::Fish(scene, panel, {LEFT_X, 90}, PLAYER_SCALE);
