@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
+#include "engine/render/text_metrics.h"
 #include "scenes/game_start.h"
 #include "sim/screenshot_tour.h"
 
@@ -31,6 +32,10 @@ int PlayShape(engine::Engine& engine, const StartOptions& start, const Screensho
     if (!window) return static_cast<int>(ScreenshotTour::Shots().size());
     engine::Platform::Install(std::make_unique<backends::sdl::SdlPlatform>(*window));
     backends::sdl::SdlRenderer renderer(window->renderer());
+    // Text is laid out by the font the pictures are drawn with, as in the game's window.
+    engine::TextMetrics::Install([&renderer](std::string_view line, float size, int font) {
+        return renderer.LineWidth(line, size, font);
+    });
     engine::RenderSystem renderSystem;
     int failed = 0;
     for (const ScreenshotTour::Shot& shot : ScreenshotTour::Shots()) {
@@ -41,6 +46,7 @@ int PlayShape(engine::Engine& engine, const StartOptions& start, const Screensho
         const std::string path = (dir / ScreenshotTour::FileName(shot, shape)).string();
         if (!shown || !renderer.SaveScreenshot(path)) ++failed;
     }
+    engine::TextMetrics::Install(nullptr);
     engine::Platform::Install(nullptr);
     return failed;
 }

@@ -1,5 +1,6 @@
 #include "scenes/shop_popup_builder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,18 @@ std::vector<std::string> SwordSkins() {
     return skins;
 }
 
+// How an item's picture frames its skins: the scale that fits the largest into the picture, and the middle
+// of all of them, which sits on the picture's centre.
+struct Framing {
+    float scale = 1;
+    Vector2 middle;
+};
+
+Framing FramingOf(const std::shared_ptr<const SkeletonData>& data, const std::vector<std::string>& skins) {
+    return {SkeletonPictureBox::FitScale(data, skins, PICTURE_SIZE.x),
+            SkeletonPictureBox::Middle(data, skins)};
+}
+
 // The parts both kinds of item share: the plate that takes the tap, the picture, the name, the hint, the
 // veil, the lock, the select button and the get button (its label and icons are the fish item's).
 struct ItemParts {
@@ -93,7 +106,7 @@ struct ItemParts {
 };
 
 ItemParts BuildItemParts(Scene& scene, GameObject& go, ShopItem& item, const std::string& skeletonName,
-                         const std::string& firstSkin, float pictureScale) {
+                         const std::string& firstSkin, const Framing& framing) {
     auto& rect = static_cast<RectTransform&>(go.transform());
     rect.SetAnchorMin({0, 0.5f});
     rect.SetAnchorMax({0, 0.5f});
@@ -104,11 +117,12 @@ ItemParts BuildItemParts(Scene& scene, GameObject& go, ShopItem& item, const std
     tap.targetGraphic = plate;
     tap.pressedScale = 1;  // the item's own tap animation plays instead
     item.itemButton = tap;
-    item.nameText = UiBuilder::Label(scene, "Name", rect, TOP, {0, -16}, {ITEM_SIZE.x - 30, 56}, 36,
-                                     Align::MiddleCenter, UiPalette::GOLD, true);
+    item.nameText = UiBuilder::Label(scene, "Name", rect, TOP, {0, -12}, {ITEM_SIZE.x - 30, 64},
+                                     ShopItem::NAME_SIZE, Align::MiddleCenter, UiPalette::GOLD, true);
     RectTransform& picture = UiBuilder::Rect(scene, "Picture", rect, CENTRE, {0, 60}, PICTURE_SIZE);
-    RectTransform& holder = UiBuilder::Rect(scene, "Skeleton", picture, CENTRE, {0, 0}, PICTURE_SIZE);
-    holder.SetLocalScale({pictureScale, pictureScale, 1});
+    RectTransform& holder =
+        UiBuilder::Rect(scene, "Skeleton", picture, CENTRE, framing.middle * -framing.scale, PICTURE_SIZE);
+    holder.SetLocalScale({framing.scale, framing.scale, 1});
     SkeletonGraphic& skeleton = holder.gameObject().AddComponent<SkeletonGraphic>();
     skeleton.skeletonDataAsset = SkeletonLibrary::Get(skeletonName);
     skeleton.initialSkinName = firstSkin;
@@ -135,11 +149,11 @@ ItemParts BuildItemParts(Scene& scene, GameObject& go, ShopItem& item, const std
     return {&rect, get.rectTransform()};
 }
 
-Prefab FishItem(float pictureScale) {
-    return [pictureScale](Scene& scene) -> GameObject& {
+Prefab FishItem(Framing framing) {
+    return [framing](Scene& scene) -> GameObject& {
         GameObject& go = scene.CreateGameObject("ShopFishItem", GameObject::TransformKind::Rect);
         ShopFishItem& item = go.AddComponent<ShopFishItem>();
-        ItemParts parts = BuildItemParts(scene, go, item, "fish", "1", pictureScale);
+        ItemParts parts = BuildItemParts(scene, go, item, "fish", "1", framing);
         item.inforText = UiBuilder::Label(scene, "Infor", *parts.rect, CENTRE, {0, -70},
                                           {ITEM_SIZE.x - 30, 70}, 28, Align::MiddleCenter, UiPalette::TEXT);
         RectTransform& get = *parts.getButton;
@@ -153,11 +167,11 @@ Prefab FishItem(float pictureScale) {
     };
 }
 
-Prefab SwordItem(float pictureScale) {
-    return [pictureScale](Scene& scene) -> GameObject& {
+Prefab SwordItem(Framing framing) {
+    return [framing](Scene& scene) -> GameObject& {
         GameObject& go = scene.CreateGameObject("ShopSwordItem", GameObject::TransformKind::Rect);
         ShopSwordItem& item = go.AddComponent<ShopSwordItem>();
-        ItemParts parts = BuildItemParts(scene, go, item, "sword", "kiem_1_1", pictureScale);
+        ItemParts parts = BuildItemParts(scene, go, item, "sword", "kiem_1_1", framing);
         UiBuilder::Label(scene, "Label", *parts.getButton, CENTRE, {0, 0}, GET_SIZE - Vector2{20, 20}, 36,
                          Align::MiddleCenter, UiPalette::TEXT, true)
             .text = ShopFishItem::AD_TEXT;
@@ -255,16 +269,14 @@ GameObject& ShopPopupBuilder::Build(Scene& scene, RectTransform& canvas) {
     shop.toggleSword = BuildTab(scene, panel, "TabSwordToggle", "Swords", 0, group, fit);
     shop.togglePackage = BuildTab(scene, panel, "TabPackageToggle", "Packages", 1, group, fit);
 
-    const float fishScale =
-        SkeletonPictureBox::FitScale(SkeletonLibrary::Fish(), FishSkins(), PICTURE_SIZE.x);
-    const float swordScale =
-        SkeletonPictureBox::FitScale(SkeletonLibrary::Sword(), SwordSkins(), PICTURE_SIZE.x);
+    const Framing fish = FramingOf(SkeletonLibrary::Fish(), FishSkins());
+    const Framing sword = FramingOf(SkeletonLibrary::Sword(), SwordSkins());
     ShopTab* fishTab = nullptr;
     ShopTab* swordTab = nullptr;
     shop.tabFish = BuildPage(scene, panel, "TabFish", fishTab, true, fit).gameObject();
-    fishTab->myItem = FishItem(fishScale);
+    fishTab->myItem = FishItem(fish);
     shop.tabSword = BuildPage(scene, panel, "TabSword", swordTab, false, fit).gameObject();
-    swordTab->myItem = SwordItem(swordScale);
+    swordTab->myItem = SwordItem(sword);
     shop.tabPackage = BuildPackagePage(scene, panel, fit);
     BuildCoins(scene, panel, fit);
 

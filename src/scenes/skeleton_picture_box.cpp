@@ -31,13 +31,32 @@ float SkeletonPictureBox::FitScale(const std::shared_ptr<const SkeletonData>& da
     if (!data) return 1;
     float longest = 0;
     for (const std::string& skin : skins) {
+        const Aabb box = Union(data, {skin});
+        if (box.valid()) longest = std::max({longest, box.max.x - box.min.x, box.max.y - box.min.y});
+    }
+    return longest > 0 ? side / longest : 1;
+}
+
+Vector2 SkeletonPictureBox::Middle(const std::shared_ptr<const SkeletonData>& data,
+                                   const std::vector<std::string>& skins) {
+    const Aabb box = Union(data, skins);
+    return box.valid() ? (box.min + box.max) * 0.5f : Vector2{};
+}
+
+Aabb SkeletonPictureBox::Union(const std::shared_ptr<const SkeletonData>& data,
+                               const std::vector<std::string>& skins) {
+    Aabb all;
+    if (!data) return all;
+    for (const std::string& skin : skins) {
         Skeleton probe(data);
         probe.SetSkin(skin);
         probe.SetSlotsToSetupPose();
         const Aabb box = Of(probe);
-        if (box.valid()) longest = std::max({longest, box.max.x - box.min.x, box.max.y - box.min.y});
+        if (!box.valid()) continue;
+        all.Include(box.min);
+        all.Include(box.max);
     }
-    return longest > 0 ? side / longest : 1;
+    return all;
 }
 
 }  // namespace game

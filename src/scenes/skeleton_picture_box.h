@@ -23,6 +23,15 @@ public:
     // that every skin shown at it keeps its size against the others.
     static float FitScale(const std::shared_ptr<const engine::SkeletonData>& data,
                           const std::vector<std::string>& skins, float side);
+    // The middle of the box these skins cover together (in their setup pose), in skeleton units: the point
+    // a frame showing any of them centres on (a sword is drawn from its hilt, not from its middle).
+    static engine::Vector2 Middle(const std::shared_ptr<const engine::SkeletonData>& data,
+                                  const std::vector<std::string>& skins);
+
+private:
+    // The box these skins cover together; invalid when none shows anything.
+    static engine::Aabb Union(const std::shared_ptr<const engine::SkeletonData>& data,
+                              const std::vector<std::string>& skins);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/time/random.h"
+#include "engine/ui/button.h"
 #include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/game_start.h"
@@ -20,6 +21,8 @@
 #include "sim/autopilot.h"
 #include "sim/autopilot_driver.h"
 #include "ui/match/ingame_canvas.h"
+#include "ui/menu/main_canvas.h"
+#include "ui/menu/popup_shop.h"
 
 namespace game {
 
@@ -100,6 +103,13 @@ std::function<void()> OpenMenuPopup(PopupType type) {
     };
 }
 
+// The menu's sword shop button opens the shop on its sword page. Later shots open the shop on its fish page,
+// as a launch does.
+void OpenSwordShop() {
+    if (MainCanvas* menu = Find<MainCanvas>(); menu && menu->swordShopButton) menu->swordShopButton->Click();
+    PopupShop::openFishTab = true;
+}
+
 // Coins waiting from a long time away, as the first menu of a launch finds them.
 void OfferOfflineCoins() {
     MainModel::coinOffline = 75;
@@ -151,6 +161,7 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
         {"loading",               LOADING, SECOND / 2, nullptr,       "",              1},
         {"menu",                  MENU,  SECOND,      nullptr,        "",              1},
         {"menu-shop",             MENU,  SECOND,      OpenMenuPopup(PopupType::Shop),        "PopupShop",        30},
+        {"menu-shop-swords",      MENU,  SECOND,      OpenSwordShop,                         "TabSword",         30},
         {"menu-lobby",            MENU,  SECOND,      OpenMenuPopup(PopupType::MatchMaking), "PopupMatchmaking", 100},
         {"menu-collection",       MENU,  SECOND,      OpenMenuPopup(PopupType::Collection),  "Collection",       30},
         {"menu-settings",         MENU,  SECOND,      OpenMenuPopup(PopupType::Setting),     "PopupSetting",     40},

@@ -33,7 +33,7 @@ void ShopFishItem::Init(int fishType, bool unlocked, bool got) {
         if (AnimationState* state = skeleton->animationState()) state->SetAnimation(0, "idle", true);
     }
     const FishConfig* row = MainModel::fishLevelConfig.GetConfigByType(static_cast<FishType>(fishType));
-    if (nameText) nameText->text = row ? row->fishName : std::string{};
+    ShowName(row ? row->fishName : std::string{});
     const Infor* boost =
         MainModel::boosterInforConfig.GetBoosterByType(row ? row->boosterType : BoostType::None);
     const std::string description = boost ? boost->description : std::string{};

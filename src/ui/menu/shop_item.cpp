@@ -1,7 +1,9 @@
 #include "ui/menu/shop_item.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
 #include "engine/object/transform.h"
+#include "engine/render/text_metrics.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -13,6 +15,12 @@
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+size_t Distance(size_t a, size_t b) { return a > b ? a - b : b - a; }
+
+}  // namespace
 
 void ShopItem::Awake() {
     canTween = true;
@@ -88,6 +96,21 @@ void ShopItem::ShowUnlockCondition() {
     fade.Append(Tween::Fade(alpha, setAlpha, 1, HINT_SECONDS));
     fade.Append(Tween::Fade(alpha, setAlpha, 0, HINT_SECONDS));
     fadeTween = fade.SetUpdate(true).SetLink(gameObject()).OnComplete([this] { canTween = true; });
+}
+
+void ShopItem::ShowName(const std::string& name) {
+    if (!nameText) return;
+    Text& text = *nameText;
+    const RectTransform* rect = text.rectTransform();
+    const bool fits = !rect || TextMetrics::Width(name, NAME_SIZE, text.font()) <= rect->rect().width;
+    const size_t middle = name.size() / 2;
+    size_t space = std::string::npos;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (name[i] == ' ' && (space == std::string::npos || Distance(i, middle) < Distance(space, middle)))
+            space = i;
+    text.fontSize = fits ? NAME_SIZE : TWO_LINE_NAME_SIZE;
+    text.text =
+        fits || space == std::string::npos ? name : name.substr(0, space) + "\n" + name.substr(space + 1);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/color.h"
 #include "engine/object/component.h"
 #include "engine/object/event.h"
@@ -24,6 +26,9 @@ public:
     static constexpr float TAP_SCALE = 0.95f;
     static constexpr float TAP_SECONDS = 0.2f;
     static constexpr float HINT_SECONDS = 0.5f;  // in, held, out
+    static constexpr float NAME_SIZE = 36;
+    // A name too long for one line of its text at NAME_SIZE takes two lines at this size.
+    static constexpr float TWO_LINE_NAME_SIZE = 30;
 
     engine::Ref<engine::SkeletonGraphic> skeleton;  // set in the scene
     engine::Ref<engine::Text> nameText;             // set in the scene
@@ -53,6 +58,9 @@ public:
     virtual void GetOnClick() = 0;
     void ShowUnlockCondition();
     bool selected() const { return isSelected; }
+    // Shows `name` in the name text: on one line when it fits the text's width, else broken at the space
+    // nearest its middle onto two smaller lines.
+    void ShowName(const std::string& name);
 
 protected:
     void Awake() override;

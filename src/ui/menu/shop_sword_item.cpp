@@ -31,7 +31,7 @@ void ShopSwordItem::Init(int swordType, bool unlocked, bool got) {
     myType = swordType;
     if (skeleton) GameExtension::SetSkin(*skeleton, "kiem_" + std::to_string(swordType) + "_1");
     const Sword* row = MainModel::swordConfig.GetConfigByType(static_cast<SwordType>(swordType));
-    if (nameText) nameText->text = row ? row->swordName : std::string{};
+    ShowName(row ? row->swordName : std::string{});
     if (unlockConditionText) {
         unlockConditionText->gameObject().SetActive(!unlocked && !got);
         unlockConditionText->text = UnlockCondition(row ? row->headToUnlock : 0);

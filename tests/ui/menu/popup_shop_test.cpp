@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/main_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/rect_transform.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -69,6 +72,39 @@ TEST_F(ShopTest, EveryFishAndSwordHasItsItemFromTheStart) {
               MainModel::swordConfig.swords.size());
     EXPECT_EQ(Fish(3).nameText->text,
               MainModel::fishLevelConfig.GetConfigByType(game::FishType::Fish_3)->fishName);
+}
+
+// Every name fits its item by the font's widths: on one line at the name size when it can, else on two
+// smaller lines broken at a space, every word kept.
+TEST_F(ShopTest, EveryNameFitsItsItem) {
+    TextMetrics::Install(
+        [](std::string_view line, float size, int) { return 0.6f * size * static_cast<float>(line.size()); });
+    root = &game::ShopPopupBuilder::Build(scene(), *canvas);  // a shop built under that font
+    Open();
+    std::vector<std::pair<ShopItem*, std::string>> items;
+    for (const game::FishConfig& row : MainModel::fishLevelConfig.configs)
+        items.emplace_back(&Fish(game::ToInt(row.fishType)), row.fishName);
+    for (const game::Sword& row : MainModel::swordConfig.swords)
+        items.emplace_back(&Sword(game::ToInt(row.swordType)), row.swordName);
+    bool someTakeTwoLines = false;
+    for (const auto& [item, name] : items) {
+        SCOPED_TRACE(name);
+        const Text& text = *item->nameText;
+        const float width = text.rectTransform()->rect().width;
+        std::string joined = text.text;
+        const size_t lineBreak = joined.find('\n');
+        if (lineBreak != std::string::npos) joined[lineBreak] = ' ';
+        EXPECT_EQ(joined, name);
+        someTakeTwoLines = someTakeTwoLines || lineBreak != std::string::npos;
+        EXPECT_EQ(text.fontSize,
+                  lineBreak == std::string::npos ? ShopItem::NAME_SIZE : ShopItem::TWO_LINE_NAME_SIZE);
+        for (const std::string& line :
+             {text.text.substr(0, lineBreak),
+              lineBreak == std::string::npos ? std::string{} : text.text.substr(lineBreak + 1)})
+            EXPECT_LE(TextMetrics::Width(line, text.fontSize, text.font()), width) << line;
+    }
+    EXPECT_TRUE(someTakeTwoLines) << "the tables hold names too long for one line";
+    TextMetrics::Install(nullptr);
 }
 
 struct FirstTabCase {
