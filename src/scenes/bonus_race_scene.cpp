@@ -1,0 +1,225 @@
+#include "scenes/bonus_race_scene.h"
+
+#include <string>
+
+#include "art/race_art.h"
+#include "art/sea_art.h"
+#include "art/skeleton_library.h"
+#include "art/ui_palette.h"
+#include "core/mouse_steering.h"
+#include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
+#include "engine/object/scene.h"
+#include "engine/object/scene_manager.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/resources/resources.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
+#include "model/game_constant.h"
+#include "model/main_model.h"
+#include "modes/dynamic_background.h"
+#include "modes/finish_line.h"
+#include "modes/m_start_manager.h"
+#include "modes/player_m_bonus.h"
+#include "modes/race_camera.h"
+#include "scenes/arena_layers.h"
+#include "scenes/arena_popups.h"
+#include "scenes/arena_scene.h"
+#include "scenes/popup_builder.h"
+#include "scenes/prefabs/prefab_layer.h"
+#include "scenes/prefabs/prefab_parts.h"
+#include "scenes/prefabs/race_reward_template.h"
+#include "scenes/ui_builder.h"
+
+namespace game {
+
+using namespace engine;
+using Align = Text::Alignment;
+
+namespace {
+
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr Vector2 TOP{0.5f, 1};
+constexpr int WATER_ORDER = -1000;
+constexpr int LIGHT_ORDER = -900;
+constexpr int DECOR_ORDER = -800;
+constexpr int FINISH_ORDER = -10;
+constexpr int DECOR_PER_TILE = 5;
+constexpr int RAYS_PER_TILE = 3;
+constexpr Vector2 CONTROL_INSET{260, 330};
+constexpr float PULSE_SECONDS = 0.6f;
+// The physics grid covers the whole course: from the groups' start far behind to well past the finish.
+constexpr float COURSE_MARGIN = 4000;
+
+// One tile of the backdrop: the water with decor resting on its sand and light shafts from its surface,
+// all children of the tile, so they slide with it. Decor and shafts keep clear of the tile's edges, so two
+// tiles side by side never cut one in half.
+Transform& BackdropTile(Scene& scene, GameObject& holder, float x, const std::string& name) {
+    GameObject& tile = PrefabParts::Child(scene, holder, name, {x, 0});
+    SpriteRenderer& water = tile.AddComponent<SpriteRenderer>();
+    water.sprite = Resources::LoadSprite(RaceArt::WATER);
+    water.sortingOrder = WATER_ORDER;
+    const float width = RaceArt::WATER_SIZE.x;
+    for (int i = 0; i < DECOR_PER_TILE; ++i) {
+        const float across = -width / 2 + width * (static_cast<float>(i) + 0.5f) / DECOR_PER_TILE;
+        GameObject& decor = PrefabParts::Child(scene, tile, "decor", {across, RaceArt::SAND_Y + 90}, 0.9f + 0.15f * (i % 3));
+        SpriteRenderer& picture = decor.AddComponent<SpriteRenderer>();
+        picture.sprite = Resources::LoadSprite(SeaArt::DECOR_PREFIX + std::to_string(1 + i % SeaArt::DECOR_COUNT));
+        picture.sortingOrder = DECOR_ORDER;
+    }
+    for (int i = 0; i < RAYS_PER_TILE; ++i) {
+        const float across = -width / 2 + width * (static_cast<float>(i) + 0.5f) / RAYS_PER_TILE;
+        GameObject& ray = PrefabParts::Child(scene, tile, "light", {across, RaceArt::SURFACE_Y + 700}, 0.8f);
+        ray.transform().SetLocalRotation(-14.0f + 6.0f * static_cast<float>(i));
+        SpriteRenderer& light = ray.AddComponent<SpriteRenderer>();
+        light.sprite = Resources::LoadSprite(SeaArt::LIGHT_RAY);
+        light.color = Color{1, 1, 1, 0.5f};
+        light.sortingOrder = LIGHT_ORDER;
+    }
+    return tile.transform();
+}
+
+// The camera that follows the race fish, carrying the sliding backdrop with it.
+Camera& BuildCamera(Scene& scene, const BonusRaceValues& values) {
+    GameObject& go = scene.CreateGameObject("Main Camera");
+    go.SetTag(Camera::MAIN_CAMERA_TAG);
+    go.transform().SetPosition({values.fishStart.x + values.cameraLead, 0, -10});
+    Camera& camera = go.AddComponent<Camera>();
+    camera.orthographicSize = values.cameraHalfHeight;
+    camera.backgroundColor = SeaArt::EDGE_COLOR;
+    RaceCamera& rig = go.AddComponent<RaceCamera>();
+    rig.lead = values.cameraLead;
+    rig.halfHeight = values.cameraHalfHeight;
+    rig.halfWidth = values.cameraHalfWidth;
+    GameObject& backdrop = PrefabParts::Child(scene, go, "DynamicBackground", {0, 0});
+    backdrop.transform().SetLocalPosition({0, 0, 10});
+    DynamicBackground& sliding = backdrop.AddComponent<DynamicBackground>();
+    sliding.firstBackground = BackdropTile(scene, backdrop, 0, "first");
+    sliding.secondBackground = BackdropTile(scene, backdrop, RaceArt::WATER_SIZE.x, "second");
+    sliding.speed = values.backgroundSpeed;
+    return camera;
+}
+
+PlayerMBonus& BuildFish(Scene& scene, const BonusRaceValues& values) {
+    GameObject& root = scene.CreateGameObject("race-fish");
+    root.SetTag(GameConstant::TAG_PLAYER);
+    root.SetLayer(PrefabLayer::Named(GameConstant::LAYER_FISH));
+    root.transform().SetPosition({values.fishStart.x, values.fishStart.y, 0});
+    root.transform().SetLocalScale({values.fishScale, values.fishScale, 1});
+    PlayerMBonus& fish = root.AddComponent<PlayerMBonus>();
+    fish.movementSpeed = values.movementSpeed;
+    fish.rotationSpeed = values.rotationSpeed;
+    fish.limitY = values.limitY;
+    BoxCollider2D& box = root.AddComponent<BoxCollider2D>();
+    box.size = values.fishBox;
+    fish.myCollider = box;
+    GameObject& body = PrefabParts::Child(scene, root, "body", {}, values.artScale);
+    SkeletonAnimation& bodySkeleton = body.AddComponent<SkeletonAnimation>();
+    bodySkeleton.skeletonDataAsset = SkeletonLibrary::Fish();
+    bodySkeleton.startingAnimation = "Swim_fast";
+    bodySkeleton.loop = true;
+    SkeletonAnimation& sword = PrefabParts::Child(scene, body, "weapon").AddComponent<SkeletonAnimation>();
+    sword.skeletonDataAsset = SkeletonLibrary::Sword();
+    fish.myBodySkeleton = bodySkeleton;
+    fish.mySwordSkeleton = sword;
+    return fish;
+}
+
+void BuildFinishLine(Scene& scene, const BonusRaceValues& values) {
+    GameObject& line = scene.CreateGameObject("FinishLine");
+    line.SetLayer(PrefabLayer::Named(GameConstant::LAYER_PICKUP));
+    line.transform().SetPosition({values.finishX, 0, 0});
+    SpriteRenderer& gate = line.AddComponent<SpriteRenderer>();
+    gate.sprite = Resources::LoadSprite(RaceArt::FINISH_LINE);
+    gate.sortingOrder = FINISH_ORDER;
+    BoxCollider2D& touch = line.AddComponent<BoxCollider2D>();
+    touch.size = {RaceArt::FINISH_SIZE.x * 0.3f, RaceArt::FINISH_SIZE.y};
+    line.AddComponent<FinishLine>().myCollider = touch;
+    TextMesh& label = PrefabParts::Child(scene, line, "label", {0, values.limitY + 260}).AddComponent<TextMesh>();
+    label.text = "FINISH";
+    label.fontSize = 110;
+    label.color = UiPalette::GOLD;
+    label.outline.width = 8;
+    label.sortingOrder = FINISH_ORDER + 1;
+}
+
+Joystick& BuildStick(Scene& scene, RectTransform& canvas) {
+    const bool right = MainModel::swapController;
+    RectTransform& stick = UiBuilder::Rect(scene, "Joystick", canvas, {right ? 1.0f : 0.0f, 0},
+                                           {right ? -CONTROL_INSET.x : CONTROL_INSET.x, CONTROL_INSET.y}, {320, 320});
+    stick.SetPivot(CENTRE);
+    UiBuilder::Picture(stick, "stick_base");
+    Joystick& joystick = stick.gameObject().AddComponent<Joystick>();
+    joystick.handleRange = 0.7f;
+    joystick.handle =
+        UiBuilder::Picture(scene, "Handle", stick, CENTRE, {0, 0}, {140, 140}, "stick_knob").rectTransform();
+    return joystick;
+}
+
+// Tap anywhere (or press the button, Enter or Space) to start: the whole screen is the button, with the
+// orange one in the middle for the keys and the eye.
+GameObject& BuildTapToPlay(Scene& scene, RectTransform& canvas, MStartManager& manager) {
+    RectTransform& root = UiBuilder::Stretch(scene, "ButtonPlay", canvas);
+    Image& catcher = root.gameObject().AddComponent<Image>();
+    catcher.color = Color{0, 0.03f, 0.08f, 0.25f};
+    Button& anywhere = root.gameObject().AddComponent<Button>();
+    Button& play =
+        PopupBuilder::TextButton(scene, "Play", root, "TAP TO PLAY", PopupBuilder::Kind::Primary, CENTRE, {0, -150});
+    Tween::Scale(play.transform(), 1.08f, PULSE_SECONDS).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
+    UiBuilder::ShadowedLabel(scene, "Hint", root, CENTRE, {0, 20}, {1400, 60}, 40, Align::MiddleCenter,
+                             "Eat the fish to grow, grab the boosters for your next match", Color::white(), false);
+    manager.tabButtons = {anywhere, play};
+    root.gameObject().AddComponent<FocusGroup>().firstSelected = play;
+    return root.gameObject();
+}
+
+void BuildCanvas(Scene& scene, MStartManager& manager, PlayerMBonus& fish) {
+    RectTransform& canvas = UiBuilder::Canvas(scene);
+    UiBuilder::ShadowedLabel(scene, "Title", canvas, TOP, {0, -60}, {1400, 110}, 80, Align::MiddleCenter,
+                             "BONUS RACE", UiPalette::GOLD, true);
+    Joystick& joystick = BuildStick(scene, canvas);
+    fish.joystick = joystick;
+    MouseSteering& mouse = canvas.gameObject().AddComponent<MouseSteering>();
+    mouse.joystick = joystick;
+    mouse.fish = fish.transform();
+    manager.buttonPlay = BuildTapToPlay(scene, canvas, manager);
+    ArenaPopups::BuildMask(scene, canvas);
+}
+
+}  // namespace
+
+void BonusRaceScene::Register(BonusRaceValues values) {
+    SceneManager::Register(BUILD_INDEX, "BonusRace", [values](Scene& scene) { Build(scene, values); });
+}
+
+void BonusRaceScene::Build(Scene& scene, const BonusRaceValues& values) {
+    PhysicsWorld& physics = Engine::Current().physics;
+    ArenaLayers::Configure(physics);
+    physics.ConfigureGrid({MStartManager::LATER_GROUP_X - COURSE_MARGIN, -RaceArt::WATER_SIZE.y / 2},
+                          {values.finishX + MStartManager::DRIFT_END_X + COURSE_MARGIN, RaceArt::WATER_SIZE.y / 2},
+                          1000);
+    Camera& camera = BuildCamera(scene, values);
+    GameObject& managerObject = scene.CreateGameObject("MStartManager");
+    MStartManager& manager = managerObject.AddComponent<MStartManager>();
+    manager.arenaScene = ArenaScene::BUILD_INDEX;
+    manager.objectLayer90 = scene.CreateGameObject("ObjectLayer90").transform();
+    const RaceRewardValues rewardValues{values.rewardRadius, values.rewardArtScale};
+    for (const std::vector<RaceRewardSpot>& group : values.groups)
+        manager.rewardPrefabs.push_back(RaceRewardGroupTemplate(group, rewardValues));
+    BuildFinishLine(scene, values);
+    PlayerMBonus& fish = BuildFish(scene, values);
+    fish.mStartManager = manager;
+    camera.GetComponent<RaceCamera>()->target = fish.transform();
+    BuildCanvas(scene, manager, fish);
+}
+
+}  // namespace game
