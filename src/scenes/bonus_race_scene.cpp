@@ -20,6 +20,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/fit_to_canvas.h"
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -54,9 +55,11 @@ constexpr int LIGHT_ORDER = -900;
 constexpr int DECOR_ORDER = -800;
 constexpr int FINISH_ORDER = -10;
 constexpr int DECOR_PER_TILE = 5;
+constexpr float DECOR_SINK = 60;  // how deep decor sits in the sand
 constexpr int RAYS_PER_TILE = 3;
 constexpr Vector2 CONTROL_INSET{260, 330};
 constexpr float PULSE_SECONDS = 0.6f;
+constexpr Vector2 HINT_SIZE{900, 110};
 // The physics grid covers the whole course: from the groups' start far behind to well past the finish.
 constexpr float COURSE_MARGIN = 4000;
 
@@ -71,9 +74,13 @@ Transform& BackdropTile(Scene& scene, GameObject& holder, float x, const std::st
     const float width = RaceArt::WATER_SIZE.x;
     for (int i = 0; i < DECOR_PER_TILE; ++i) {
         const float across = -width / 2 + width * (static_cast<float>(i) + 0.5f) / DECOR_PER_TILE;
-        GameObject& decor = PrefabParts::Child(scene, tile, "decor", {across, RaceArt::SAND_Y + 90}, 0.9f + 0.15f * (i % 3));
+        const float scale = 0.5f + 0.1f * static_cast<float>(i % 3);
+        SpriteRef sprite = Resources::LoadSprite(SeaArt::DECOR_PREFIX + std::to_string(1 + i % SeaArt::DECOR_COUNT));
+        const float half = sprite ? sprite->size.y * scale / 2 : 0;
+        GameObject& decor =
+            PrefabParts::Child(scene, tile, "decor", {across, RaceArt::SAND_Y + half - DECOR_SINK}, scale);
         SpriteRenderer& picture = decor.AddComponent<SpriteRenderer>();
-        picture.sprite = Resources::LoadSprite(SeaArt::DECOR_PREFIX + std::to_string(1 + i % SeaArt::DECOR_COUNT));
+        picture.sprite = std::move(sprite);
         picture.sortingOrder = DECOR_ORDER;
     }
     for (int i = 0; i < RAYS_PER_TILE; ++i) {
@@ -144,7 +151,7 @@ void BuildFinishLine(Scene& scene, const BonusRaceValues& values) {
     BoxCollider2D& touch = line.AddComponent<BoxCollider2D>();
     touch.size = {RaceArt::FINISH_SIZE.x * 0.3f, RaceArt::FINISH_SIZE.y};
     line.AddComponent<FinishLine>().myCollider = touch;
-    TextMesh& label = PrefabParts::Child(scene, line, "label", {0, values.limitY + 260}).AddComponent<TextMesh>();
+    TextMesh& label = PrefabParts::Child(scene, line, "label", {0, values.limitY + 150}).AddComponent<TextMesh>();
     label.text = "FINISH";
     label.fontSize = 110;
     label.color = UiPalette::GOLD;
@@ -173,10 +180,13 @@ GameObject& BuildTapToPlay(Scene& scene, RectTransform& canvas, MStartManager& m
     catcher.color = Color{0, 0.03f, 0.08f, 0.25f};
     Button& anywhere = root.gameObject().AddComponent<Button>();
     Button& play =
-        PopupBuilder::TextButton(scene, "Play", root, "TAP TO PLAY", PopupBuilder::Kind::Primary, CENTRE, {0, -150});
+        PopupBuilder::TextButton(scene, "Play", root, "TAP TO PLAY", PopupBuilder::Kind::Primary, CENTRE, {0, -170});
     Tween::Scale(play.transform(), 1.08f, PULSE_SECONDS).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
-    UiBuilder::ShadowedLabel(scene, "Hint", root, CENTRE, {0, 20}, {1400, 60}, 40, Align::MiddleCenter,
-                             "Eat the fish to grow, grab the boosters for your next match", Color::white(), false);
+    RectTransform& hint = UiBuilder::Rect(scene, "Hint", root, CENTRE, {0, -330}, HINT_SIZE);
+    hint.SetPivot(CENTRE);
+    hint.gameObject().AddComponent<FitToCanvas>();
+    UiBuilder::ShadowedLabel(scene, "Text", hint, CENTRE, {0, 0}, HINT_SIZE, 40, Align::MiddleCenter,
+                             "Eat the fish to grow,\ngrab the boosters for your next match", Color::white(), false);
     manager.tabButtons = {anywhere, play};
     root.gameObject().AddComponent<FocusGroup>().firstSelected = play;
     return root.gameObject();

@@ -1,16 +1,22 @@
 #include "sim/autopilot_driver.h"
 
+#include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "sim/autopilot.h"
+#include "sim/race_pilot.h"
 
 namespace game {
 
 using namespace engine;
 
 void AutopilotDriver::Update() {
-    if (pilot) return;
-    // A scene without a player's fish (yet) is looked at again next frame.
-    if (Autopilot* attached = Autopilot::AttachToPlayer(SceneManager::GetActiveScene())) pilot = *attached;
+    if (pilot || racePilot) return;
+    // A scene without a player's fish or a race fish (yet) is looked at again next frame.
+    Scene& scene = SceneManager::GetActiveScene();
+    if (Autopilot* attached = Autopilot::AttachToPlayer(scene))
+        pilot = *attached;
+    else if (RacePilot* racing = RacePilot::AttachTo(scene))
+        racePilot = *racing;
 }
 
 }  // namespace game
