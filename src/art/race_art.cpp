@@ -33,8 +33,8 @@ Color WaterAt(float y) {
 
 void Water(Painter& p) {
     const float w = RaceArt::WATER_SIZE.x;
-    const std::array<float, 7> rows{-MID_Y, RaceArt::SAND_Y - 400, -500, 500, RaceArt::SURFACE_Y,
-                                    RaceArt::SURFACE_Y + 900, MID_Y};
+    const std::array<float, 7> rows{
+        -MID_Y, RaceArt::SAND_Y - 400, -500, 500, RaceArt::SURFACE_Y, RaceArt::SURFACE_Y + 900, MID_Y};
     std::vector<Vector2> positions;
     std::vector<Color> colors;
     for (float y : rows)

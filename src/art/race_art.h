@@ -18,8 +18,8 @@ public:
     static inline const std::string FINISH_LINE = "finish_line";
     static inline const std::string REWARD_BUBBLE = "reward_bubble";
     static constexpr engine::Vector2 WATER_SIZE{4000, 6000};  // centred: the race's centre line is y = 0
-    static constexpr float SAND_Y = -820;                      // the floor's top, from the centre line
-    static constexpr float SURFACE_Y = 950;                    // the surface's shimmer, from the centre line
+    static constexpr float SAND_Y = -820;                     // the floor's top, from the centre line
+    static constexpr float SURFACE_Y = 950;                   // the surface's shimmer, from the centre line
     static constexpr engine::Vector2 FINISH_SIZE{220, 1800};
     static constexpr engine::Vector2 BUBBLE_SIZE{200, 200};
 

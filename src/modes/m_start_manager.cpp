@@ -6,8 +6,8 @@
 #include "engine/object/scene_manager.h"
 #include "engine/object/transform.h"
 #include "engine/time/random.h"
-#include "engine/ui/button.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
 #include "services/ads_manager.h"
@@ -46,7 +46,8 @@ Routine MStartManager::SpawnEvery() {
 
 void MStartManager::SpawnRewards(float startPos) {
     if (rewardPrefabs.empty()) return;
-    const Prefab& prefab = rewardPrefabs[static_cast<size_t>(Random::Range(0, static_cast<int>(rewardPrefabs.size())))];
+    const Prefab& prefab =
+        rewardPrefabs[static_cast<size_t>(Random::Range(0, static_cast<int>(rewardPrefabs.size())))];
     GameObject& group = Instantiate(prefab, Vector3{startPos, 0, 0}, 0, objectLayer90.get());
     const bool first = startPos == FIRST_GROUP_X;
     if (first) {
@@ -82,7 +83,7 @@ float MStartManager::Percentage() const {
 
 std::string MStartManager::FinishAdName() const {
     return Percentage() >= static_cast<float>(MainModel::interStartCondition) ? GameConstant::INTER_START
-                                                                             : std::string();
+                                                                              : std::string();
 }
 
 void MStartManager::OnReachFinishLine() {

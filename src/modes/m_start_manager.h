@@ -26,17 +26,17 @@ public:
     static constexpr float FIRST_GROUP_X = 0;
     static constexpr float LATER_GROUP_X = -13000;
     static constexpr float DRIFT_END_X = 13000;
-    static constexpr float FIRST_DRIFT_SECONDS = 20;   // 650 units per second, as every group
+    static constexpr float FIRST_DRIFT_SECONDS = 20;  // 650 units per second, as every group
     static constexpr float LATER_DRIFT_SECONDS = 40;
     static constexpr float SPAWN_INTERVAL_SECONDS = 10;
 
-    std::vector<engine::Prefab> rewardPrefabs;  // scene: reward groups, a row of rewards each
-    engine::Ref<engine::Transform> rewards;        // the group spawned at x = 0
-    engine::Ref<engine::Transform> objectLayer90;  // scene: parent of every group
-    engine::Ref<engine::GameObject> buttonPlay;    // scene
+    std::vector<engine::Prefab> rewardPrefabs;            // scene: reward groups, a row of rewards each
+    engine::Ref<engine::Transform> rewards;               // the group spawned at x = 0
+    engine::Ref<engine::Transform> objectLayer90;         // scene: parent of every group
+    engine::Ref<engine::GameObject> buttonPlay;           // scene
     std::vector<engine::Ref<engine::Button>> tabButtons;  // scene: the buttons bound to OnTabClick
-    int rewardAmount = 0;                          // rewards in the first group
-    int gotRewardAmount = 0;                       // rewards eaten, from any group
+    int rewardAmount = 0;                                 // rewards in the first group
+    int gotRewardAmount = 0;                              // rewards eaten, from any group
     engine::Coroutine spawnRoutine;
     int arenaScene = 3;  // scene: what the race leads to
 

@@ -26,8 +26,8 @@ class PlayerMBonus;
 // a random start booster; eaten, the booster is held for the next match. Only the player's race fish eats.
 class MStartReward : public engine::Component {
 public:
-    static constexpr int FISH_SKINS = 22;        // the skins a fish reward may show, from 1
-    static constexpr float EATEN_SECONDS = 2;    // a fish reward's burst plays this long before it goes
+    static constexpr int FISH_SKINS = 22;      // the skins a fish reward may show, from 1
+    static constexpr float EATEN_SECONDS = 2;  // a fish reward's burst plays this long before it goes
 
     MStartRewardType myType = MStartRewardType::Fish;  // set in the template
     engine::Ref<engine::SkeletonAnimation> fishSkeleton;

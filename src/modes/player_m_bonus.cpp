@@ -104,8 +104,8 @@ bool PlayerMBonus::ValidMove(float /*xValue*/, float yValue) const {
 }
 
 void PlayerMBonus::RotateByJoystickDirection(float x, float y, bool canChangeLastDir) {
-    const float turned =
-        Turning::RotateTowards(transform().localRotation(), TargetTilt(x, y), rotationSpeed * Time::deltaTime());
+    const float turned = Turning::RotateTowards(transform().localRotation(), TargetTilt(x, y),
+                                                rotationSpeed * Time::deltaTime());
     transform().SetLocalRotation(turned);
     if (!canChangeLastDir) return;
     lastJoystickXValue = joystick ? joystick->Horizontal() : 0;

@@ -75,7 +75,8 @@ Transform& BackdropTile(Scene& scene, GameObject& holder, float x, const std::st
     for (int i = 0; i < DECOR_PER_TILE; ++i) {
         const float across = -width / 2 + width * (static_cast<float>(i) + 0.5f) / DECOR_PER_TILE;
         const float scale = 0.5f + 0.1f * static_cast<float>(i % 3);
-        SpriteRef sprite = Resources::LoadSprite(SeaArt::DECOR_PREFIX + std::to_string(1 + i % SeaArt::DECOR_COUNT));
+        SpriteRef sprite =
+            Resources::LoadSprite(SeaArt::DECOR_PREFIX + std::to_string(1 + i % SeaArt::DECOR_COUNT));
         const float half = sprite ? sprite->size.y * scale / 2 : 0;
         GameObject& decor =
             PrefabParts::Child(scene, tile, "decor", {across, RaceArt::SAND_Y + half - DECOR_SINK}, scale);
@@ -151,7 +152,8 @@ void BuildFinishLine(Scene& scene, const BonusRaceValues& values) {
     BoxCollider2D& touch = line.AddComponent<BoxCollider2D>();
     touch.size = {RaceArt::FINISH_SIZE.x * 0.3f, RaceArt::FINISH_SIZE.y};
     line.AddComponent<FinishLine>().myCollider = touch;
-    TextMesh& label = PrefabParts::Child(scene, line, "label", {0, values.limitY + 150}).AddComponent<TextMesh>();
+    TextMesh& label =
+        PrefabParts::Child(scene, line, "label", {0, values.limitY + 150}).AddComponent<TextMesh>();
     label.text = "FINISH";
     label.fontSize = 110;
     label.color = UiPalette::GOLD;
@@ -161,8 +163,9 @@ void BuildFinishLine(Scene& scene, const BonusRaceValues& values) {
 
 Joystick& BuildStick(Scene& scene, RectTransform& canvas) {
     const bool right = MainModel::swapController;
-    RectTransform& stick = UiBuilder::Rect(scene, "Joystick", canvas, {right ? 1.0f : 0.0f, 0},
-                                           {right ? -CONTROL_INSET.x : CONTROL_INSET.x, CONTROL_INSET.y}, {320, 320});
+    RectTransform& stick =
+        UiBuilder::Rect(scene, "Joystick", canvas, {right ? 1.0f : 0.0f, 0},
+                        {right ? -CONTROL_INSET.x : CONTROL_INSET.x, CONTROL_INSET.y}, {320, 320});
     stick.SetPivot(CENTRE);
     UiBuilder::Picture(stick, "stick_base");
     Joystick& joystick = stick.gameObject().AddComponent<Joystick>();
@@ -179,14 +182,18 @@ GameObject& BuildTapToPlay(Scene& scene, RectTransform& canvas, MStartManager& m
     Image& catcher = root.gameObject().AddComponent<Image>();
     catcher.color = Color{0, 0.03f, 0.08f, 0.25f};
     Button& anywhere = root.gameObject().AddComponent<Button>();
-    Button& play =
-        PopupBuilder::TextButton(scene, "Play", root, "TAP TO PLAY", PopupBuilder::Kind::Primary, CENTRE, {0, -170});
-    Tween::Scale(play.transform(), 1.08f, PULSE_SECONDS).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
+    Button& play = PopupBuilder::TextButton(scene, "Play", root, "TAP TO PLAY", PopupBuilder::Kind::Primary,
+                                            CENTRE, {0, -170});
+    Tween::Scale(play.transform(), 1.08f, PULSE_SECONDS)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetUpdate(true);
     RectTransform& hint = UiBuilder::Rect(scene, "Hint", root, CENTRE, {0, -330}, HINT_SIZE);
     hint.SetPivot(CENTRE);
     hint.gameObject().AddComponent<FitToCanvas>();
     UiBuilder::ShadowedLabel(scene, "Text", hint, CENTRE, {0, 0}, HINT_SIZE, 40, Align::MiddleCenter,
-                             "Eat the fish to grow,\ngrab the boosters for your next match", Color::white(), false);
+                             "Eat the fish to grow,\ngrab the boosters for your next match", Color::white(),
+                             false);
     manager.tabButtons = {anywhere, play};
     root.gameObject().AddComponent<FocusGroup>().firstSelected = play;
     return root.gameObject();
@@ -214,9 +221,9 @@ void BonusRaceScene::Register(BonusRaceValues values) {
 void BonusRaceScene::Build(Scene& scene, const BonusRaceValues& values) {
     PhysicsWorld& physics = Engine::Current().physics;
     ArenaLayers::Configure(physics);
-    physics.ConfigureGrid({MStartManager::LATER_GROUP_X - COURSE_MARGIN, -RaceArt::WATER_SIZE.y / 2},
-                          {values.finishX + MStartManager::DRIFT_END_X + COURSE_MARGIN, RaceArt::WATER_SIZE.y / 2},
-                          1000);
+    physics.ConfigureGrid(
+        {MStartManager::LATER_GROUP_X - COURSE_MARGIN, -RaceArt::WATER_SIZE.y / 2},
+        {values.finishX + MStartManager::DRIFT_END_X + COURSE_MARGIN, RaceArt::WATER_SIZE.y / 2}, 1000);
     Camera& camera = BuildCamera(scene, values);
     GameObject& managerObject = scene.CreateGameObject("MStartManager");
     MStartManager& manager = managerObject.AddComponent<MStartManager>();

@@ -37,9 +37,9 @@ void Read(const JsonReader& r, const char* key, Vector2& v, Vector2 low, Vector2
         v = read;
         return;
     }
-    std::fprintf(stderr, "content: %s: (%g, %g) is outside its span; (%g, %g) is used\n", r.Where(key).c_str(),
-                 static_cast<double>(read.x), static_cast<double>(read.y), static_cast<double>(v.x),
-                 static_cast<double>(v.y));
+    std::fprintf(stderr, "content: %s: (%g, %g) is outside its span; (%g, %g) is used\n",
+                 r.Where(key).c_str(), static_cast<double>(read.x), static_cast<double>(read.y),
+                 static_cast<double>(v.x), static_cast<double>(v.y));
 }
 
 MStartRewardType KindOf(const JsonReader& reward) {

@@ -81,8 +81,8 @@ void AddBooster(Scene& scene, GameObject& root, const RaceRewardValues& values, 
 
 // Sparks and a puff of bubbles where the fish was; sized in world units.
 void AddHit(Scene& scene, GameObject& root, MStartReward& reward) {
-    ParticleSystem& hit =
-        PrefabParts::Burst(PrefabParts::Child(scene, root, "hit"), 26, 34, 420, 0.6f, {1, 0.95f, 0.8f, 1}, "spark");
+    ParticleSystem& hit = PrefabParts::Burst(PrefabParts::Child(scene, root, "hit"), 26, 34, 420, 0.6f,
+                                             {1, 0.95f, 0.8f, 1}, "spark");
     hit.duration = 0.3f;
     hit.endSize = 0.4f;
     hit.sortingOrder = HIT_ORDER;
@@ -109,7 +109,8 @@ Prefab RaceRewardTemplate(MStartRewardType kind, const RaceRewardValues& values)
 
 Prefab RaceRewardGroupTemplate(const std::vector<RaceRewardSpot>& spots, const RaceRewardValues& values) {
     std::vector<std::pair<Prefab, Vector2>> rewards;
-    for (const RaceRewardSpot& spot : spots) rewards.emplace_back(RaceRewardTemplate(spot.kind, values), spot.position);
+    for (const RaceRewardSpot& spot : spots)
+        rewards.emplace_back(RaceRewardTemplate(spot.kind, values), spot.position);
     return [rewards](Scene& scene) -> GameObject& {
         GameObject& group = scene.CreateGameObject("reward-group");
         for (const auto& [prefab, position] : rewards) {

@@ -10,8 +10,8 @@ namespace game {
 
 // Values of the bonus race's rewards, from its scene values.
 struct RaceRewardValues {
-    float radius = 110;    // the touch circle, world units
-    float artScale = 9;    // a fish reward's body, world units per art unit
+    float radius = 110;  // the touch circle, world units
+    float artScale = 9;  // a fish reward's body, world units per art unit
     float boosterScale = 1.1f;
 };
 
@@ -21,6 +21,7 @@ struct RaceRewardValues {
 engine::Prefab RaceRewardTemplate(MStartRewardType kind, const RaceRewardValues& values);
 
 // A reward group: an empty root with one reward per spot as its children, placed at the spot.
-engine::Prefab RaceRewardGroupTemplate(const std::vector<RaceRewardSpot>& spots, const RaceRewardValues& values);
+engine::Prefab RaceRewardGroupTemplate(const std::vector<RaceRewardSpot>& spots,
+                                       const RaceRewardValues& values);
 
 }  // namespace game
