@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -22,6 +23,8 @@ public:
     static constexpr float SURFACE_Y = 950;                   // the surface's shimmer, from the centre line
     static constexpr engine::Vector2 FINISH_SIZE{220, 1800};
     static constexpr engine::Vector2 BUBBLE_SIZE{200, 200};
+    // The HUD's booster badges, by BoosterType, shown in the bubbles and the race's score.
+    static constexpr std::array<const char*, 3> BOOSTER_ICONS{"boost_magnet", "boost_shield", "boost_mana"};
 
     static void Register();
 };

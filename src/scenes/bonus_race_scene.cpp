@@ -32,6 +32,7 @@
 #include "modes/m_start_manager.h"
 #include "modes/player_m_bonus.h"
 #include "modes/race_camera.h"
+#include "modes/race_score_display.h"
 #include "scenes/arena_layers.h"
 #include "scenes/arena_popups.h"
 #include "scenes/arena_scene.h"
@@ -60,6 +61,9 @@ constexpr int RAYS_PER_TILE = 3;
 constexpr Vector2 CONTROL_INSET{260, 330};
 constexpr float PULSE_SECONDS = 0.6f;
 constexpr Vector2 HINT_SIZE{900, 110};
+constexpr float MARGIN = 48;
+constexpr int BOOSTER_SLOTS = 6;
+constexpr Vector2 SCORE_SIZE{220 + 76 * BOOSTER_SLOTS, 80};
 // The physics grid covers the whole course: from the groups' start far behind to well past the finish.
 constexpr float COURSE_MARGIN = 4000;
 
@@ -175,13 +179,16 @@ Joystick& BuildStick(Scene& scene, RectTransform& canvas) {
     return joystick;
 }
 
-// Tap anywhere (or press the button, Enter or Space) to start: the whole screen is the button, with the
-// orange one in the middle for the keys and the eye.
+// The start screen, gone with the tap: the race's title over the sea, and tap anywhere (or press the
+// button, Enter or Space) to start: the whole screen is the button, with the orange one in the middle for
+// the keys and the eye.
 GameObject& BuildTapToPlay(Scene& scene, RectTransform& canvas, MStartManager& manager) {
     RectTransform& root = UiBuilder::Stretch(scene, "ButtonPlay", canvas);
     Image& catcher = root.gameObject().AddComponent<Image>();
     catcher.color = Color{0, 0.03f, 0.08f, 0.25f};
     Button& anywhere = root.gameObject().AddComponent<Button>();
+    UiBuilder::ShadowedLabel(scene, "Title", root, CENTRE, {0, 300}, {1400, 130}, 100, Align::MiddleCenter,
+                             "BONUS RACE", UiPalette::GOLD, true);
     Button& play = PopupBuilder::TextButton(scene, "Play", root, "TAP TO PLAY", PopupBuilder::Kind::Primary,
                                             CENTRE, {0, -170});
     Tween::Scale(play.transform(), 1.08f, PULSE_SECONDS)
@@ -199,10 +206,30 @@ GameObject& BuildTapToPlay(Scene& scene, RectTransform& canvas, MStartManager& m
     return root.gameObject();
 }
 
+// The score in the top left corner: the rewards eaten on a HUD panel, and the boosters held beside it.
+void BuildScore(Scene& scene, RectTransform& canvas, MStartManager& manager) {
+    RectTransform& group = UiBuilder::Rect(scene, "RaceScore", canvas, {0, 1}, {MARGIN, -MARGIN}, SCORE_SIZE);
+    RaceScoreDisplay& score = group.gameObject().AddComponent<RaceScoreDisplay>();
+    score.race = manager;
+    RectTransform& eaten = UiBuilder::Rect(scene, "Eaten", group, {0, 1}, {0, 0}, {200, 80});
+    UiBuilder::Picture(eaten, "hud_panel", Image::Type::Sliced);
+    UiBuilder::Picture(scene, "Icon", eaten, {0, 0.5f}, {14, 0}, {60, 60}, "icon_fish_shop");
+    score.eatenText = UiBuilder::Label(scene, "Count", eaten, {1, 0.5f}, {-18, 0}, {110, 60}, 46,
+                                       Align::MiddleRight, Color::white(), true);
+    for (int i = 0; i < BOOSTER_SLOTS; ++i) {
+        Image& slot = UiBuilder::Picture(scene, "Booster", group, {0, 1},
+                                         {220 + 76.0f * static_cast<float>(i), -6}, {68, 68}, "");
+        slot.raycastTarget = false;
+        slot.gameObject().SetActive(false);
+        score.boosterSlots.emplace_back(slot);
+    }
+    for (size_t i = 0; i < RaceArt::BOOSTER_ICONS.size(); ++i)
+        score.boosterSprites[i] = Resources::LoadSprite(RaceArt::BOOSTER_ICONS[i]);
+}
+
 void BuildCanvas(Scene& scene, MStartManager& manager, PlayerMBonus& fish) {
     RectTransform& canvas = UiBuilder::Canvas(scene);
-    UiBuilder::ShadowedLabel(scene, "Title", canvas, TOP, {0, -60}, {1400, 110}, 80, Align::MiddleCenter,
-                             "BONUS RACE", UiPalette::GOLD, true);
+    BuildScore(scene, canvas, manager);
     Joystick& joystick = BuildStick(scene, canvas);
     fish.joystick = joystick;
     MouseSteering& mouse = canvas.gameObject().AddComponent<MouseSteering>();

@@ -34,7 +34,7 @@ struct BonusRaceValues {
     float finishX = 18000;
     float backgroundSpeed = 900;  // the backdrop's slide, units per second
     // The view: the fish `cameraLead` left of the middle, at least these half-extents in sight.
-    float cameraLead = 700;
+    float cameraLead = 450;
     float cameraHalfHeight = 850;
     float cameraHalfWidth = 1000;
     // The rewards.

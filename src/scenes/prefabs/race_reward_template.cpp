@@ -23,8 +23,6 @@ namespace {
 constexpr int BUBBLE_ORDER = 1;
 constexpr int ICON_ORDER = 2;
 constexpr int HIT_ORDER = 3;
-// The bone halves are drawn in fish-art units; the bones of a reward are as big as its fish.
-const std::array<const char*, 3> BOOSTER_ICONS{"boost_magnet", "boost_shield", "boost_mana"};
 
 // The bones effect of an eaten fish reward, at the reward fish's size.
 Prefab BonesOfReward(float artScale) {
@@ -73,8 +71,8 @@ void AddBooster(Scene& scene, GameObject& root, const RaceRewardValues& values, 
     bubble.sortingOrder = BUBBLE_ORDER;
     SpriteRenderer& icon = PrefabParts::Child(scene, holder, "icon").AddComponent<SpriteRenderer>();
     icon.sortingOrder = ICON_ORDER;
-    for (size_t i = 0; i < BOOSTER_ICONS.size(); ++i)
-        reward.boosterSprites[i] = Resources::LoadSprite(BOOSTER_ICONS[i]);
+    for (size_t i = 0; i < RaceArt::BOOSTER_ICONS.size(); ++i)
+        reward.boosterSprites[i] = Resources::LoadSprite(RaceArt::BOOSTER_ICONS[i]);
     reward.booster = holder;
     reward.boosterRenderer = icon;
 }
