@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_controller.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
 #include "model/main_model.h"
 #include "support/engine_fixture.h"
 #include "support/race_fixture.h"
@@ -39,10 +41,10 @@ struct PushCase {
     float fishY, targetY, push;
 };
 
-class PushTest : public ::testing::TestWithParam<PushCase> {};
+class PushTest : public test::EngineTest, public ::testing::WithParamInterface<PushCase> {};
 
 TEST_P(PushTest, ThePushClimbsOrDivesTowardTheTarget) {
-    RacePilot pilot;
+    RacePilot& pilot = scene().CreateGameObject("pilot").AddComponent<RacePilot>();
     EXPECT_FLOAT_EQ(pilot.PushToward(GetParam().fishY, GetParam().targetY), GetParam().push);
 }
 
