@@ -21,15 +21,15 @@ struct RaceRewardSpot {
 // The bonus race's scene values, read from content/scenes/bonus_race.json; a value the file leaves out or
 // has out of its span keeps the default below (the shipped one).
 struct BonusRaceValues {
-    // The race fish (world units; its size is the arena's: a root scale of `fishScale` over art drawn at
-    // `artScale`).
+    // The race fish (world units). Its size is the arena's player fish's, a root scale of `fishScale` over
+    // art drawn at `artScale`, so the growth the race adds to the root looks the same in both.
     float movementSpeed = 1800;  // units per second
     float rotationSpeed = 240;   // degrees per second
     float limitY = 550;
-    float fishScale = 100;
-    float artScale = 0.15f;
+    float fishScale = 200;
+    float artScale = 0.075f;
     engine::Vector2 fishStart{-1200, 0};
-    engine::Vector2 fishBox{2.6f, 0.9f};  // its touch box, in the fish's units
+    engine::Vector2 fishBox{1.3f, 0.45f};  // its touch box, in the fish's units
     // The course.
     float finishX = 18000;
     float backgroundSpeed = 900;  // the backdrop's slide, units per second

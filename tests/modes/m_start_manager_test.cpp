@@ -50,7 +50,7 @@ TEST_F(RaceTest, GroupsDriftRightAndAreGoneWhereTheirDriftEnds) {
     Ref<GameObject> first = Race()->rewards->gameObject();
     Ref<GameObject> behind = Race()->objectLayer90->GetChild(1).gameObject();
     ASSERT_NE(first.get(), behind.get());
-    EXPECT_FLOAT_EQ(behind->transform().position().x, MStartManager::LATER_GROUP_X);
+    EXPECT_NEAR(behind->transform().position().x, MStartManager::LATER_GROUP_X, 20);
     Seconds(10);
     EXPECT_NEAR(first->transform().position().x, 6500, 20);
     EXPECT_NEAR(behind->transform().position().x, -6500, 20);

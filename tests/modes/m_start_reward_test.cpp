@@ -7,6 +7,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/object/transform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "model/main_model.h"
 #include "support/engine_fixture.h"
 #include "support/race_fixture.h"

@@ -13,8 +13,8 @@
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "scenes/arena_scene.h"
+#include "scenes/arena_values.h"
 #include "scenes/bonus_race_scene.h"
-#include "scenes/bonus_race_values.h"
 #include "scenes/menu_scene.h"
 #include "sim/race_pilot.h"
 #include "support/engine_fixture.h"
@@ -79,7 +79,7 @@ TEST_F(BonusRaceFlowTest, EveryMatchStartsWithARaceWhoseWinningsCarryIntoIt) {
     auto menus = scene().FindObjectsOfType<game::MainCanvas>();
     ASSERT_EQ(menus.size(), 1u);
     menus.front()->playButton->Click();
-    const float fishScale = game::BonusRaceValues::Load().fishScale;
+    const float fishScale = game::ArenaValues::Load().player.baseScale;
     for (int match = 0; match < 2; ++match) {
         SCOPED_TRACE(match == 0 ? "first match" : "second match");
         ASSERT_TRUE(WaitForScene(game::BonusRaceScene::BUILD_INDEX, 20)) << "the lobby leads to the race";
