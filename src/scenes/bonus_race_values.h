@@ -36,7 +36,7 @@ struct BonusRaceValues {
     // The view: the fish `cameraLead` left of the middle, at least these half-extents in sight.
     float cameraLead = 450;
     float cameraHalfHeight = 850;
-    float cameraHalfWidth = 1000;
+    float cameraHalfWidth = 850;
     // The rewards.
     float rewardRadius = 110;
     float rewardArtScale = 9;  // a fish reward's body, world units per art unit

@@ -148,7 +148,7 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
         {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "PopupLose",     90},
         {"race-start",            RACE,  SECOND / 2,  nullptr,        "ButtonPlay",    1},
         {"race-mid",              RACE,  5 * SECOND,  nullptr,        "",              1},
-        {"race-finish",           RACE,  4 * SECOND,  RaceToFinish,   "MaskShark",     20},
+        {"race-finish",           RACE,  4 * SECOND,  RaceToFinish,   "MaskShark",     26},
         {"loading",               LOADING, SECOND / 2, nullptr,       "",              1},
         {"menu",                  MENU,  SECOND,      nullptr,        "",              1},
         {"menu-shop",             MENU,  SECOND,      OpenMenuPopup(PopupType::Shop),        "PopupShop",        30},
