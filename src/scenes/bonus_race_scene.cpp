@@ -187,22 +187,25 @@ GameObject& BuildTapToPlay(Scene& scene, RectTransform& canvas, MStartManager& m
     Image& catcher = root.gameObject().AddComponent<Image>();
     catcher.color = Color{0, 0.03f, 0.08f, 0.25f};
     Button& anywhere = root.gameObject().AddComponent<Button>();
-    UiBuilder::ShadowedLabel(scene, "Title", root, CENTRE, {0, 300}, {1400, 130}, 100, Align::MiddleCenter,
+    anywhere.pressedScale = 1;  // the whole screen stays still under the finger
+    // The keys' and the pad's focus goes to the orange button alone.
+    RectTransform& prompt = UiBuilder::Stretch(scene, "Prompt", root);
+    UiBuilder::ShadowedLabel(scene, "Title", prompt, CENTRE, {0, 300}, {1400, 130}, 100, Align::MiddleCenter,
                              "BONUS RACE", UiPalette::GOLD, true);
-    Button& play = PopupBuilder::TextButton(scene, "Play", root, "TAP TO PLAY", PopupBuilder::Kind::Primary,
+    Button& play = PopupBuilder::TextButton(scene, "Play", prompt, "TAP TO PLAY", PopupBuilder::Kind::Primary,
                                             CENTRE, {0, -170});
     Tween::Scale(play.transform(), 1.08f, PULSE_SECONDS)
         .SetEase(Ease::InOutQuad)
         .SetLoops(-1, LoopType::Yoyo)
         .SetUpdate(true);
-    RectTransform& hint = UiBuilder::Rect(scene, "Hint", root, CENTRE, {0, -330}, HINT_SIZE);
+    RectTransform& hint = UiBuilder::Rect(scene, "Hint", prompt, CENTRE, {0, -330}, HINT_SIZE);
     hint.SetPivot(CENTRE);
     hint.gameObject().AddComponent<FitToCanvas>();
     UiBuilder::ShadowedLabel(scene, "Text", hint, CENTRE, {0, 0}, HINT_SIZE, 40, Align::MiddleCenter,
                              "Eat the fish to grow,\ngrab the boosters for your next match", Color::white(),
                              false);
     manager.tabButtons = {anywhere, play};
-    root.gameObject().AddComponent<FocusGroup>().firstSelected = play;
+    prompt.gameObject().AddComponent<FocusGroup>().firstSelected = play;
     return root.gameObject();
 }
 

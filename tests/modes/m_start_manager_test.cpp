@@ -7,6 +7,8 @@
 #include "core/game_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
 #include "support/engine_fixture.h"
@@ -116,5 +118,39 @@ TEST_F(RaceTest, TheRaceStartsFromNothing) {
     Tap();
     EXPECT_FALSE(Race()->buttonPlay->activeSelf()) << "the tap hides the play button";
 }
+
+enum class StartBy { TapAnywhere, PlayButton, EnterKey };
+
+class StartScreenTest : public RaceTest, public ::testing::WithParamInterface<StartBy> {};
+
+// A tap anywhere, the play button or Enter (the focused play button) starts the race, once.
+TEST_P(StartScreenTest, TheStartScreenAnswersTapsAndKeys) {
+    LoadRace();
+    Frames(2);
+    int taps = 0;
+    Subscriptions subscriptions;
+    subscriptions.Add(GameController::tabToPlayEvent, [&] { ++taps; });
+    ASSERT_EQ(Race()->tabButtons.size(), 2u);
+    switch (GetParam()) {
+        case StartBy::TapAnywhere:
+        case StartBy::PlayButton: {
+            Button& button = *Race()->tabButtons[GetParam() == StartBy::TapAnywhere ? 0 : 1];
+            button.PointerDown();
+            button.PointerUp(true);
+            break;
+        }
+        case StartBy::EnterKey:
+            ASSERT_TRUE(FocusGroup::NavigateTop(Navigation::Submit));
+            break;
+    }
+    Frames(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(Race()->buttonPlay->activeInHierarchy());
+    EXPECT_TRUE(Fish()->canMove);
+    EXPECT_EQ(FocusGroup::Top(), nullptr) << "the keys go back to the stick";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StartScreenTest,
+                         ::testing::Values(StartBy::TapAnywhere, StartBy::PlayButton, StartBy::EnterKey));
 
 }  // namespace
