@@ -133,6 +133,7 @@ PlayerMBonus& BuildFish(Scene& scene, const BonusRaceValues& values) {
     fish.limitY = values.limitY;
     BoxCollider2D& box = root.AddComponent<BoxCollider2D>();
     box.size = values.fishBox;
+    box.offset = values.fishBoxOffset;
     fish.myCollider = box;
     GameObject& body = PrefabParts::Child(scene, root, "body", {}, values.artScale);
     SkeletonAnimation& bodySkeleton = body.AddComponent<SkeletonAnimation>();

@@ -99,6 +99,7 @@ BonusRaceValues BonusRaceValues::FromJson(const JsonReader& root) {
     Read(root, "artScale", v.artScale, 0.01f, 10);
     Read(root, "fishStart", v.fishStart, {-12000, -v.limitY}, {0, v.limitY});
     Read(root, "fishBox", v.fishBox, {0.1f, 0.1f}, {20, 20});
+    Read(root, "fishBoxOffset", v.fishBoxOffset, {-10, -10}, {10, 10});
     Read(root, "finishX", v.finishX, 2000, 100000);
     Read(root, "backgroundSpeed", v.backgroundSpeed, 0, 10000);
     Read(root, "cameraLead", v.cameraLead, -3000, 3000);

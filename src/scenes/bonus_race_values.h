@@ -29,7 +29,9 @@ struct BonusRaceValues {
     float fishScale = 200;
     float artScale = 0.075f;
     engine::Vector2 fishStart{-1200, 0};
-    engine::Vector2 fishBox{1.3f, 0.45f};  // its touch box, in the fish's units
+    // Its touch box, in the fish's units: from its tail to its sword's tip, as a sword-fish spears its prey.
+    engine::Vector2 fishBox{2.5f, 0.45f};
+    engine::Vector2 fishBoxOffset{0.55f, 0};
     // The course.
     float finishX = 18000;
     float backgroundSpeed = 900;  // the backdrop's slide, units per second
