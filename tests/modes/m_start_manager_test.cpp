@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_group.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
+#include "services/sound_manager.h"
 #include "support/engine_fixture.h"
 #include "support/race_fixture.h"
 
@@ -117,6 +121,22 @@ TEST_F(RaceTest, TheRaceStartsFromNothing) {
     EXPECT_TRUE(Race()->buttonPlay->activeSelf());
     Tap();
     EXPECT_FALSE(Race()->buttonPlay->activeSelf()) << "the tap hides the play button";
+}
+
+// The race plays its own music, looping, after the menu's.
+TEST_F(RaceTest, TheRacePlaysItsMusic) {
+    game::SoundManager* sound = game::SoundManager::s_api.get();
+    ASSERT_NE(sound, nullptr);
+    for (const std::string& name :
+         {game::GameConstant::AUDIO_MUSIC_MENU, game::GameConstant::AUDIO_MUSIC_BONUS_MODE})
+        sound->m_clips.push_back(AudioClip::Create(name, std::vector<float>(4410, 0.1f)));
+    game::SoundManager::PlaySound(game::GameConstant::AUDIO_MUSIC_MENU, true, true);
+    LoadRace();
+    Frames(1);
+    ASSERT_TRUE(sound->m_music);
+    ASSERT_TRUE(sound->m_music->clip());
+    EXPECT_EQ(sound->m_music->clip()->name(), game::GameConstant::AUDIO_MUSIC_BONUS_MODE);
+    EXPECT_TRUE(sound->m_music->loop());
 }
 
 enum class StartBy { TapAnywhere, PlayButton, EnterKey };
