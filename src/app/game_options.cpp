@@ -6,6 +6,7 @@
 
 #include "art/skeleton_library.h"
 #include "scenes/arena_scene.h"
+#include "scenes/bonus_race_scene.h"
 #include "scenes/loading_scene_builder.h"
 #include "scenes/menu_scene.h"
 #include "sim/command_line.h"
@@ -40,7 +41,8 @@ std::string GalleryHelp() {
 
 // The scenes the game has, by build index.
 std::vector<int> OpenableScenes() {
-    return {LoadingSceneBuilder::BUILD_INDEX, MenuScene::BUILD_INDEX, ArenaScene::BUILD_INDEX};
+    return {LoadingSceneBuilder::BUILD_INDEX, MenuScene::BUILD_INDEX, BonusRaceScene::BUILD_INDEX,
+            ArenaScene::BUILD_INDEX};
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ std::optional<GameOptions> GameOptions::Parse(int argc, const char* const* argv,
     app.add_option("--screenshots", o.screenshots,
                    "Write a PNG of every screen and popup at 16:9, 4:3 and a phone shape into this "
                    "directory, then exit");
-    app.add_option("--scene", o.scene, "Open this scene directly: 0 loading, 1 menu, 3 arena")
+    app.add_option("--scene", o.scene, "Open this scene directly: 0 loading, 1 menu, 2 bonus race, 3 arena")
         ->check(CLI::IsMember(OpenableScenes()));
     app.add_option("--bench-frames", o.window.benchFrames, "Run N frames and print frame-time statistics")
         ->check(CLI::Range(0, MAX_FIXED_FRAMES));

@@ -10,6 +10,7 @@
 #include "art/menu_art.h"
 #include "art/popup_art.h"
 #include "art/prop_art.h"
+#include "art/race_art.h"
 #include "art/results_art.h"
 #include "art/sea_art.h"
 #include "art/shop_art.h"
@@ -38,6 +39,7 @@ void ArtLibrary::RegisterAll() {
     IconArt::Register();
     LobbyArt::Register();
     ShopArt::Register();
+    RaceArt::Register();
 }
 
 }  // namespace game

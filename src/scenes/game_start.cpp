@@ -24,6 +24,8 @@
 #include "model/remote_config.h"
 #include "scenes/arena_scene.h"
 #include "scenes/arena_values.h"
+#include "scenes/bonus_race_scene.h"
+#include "scenes/bonus_race_values.h"
 #include "scenes/loading_scene_builder.h"
 #include "scenes/loading_values.h"
 #include "scenes/menu_scene.h"
@@ -151,6 +153,7 @@ void GameStart::Boot(const StartOptions& options) {
     ArenaScene::Register(std::move(arena));
     LoadingSceneBuilder::Register(LoadingValues::Load());
     MenuScene::Register();
+    BonusRaceScene::Register(BonusRaceValues::Load());
 }
 
 }  // namespace game

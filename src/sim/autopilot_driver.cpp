@@ -6,6 +6,7 @@
 #include "sim/ad_watcher.h"
 #include "sim/autopilot.h"
 #include "sim/popup_presser.h"
+#include "sim/race_pilot.h"
 
 namespace game {
 
@@ -19,9 +20,13 @@ AutopilotDriver& AutopilotDriver::StartDemo() {
 }
 
 void AutopilotDriver::Update() {
-    if (pilot) return;
-    // A scene without a player's fish (yet) is looked at again next frame.
-    if (Autopilot* attached = Autopilot::AttachToPlayer(SceneManager::GetActiveScene())) pilot = *attached;
+    if (pilot || racePilot) return;
+    // A scene without a player's fish or a race fish (yet) is looked at again next frame.
+    Scene& scene = SceneManager::GetActiveScene();
+    if (Autopilot* attached = Autopilot::AttachToPlayer(scene))
+        pilot = *attached;
+    else if (RacePilot* racing = RacePilot::AttachTo(scene))
+        racePilot = *racing;
 }
 
 }  // namespace game

@@ -6,9 +6,10 @@
 namespace game {
 
 class Autopilot;
+class RacePilot;
 
-// Keeps an autopilot on the player's fish of whichever match is loaded, match after match. Lives in the
-// persistent scene.
+// Keeps an autopilot on the player's fish of whichever match is loaded, match after match, and a race pilot
+// on every bonus race. Lives in the persistent scene.
 class AutopilotDriver : public engine::Component {
 public:
     // The windowed game's demo mode (`reefblade --autopilot`), for long unattended runs: the driver with an
@@ -20,7 +21,8 @@ protected:
     void Update() override;
 
 private:
-    engine::Ref<Autopilot> pilot;  // gone with its match
+    engine::Ref<Autopilot> pilot;      // gone with its match
+    engine::Ref<RacePilot> racePilot;  // gone with its race
 };
 
 }  // namespace game

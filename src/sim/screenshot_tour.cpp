@@ -14,7 +14,10 @@
 #include "engine/time/random.h"
 #include "engine/ui/button.h"
 #include "model/main_model.h"
+#include "modes/finish_line.h"
+#include "modes/player_m_bonus.h"
 #include "scenes/arena_scene.h"
+#include "scenes/bonus_race_scene.h"
 #include "scenes/game_start.h"
 #include "scenes/loading_scene_builder.h"
 #include "scenes/menu_scene.h"
@@ -36,6 +39,9 @@ constexpr int SECOND = 60;
 constexpr int ARENA = ArenaScene::BUILD_INDEX;
 constexpr int MENU = MenuScene::BUILD_INDEX;
 constexpr int LOADING = LoadingSceneBuilder::BUILD_INDEX;
+constexpr int RACE = BonusRaceScene::BUILD_INDEX;
+// How far before the finish line the race fish is put for the finish shot: it crosses it a moment later.
+constexpr float BEFORE_FINISH = 250;
 // The boss the player frees in the boss shots (its skin and its place in the collection).
 constexpr int FREED_BOSS = 2;
 constexpr float IMMORTAL_SECONDS = 1e9f;
@@ -116,6 +122,16 @@ void OfferOfflineCoins() {
     MainController::OpenPopup(PopupType::OfflineReward, {}, false);
 }
 
+// The race fish, on its way, a length before the finish line: it crosses it on the next frames and the
+// race's mask closes.
+void RaceToFinish() {
+    PlayerMBonus* fish = Find<PlayerMBonus>();
+    FinishLine* line = Find<FinishLine>();
+    if (!fish || !line) return;
+    const Vector3 at = fish->transform().position();
+    fish->transform().SetPosition({line->transform().position().x - BEFORE_FINISH, at.y, at.z});
+}
+
 bool Shows(const std::string& name) {
     if (name.empty()) return true;
     bool shown = false;
@@ -158,6 +174,9 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
         {"end-panel",             ARENA, 8 * SECOND,  GameController::Win, "PopupLose",     90},
         {"popup-treasure",        ARENA, 8 * SECOND,  EndWithKeys,    "PopupTreasure", 90},
         {"popup-unlock",          ARENA, 8 * SECOND,  EndUnlockingEverything, "LevelFrame", 7 * SECOND, "PopupLose"},
+        {"race-start",            RACE,  SECOND / 2,  nullptr,        "ButtonPlay",    1},
+        {"race-mid",              RACE,  5 * SECOND,  nullptr,        "",              1},
+        {"race-finish",           RACE,  4 * SECOND,  RaceToFinish,   "MaskShark",     26},
         {"loading",               LOADING, SECOND / 2, nullptr,       "",              1},
         {"menu",                  MENU,  SECOND,      nullptr,        "",              1},
         {"menu-shop",             MENU,  SECOND,      OpenMenuPopup(PopupType::Shop),        "PopupShop",        30},

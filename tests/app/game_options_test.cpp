@@ -84,7 +84,7 @@ TEST(GameOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
                                                         {"--bench-frames", "-1"},
                                                         {"--seed", "soon"},
                                                         {"--seed"},
-                                                        {"--scene", "2"},
+                                                        {"--scene", "-1"},
                                                         {"--scene", "4"},
                                                         {"--scene", "menu"},
                                                         {"stray"}});
@@ -102,6 +102,7 @@ TEST(GameOptionsTest, TheSceneTheWindowOpens) {
         {{}, 0},
         {{"--scene", "0"}, 0},
         {{"--scene", "1"}, 1},
+        {{"--scene", "2"}, 2},
         {{"--scene", "3"}, 3},
         {{"--autopilot"}, 3},
         {{"--autopilot", "--scene", "1"}, 1},

@@ -34,7 +34,9 @@ void PopupPause::CloseOnClick() { GameController::Resume(); }
 void PopupPause::QuitOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK);
     MainModel::targetPopup = PopupType::None;
+    // What the match started with is spent: its boosters and the bonus race's growth.
     MainModel::gotBoost.clear();
+    MainModel::playerMBonusScale = 0;
     SceneManager::LoadScene(quitScene);
 }
 

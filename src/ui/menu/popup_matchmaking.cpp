@@ -1,7 +1,6 @@
 #include "ui/menu/popup_matchmaking.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "core/main_controller.h"
 #include "engine/object/rect_transform.h"
@@ -55,12 +54,7 @@ void PopupMatchmaking::LoadNextScene() {
         return;
     }
     MainModel::playTime = 0;
-    if (SceneManager::IsRegistered(BONUS_RACE_SCENE)) {
-        SceneManager::LoadSceneAsync(BONUS_RACE_SCENE);
-        return;
-    }
-    std::fprintf(stderr, "matchmaking: the bonus race is not in this build; the arena is loaded instead\n");
-    SceneManager::LoadSceneAsync(ARENA_SCENE);
+    SceneManager::LoadSceneAsync(BONUS_RACE_SCENE);  // the race loads the arena itself
 }
 
 // "MATCHING", then one, two and three dots, a step every 0.3 s, for as long as the lobby is open.

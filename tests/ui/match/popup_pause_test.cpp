@@ -40,6 +40,8 @@ TEST_F(PopupPauseTest, PopsInOverHalfASecond) {
     EXPECT_FLOAT_EQ(popup->transform().localScale().x, 1);
 }
 
+// A match quit spends what it started with: the boosters and the bonus race's growth, which belong to it
+// alone.
 TEST_F(PopupPauseTest, ContinueResumesAndQuitLeavesWithoutTheBoosts) {
     int resumes = 0;
     Subscriptions subscriptions;
@@ -48,10 +50,12 @@ TEST_F(PopupPauseTest, ContinueResumesAndQuitLeavesWithoutTheBoosts) {
     popup->CloseOnClick();
     EXPECT_EQ(resumes, 1);
     MainModel::gotBoost = {game::BoosterType::Magnet};
+    MainModel::playerMBonusScale = 40;
     MainModel::targetPopup = game::PopupType::Shop;
     popup->QuitOnClick();
     Frames(1);
     EXPECT_TRUE(MainModel::gotBoost.empty());
+    EXPECT_EQ(MainModel::playerMBonusScale, 0) << "the next match starts at the base size";
     EXPECT_EQ(MainModel::targetPopup, game::PopupType::None);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), MENU);
 }

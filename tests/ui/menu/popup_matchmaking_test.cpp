@@ -166,22 +166,19 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MatchmakingInsetTest,
 struct SceneCase {
     std::int64_t minigameDuration;
     int playTime;
-    bool bonusRaceBuilt;
     int scene;
     int playTimeAfter;
 };
 
 class MatchmakingSceneTest : public MatchmakingTest, public ::testing::WithParamInterface<SceneCase> {};
 
-// The bonus race once playTime reaches minigameDuration (playTime starts over), while it is not in the build
-// the arena instead; otherwise the arena.
+// The bonus race once playTime reaches minigameDuration (playTime starts over); otherwise the arena.
 TEST_P(MatchmakingSceneTest, TheFullLobbyLoadsTheSceneDue) {
     const SceneCase c = GetParam();
     MainModel::minigameDuration = c.minigameDuration;
     MainModel::playTime = c.playTime;
     StubArena();
-    if (c.bonusRaceBuilt)
-        SceneManager::Register(PopupMatchmaking::BONUS_RACE_SCENE, "BonusRace", [](Scene&) {});
+    SceneManager::Register(PopupMatchmaking::BONUS_RACE_SCENE, "BonusRace", [](Scene&) {});
     Open();
     Seconds(4.2f);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), c.scene);
@@ -189,9 +186,9 @@ TEST_P(MatchmakingSceneTest, TheFullLobbyLoadsTheSceneDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, MatchmakingSceneTest,
-                         ::testing::Values(SceneCase{999, 0, true, 3, 0}, SceneCase{999, 998, true, 3, 998},
-                                           SceneCase{999, 999, true, 2, 0}, SceneCase{0, 0, true, 2, 0},
-                                           SceneCase{0, 4, false, 3, 0}, SceneCase{5, 4, false, 3, 4}));
+                         ::testing::Values(SceneCase{999, 0, 3, 0}, SceneCase{999, 998, 3, 998},
+                                           SceneCase{999, 999, 2, 0}, SceneCase{0, 0, 2, 0},
+                                           SceneCase{0, 4, 2, 0}, SceneCase{5, 4, 3, 4}));
 
 // The arena gives the lobby's identities to its bots and its board, and draws its own line-up when no lobby
 // came before (the next match after "Match over").
