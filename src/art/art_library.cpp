@@ -16,6 +16,7 @@
 #include "art/skeleton_library.h"
 #include "art/small_popup_art.h"
 #include "art/sword_art.h"
+#include "art/tutorial_art.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void ArtLibrary::RegisterAll() {
     IconArt::Register();
     LobbyArt::Register();
     ShopArt::Register();
+    TutorialArt::Register();
 }
 
 }  // namespace game
