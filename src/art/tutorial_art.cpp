@@ -24,14 +24,14 @@ void Speech(Painter& p, const Sprite& s, Color) {
     const Rect box = ArtShapes::Box(s);
     const Rect bubble{box.x + 8, box.y + SPEECH_TAIL, box.width - 16, box.height - SPEECH_TAIL - 8};
     const float radius = 48;
-    const std::array<Vector2, 3> tail{{{bubble.x + 90, bubble.y + 4}, {bubble.x + 200, bubble.y + 4},
-                                       {bubble.x + 20, box.y + 4}}};
+    const std::array<Vector2, 3> tail{
+        {{bubble.x + 90, bubble.y + 4}, {bubble.x + 200, bubble.y + 4}, {bubble.x + 20, box.y + 4}}};
     p.FillRoundedRect({bubble.x + 4, bubble.y - 8, bubble.width, bubble.height}, radius, UiPalette::SHADOW);
     p.FillConvex(tail, UiPalette::GOLD_DARK);
     p.FillRoundedRect(bubble, radius, UiPalette::GOLD_DARK, UiPalette::GOLD);
     const Rect body = ArtShapes::Inset(bubble, 7);
-    const std::array<Vector2, 3> tailBody{{{tail[0].x + 12, tail[0].y + 8}, {tail[1].x - 14, tail[1].y + 8},
-                                           {tail[2].x + 12, tail[2].y + 9}}};
+    const std::array<Vector2, 3> tailBody{
+        {{tail[0].x + 12, tail[0].y + 8}, {tail[1].x - 14, tail[1].y + 8}, {tail[2].x + 12, tail[2].y + 9}}};
     p.FillConvex(tailBody, CREAM_BOTTOM);
     p.FillRoundedRect(body, radius - 7, CREAM_BOTTOM, CREAM_TOP);
     p.FillRoundedRect({body.x + 24, body.y + body.height * 0.6f, body.width - 48, body.height * 0.32f},

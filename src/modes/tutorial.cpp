@@ -41,9 +41,13 @@ void Place(Transform& piece, Vector2 place) {
 
 }  // namespace
 
+// Switched off at once as well as destroyed, so that nothing of it starts in the frame before it goes (its
+// Start would freeze the player's fish).
 void Tutorial::Awake() {
     MainModel::tutorialDone = PlayerPrefController::GetTutorialDone() == 1;
-    if (MainModel::tutorialDone) Destroy(gameObject());
+    if (!MainModel::tutorialDone) return;
+    gameObject().SetActive(false);
+    Destroy(gameObject());
 }
 
 void Tutorial::Start() {
@@ -52,8 +56,7 @@ void Tutorial::Start() {
     enemyBubble = FirstChildBubbles(targetFish);
     MainModel::match.isPaused = true;
     firstTouch = GameController::tutorialFirstTouch.Add([this] { OnFirstTouch(); });
-    subscriptions.Add(GameController::tutorialStepCompleteEvent,
-                      [this](int step) { OnStepComplete(step); });
+    subscriptions.Add(GameController::tutorialStepCompleteEvent, [this](int step) { OnStepComplete(step); });
 }
 
 void Tutorial::OnDestroy() {

@@ -84,7 +84,8 @@ void TutorialObject::PlayDeadEff() {
         RenderTweens::Fade(*boneDownRenderer, 0, SINK_FADE_SECONDS).SetDelay(FLY_SECONDS);
     }
     Transform* hit = deadEff ? deadEff->transform().Find("Hit") : nullptr;
-    if (ParticleSystem* burst = hit ? hit->gameObject().GetComponent<ParticleSystem>() : nullptr) burst->Play();
+    if (ParticleSystem* burst = hit ? hit->gameObject().GetComponent<ParticleSystem>() : nullptr)
+        burst->Play();
 }
 
 void TutorialObject::ActiveChild(bool toActive) {

@@ -81,7 +81,8 @@ void Bubbles(Scene& scene, RectTransform& parent, float behind) {
 
 // The demo fish with its sword on its snout, `DEMO_FISH_WIDTH` wide together and centred on `parent`;
 // returns the two skeletons.
-std::pair<SkeletonGraphic*, SkeletonGraphic*> DemoFish(Scene& scene, RectTransform& parent, const DemoLook& look) {
+std::pair<SkeletonGraphic*, SkeletonGraphic*> DemoFish(Scene& scene, RectTransform& parent,
+                                                       const DemoLook& look) {
     const std::string fishSkin = std::to_string(look.fish);
     Skeleton fish = Posed(SkeletonLibrary::Fish(), fishSkin);
     Skeleton sword = Posed(SkeletonLibrary::Sword(), SwordSkin(look.sword));
@@ -126,7 +127,8 @@ GameObject& DeadEffect(Scene& scene, RectTransform& parent) {
 }
 
 TutorialObject& Demo(Scene& scene, RectTransform& intro, const DemoLook& look, Tutorial& tutorial) {
-    RectTransform& root = UiBuilder::Rect(scene, look.name, intro, CENTRE, {look.x, 0}, {DEMO_FISH_WIDTH, 200});
+    RectTransform& root =
+        UiBuilder::Rect(scene, look.name, intro, CENTRE, {look.x, 0}, {DEMO_FISH_WIDTH, 200});
     Bubbles(scene, root, look.facesLeft ? DEMO_FISH_WIDTH * 0.4f : -DEMO_FISH_WIDTH * 0.4f);
     auto [body, sword] = DemoFish(scene, root, look);
     tutorial.skeletons.emplace_back(*body);
@@ -154,7 +156,8 @@ void BuildIntro(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
     area.gameObject().AddComponent<Image>().color = Color{0, 0, 0, 0};
     TutorialInputManager& input = area.gameObject().AddComponent<TutorialInputManager>();
     input.area = area.gameObject().AddComponent<PressButton>();
-    Image& sign = UiBuilder::Picture(scene, "TouchSign", area, CENTRE, {0, -260}, {200, 200}, "tutorial_touch");
+    Image& sign =
+        UiBuilder::Picture(scene, "TouchSign", area, CENTRE, {0, -260}, {200, 200}, "tutorial_touch");
     sign.raycastTarget = false;
     Pulse(sign.transform());
 }
@@ -181,8 +184,8 @@ void BuildGuide(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
 }
 
 // A glow round `control`, hidden until the guide teaches it.
-GameObject& Highlight(Scene& scene, RectTransform& control, float size) {
-    Image& glow = UiBuilder::Picture(scene, "TutorialGlow", control, CENTRE, {0, 0}, {size, size}, "tutorial_glow");
+GameObject& Highlight(Scene& scene, const std::string& name, RectTransform& control, float size) {
+    Image& glow = UiBuilder::Picture(scene, name, control, CENTRE, {0, 0}, {size, size}, "tutorial_glow");
     glow.raycastTarget = false;
     Pulse(glow.transform());
     glow.gameObject().SetActive(false);
@@ -197,8 +200,8 @@ void TutorialBuilder::Build(Scene& scene, RectTransform& canvas, RectTransform& 
     Tutorial& tutorial = layer.gameObject().AddComponent<Tutorial>();
     BuildIntro(scene, layer, tutorial);
     BuildGuide(scene, layer, tutorial);
-    tutorial.moveButtonEff = Highlight(scene, joystick, joystick.sizeDelta().x * 1.35f);
-    tutorial.slideButtonEff = Highlight(scene, speedButton, speedButton.sizeDelta().x * 1.5f);
+    tutorial.moveButtonEff = Highlight(scene, "StickGlow", joystick, joystick.sizeDelta().x * 1.35f);
+    tutorial.slideButtonEff = Highlight(scene, "BoostGlow", speedButton, speedButton.sizeDelta().x * 1.5f);
 }
 
 }  // namespace game

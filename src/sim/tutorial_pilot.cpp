@@ -39,7 +39,8 @@ void TutorialPilot::Start() {
     touchArea = FirstOf<TutorialInputManager>(arena);
     if (const InputController* controls = FirstOf<InputController>(arena)) {
         if (controls->joystick) stick = controls->joystick->gameObject().GetComponent<Joystick>();
-        if (controls->slideButton) speedButton = controls->slideButton->gameObject().GetComponent<PressButton>();
+        if (controls->slideButton)
+            speedButton = controls->slideButton->gameObject().GetComponent<PressButton>();
     }
     subscriptions.Add(GameController::tutorialStepCompleteEvent, [this](int step) {
         if (step > lastStep) lastStep = step;
@@ -64,13 +65,14 @@ void TutorialPilot::Update() {
 
 // One action toward whatever the tutorial waits for now.
 void TutorialPilot::Act() {
+    if (waitsToPlay < 1) return;
     if (touchArea && touchArea->gameObject().activeInHierarchy()) {
         Tap(ScreenPoint(*touchArea));
         Lift();
-    } else if (lastStep >= 0 && !MainModel::firstMove && stick) {
+    } else if (waitsToPlay >= 2 && lastStep >= 0 && !MainModel::firstMove && stick) {
         if (!holding) Tap(ScreenPoint(*stick));
         events.PointerMove(FINGER, ScreenPoint(*stick) + Vector2{STICK_DRAG, 0});
-    } else if (lastStep >= 2 && !MainModel::firstSlide && speedButton) {
+    } else if (waitsToPlay >= WAITS && lastStep >= 2 && !MainModel::firstSlide && speedButton) {
         Lift();
         Tap(ScreenPoint(*speedButton));
     } else {

@@ -24,8 +24,13 @@ namespace game {
 // fish, which shows from the tutorial's first step.
 class TutorialPilot : public engine::Component {
 public:
+    // The tutorial's three waits, in order: the touch on the intro, the stick, the speed button.
+    static constexpr int WAITS = 3;
     // Seconds between the pilot's actions (a person does not react in the same frame).
     float reactionSeconds = 0.4f;
+    // How many of the waits it plays, in order: all of them, or the first one or two (the tutorial then
+    // stays at the next wait: pictures of it).
+    int waitsToPlay = WAITS;
 
     // Puts a pilot on the arena `scene` when it plays the tutorial; null otherwise.
     static TutorialPilot* AttachTo(engine::Scene& scene);
