@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 SPEECH_SIZE{880, 260};
+constexpr Vector2 SPEECH_SIZE{1180, 260};
 constexpr float SPEECH_TAIL = 56;  // the height below the bubble the tail reaches
 constexpr Vector2 GLOW_SIZE{400, 400};
 constexpr Vector2 TOUCH_SIZE{200, 200};

@@ -51,9 +51,9 @@ public:
     engine::Ref<engine::GameObject> slideButtonEff;
     engine::Ref<engine::GameObject> moveButtonEff;
     // Where the guide and its box stand for side 1, in their frame's units; side -1 mirrors both.
-    engine::Vector2 mermaidPosition{-600, 680};
+    engine::Vector2 mermaidPosition{-690, 220};
     float mermaidScale = 26;
-    engine::Vector2 textBoxPosition{-40, 640};
+    engine::Vector2 textBoxPosition{60, 200};
     float textBoxScale = 1;
 
     // Handler of the tutorial step event.

@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/fit_to_canvas.h"
+#include "engine/ui/narrow_placement.h"
 #include "engine/ui/press_button.h"
 #include "engine/ui/ui_particle_system.h"
 #include "model/game_constant.h"
@@ -32,13 +33,19 @@ namespace {
 using Align = Text::Alignment;
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 BOTTOM{0.5f, 0};
-constexpr Vector2 INTRO_SIZE{1500, 560};
-constexpr float DEMO_FISH_WIDTH = 520;  // canvas units a demo fish and its sword span
-constexpr float DEMO_START_X = 470;     // the demo fish start this far either side of the middle
-constexpr Vector2 GUIDE_FRAME{1920, 1080};
+constexpr Vector2 TOP{0.5f, 1};
+constexpr Vector2 INTRO_SIZE{1500, 220};
+constexpr float DEMO_FISH_WIDTH = 380;  // canvas units a demo fish and its sword span
+constexpr float DEMO_START_X = 520;     // the demo fish start this far either side of the middle
+// The guide's frame stands on the controls: its bottom this far up the canvas, its own units shrunk with a
+// narrow canvas (the box and the guide keep clear of the stick and the button on every shape).
+constexpr Vector2 GUIDE_FRAME{1920, 600};
+constexpr float GUIDE_BOTTOM = 500;
+constexpr Vector2 SPEECH_BOX{1180, 260};
 constexpr float TEXT_SIZE = 56;
 constexpr float PULSE_SECONDS = 0.6f;  // each swell of a glow or of the touch sign, and each ebb
 constexpr float PULSE_SCALE = 1.12f;
+constexpr float NARROW_CANVAS = 1400;  // canvas widths below this are narrow screens
 
 struct DemoLook {
     std::string name;
@@ -128,7 +135,7 @@ GameObject& DeadEffect(Scene& scene, RectTransform& parent) {
 
 TutorialObject& Demo(Scene& scene, RectTransform& intro, const DemoLook& look, Tutorial& tutorial) {
     RectTransform& root =
-        UiBuilder::Rect(scene, look.name, intro, CENTRE, {look.x, 0}, {DEMO_FISH_WIDTH, 200});
+        UiBuilder::Rect(scene, look.name, intro, CENTRE, {look.x, 0}, {DEMO_FISH_WIDTH, INTRO_SIZE.y});
     Bubbles(scene, root, look.facesLeft ? DEMO_FISH_WIDTH * 0.4f : -DEMO_FISH_WIDTH * 0.4f);
     auto [body, sword] = DemoFish(scene, root, look);
     tutorial.skeletons.emplace_back(*body);
@@ -139,13 +146,23 @@ TutorialObject& Demo(Scene& scene, RectTransform& intro, const DemoLook& look, T
     return demo;
 }
 
+// On a narrow screen (a phone held upright) the intro's pieces move down the tall canvas, clear of the
+// controls.
+void Narrow(RectTransform& element, Vector2 position) {
+    NarrowPlacement& narrow = element.gameObject().AddComponent<NarrowPlacement>();
+    narrow.maxWidth = NARROW_CANVAS;
+    narrow.narrowPosition = position;
+}
+
 void Pulse(Transform& target) {
     Tween::Scale(target, PULSE_SCALE, PULSE_SECONDS).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
 }
 
 void BuildIntro(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
-    RectTransform& intro = UiBuilder::Rect(scene, "Intro", layer, CENTRE, {0, 80}, INTRO_SIZE);
+    // Over the guide's box, in the water the match's top row leaves free until the tutorial is over.
+    RectTransform& intro = UiBuilder::Rect(scene, "Intro", layer, TOP, {0, -40}, INTRO_SIZE);
     intro.gameObject().AddComponent<FitToCanvas>().margin = 24;
+    Narrow(intro, {0, -700});
     tutorial.player = Demo(scene, intro, DEMO_PLAYER, tutorial).gameObject();
     TutorialObject& target = Demo(scene, intro, DEMO_TARGET, tutorial);
     target.deadEff = DeadEffect(scene, *static_cast<RectTransform*>(&target.transform()));
@@ -157,13 +174,14 @@ void BuildIntro(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
     TutorialInputManager& input = area.gameObject().AddComponent<TutorialInputManager>();
     input.area = area.gameObject().AddComponent<PressButton>();
     Image& sign =
-        UiBuilder::Picture(scene, "TouchSign", area, CENTRE, {0, -260}, {200, 200}, "tutorial_touch");
+        UiBuilder::Picture(scene, "TouchSign", area, BOTTOM, {0, 220}, {170, 170}, "tutorial_touch");
     sign.raycastTarget = false;
+    Narrow(*sign.rectTransform(), {0, 760});
     Pulse(sign.transform());
 }
 
 void BuildGuide(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
-    RectTransform& frame = UiBuilder::Rect(scene, "Guide", layer, BOTTOM, {0, 0}, GUIDE_FRAME);
+    RectTransform& frame = UiBuilder::Rect(scene, "Guide", layer, BOTTOM, {0, GUIDE_BOTTOM}, GUIDE_FRAME);
     frame.gameObject().AddComponent<FitToCanvas>().margin = 0;
     RectTransform& mermaid = UiBuilder::Rect(scene, "Mermaid", frame, BOTTOM, {0, 0}, {1, 1});
     SkeletonGraphic& guide = mermaid.gameObject().AddComponent<SkeletonGraphic>();
@@ -172,12 +190,12 @@ void BuildGuide(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
     guide.loop = true;
     tutorial.skeletons.insert(tutorial.skeletons.begin(), Ref<SkeletonGraphic>(guide));
 
-    Image& box = UiBuilder::Picture(scene, "TextBox", frame, BOTTOM, {0, 0}, {880, 260}, "tutorial_speech");
+    Image& box = UiBuilder::Picture(scene, "TextBox", frame, BOTTOM, {0, 0}, SPEECH_BOX, "tutorial_speech");
     box.rectTransform()->SetPivot(CENTRE);
     box.raycastTarget = false;
     tutorial.textBox = box;
     // The speech sits on the bubble above its tail.
-    Text& text = UiBuilder::Label(scene, "Text", box.transform(), CENTRE, {0, 26}, {800, 170}, TEXT_SIZE,
+    Text& text = UiBuilder::Label(scene, "Text", box.transform(), CENTRE, {0, 26}, {1120, 170}, TEXT_SIZE,
                                   Align::MiddleCenter, Color{1, 0, 0, 1}, true);
     tutorial.tutorialText = text;
     tutorial.RotateMermaid(-Tutorial::JoystickGuideSide());

@@ -39,7 +39,7 @@ constexpr int FREED_BOSS = 2;
 constexpr float IMMORTAL_SECONDS = 1e9f;
 // From the guide's teaching of the speed button to "LET'S GO" shown in full: the pilot's press, three seconds
 // and the guide's fade in.
-constexpr int LETS_GO_FRAMES = 260;
+constexpr int LETS_GO_FRAMES = 272;
 
 template <class T>
 T* Find() {
