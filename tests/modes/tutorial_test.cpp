@@ -11,11 +11,15 @@
 #include "core/input_controller.h"
 #include "core/player.h"
 #include "engine/object/game_object.h"
+#include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/platform/platform.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/press_button.h"
 #include "engine/ui/text.h"
 #include "model/game_constant.h"
 #include "model/main_model.h"
@@ -61,8 +65,11 @@ protected:
         return {static_cast<float>(Platform::screenWidth()) / 2,
                 static_cast<float>(Platform::screenHeight()) / 2};
     }
-    Vector2 StickAt() { return test::ScreenFinger::Where(*Find<game::InputController>()->joystick); }
-    Vector2 BoostAt() { return test::ScreenFinger::Where(*Find<game::InputController>()->slideButton); }
+    Vector2 StickAt() { return test::ScreenFinger::Where(*Find<Joystick>()); }
+    Vector2 BoostAt() {
+        return test::ScreenFinger::Where(
+            *Find<game::InputController>()->slideButton->gameObject().GetComponent<PressButton>());
+    }
     bool PlayerShown() { return Find<game::Player>()->gameObject().activeInHierarchy(); }
     std::string Speech() { return Guide()->tutorialText->text; }
 
@@ -274,20 +281,24 @@ TEST_F(TutorialTest, TheNextArenaAfterTheTutorialIsAPlainMatch) {
     EXPECT_LT(Find<game::GameplayManager>()->sessionTime, clock);
 }
 
-// The match after the guide ranks its fish live like any other: once they are all in, the player's fish shows
-// on the board or on its own row under it (and its best rank reaches the results).
+// The match after the guide ranks its fish live like any other: once they are in and scoring, the player's
+// fish, far ahead, heads the board (and its best rank reaches the results).
 TEST_F(TutorialTest, TheBoardRanksTheMatchAfterTheTutorial) {
     Open(test::FirstRunStart(10));
     ReachWait(2);
     PressBoost();
     Seconds(5.5f);
     ASSERT_EQ(raised.back(), Tutorial::STEP_OVER);
-    Seconds(3);
+    Seconds(3);  // the fish are in
+    // The player's fish scores, as a kill scores.
+    game::Fish& fish = *Find<game::Player>()->GetComponent<game::Fish>();
+    fish.myPoint = 5000;
+    game::GameController::UpdatePoint(fish.GetName(), fish.myPoint);
     const game::RankDisplayManager& board = *Find<game::RankDisplayManager>();
-    const std::string& name = Find<game::Player>()->GetComponent<game::Fish>()->GetName();
-    bool shown = board.playerRow->gameObject().activeInHierarchy();
-    for (const Ref<game::RankDisplay>& row : board.rankDisplays) shown = shown || row->nameText->text == name;
-    EXPECT_TRUE(shown);
+    const std::string& name = fish.GetName();
+    EXPECT_EQ(board.rankDisplays[0]->nameText->text, name);
+    game::GameController::UpdateHighestRank();
+    EXPECT_EQ(MainModel::match.highestRank, 1);
 }
 
 // "WIN_TUTORIAL" goes out when the tutorial's match ends with the player alive, and only then.

@@ -5,6 +5,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
+#include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/focus_group.h"
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
@@ -14,6 +16,8 @@
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
 #include "support/results_exit.h"
+#include "support/screen_finger.h"
+#include "ui/match/popup_get_boss.h"
 #include "ui/match/popup_lose.h"
 
 using namespace engine;
@@ -46,7 +50,19 @@ TEST_F(TutorialPilotTest, AFreshProfileGoesFromLoadingThroughTheTutorialAndItsMa
     ASSERT_TRUE(Until([pilot] { return pilot->done(); }, 30)) << "the pilot takes the guide to its end";
     EXPECT_EQ(game::PlayerPrefController::GetTutorialDone(), 1);
     ASSERT_NE(game::Autopilot::AttachToPlayer(scene()), nullptr);
-    ASSERT_TRUE(Until([this] { return test::ShownResults(scene()) != nullptr; }, 120)) << "the match ends";
+    // The match ends; a boss freed on the way offers itself first, and the player closes the offer.
+    test::ScreenFinger finger;
+    ASSERT_TRUE(Until(
+        [this, &finger] {
+            if (test::ShownResults(scene())) return true;
+            if (Time::frameCount() % 60 == 0)
+                for (game::PopupGetBoss* offer : scene().FindObjectsOfType<game::PopupGetBoss>())
+                    if (offer->gameObject().activeInHierarchy() && offer->closeButton)
+                        finger.Tap(test::ScreenFinger::Where(*offer->closeButton->GetComponent<Button>()));
+            return false;
+        },
+        120))
+        << "the match ends";
     Frames(3 * 60);
     game::PopupLose* results = test::ShownResults(scene());
     if (results->popupGetSkinContainer->transform().localScale().x > 0) {
