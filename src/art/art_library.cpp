@@ -17,6 +17,7 @@
 #include "art/skeleton_library.h"
 #include "art/small_popup_art.h"
 #include "art/sword_art.h"
+#include "art/tutorial_art.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void ArtLibrary::RegisterAll() {
     LobbyArt::Register();
     ShopArt::Register();
     RaceArt::Register();
+    TutorialArt::Register();
 }
 
 }  // namespace game

@@ -208,7 +208,10 @@ void GameplayManager::OnTutorialStepComplete(int stepCompleted) {
         if (player) player->gameObject().SetActive(true);
     } else if (stepCompleted == 6) {
         StartMatch(true);
+        // The model follows the stored flag at once: the next arena reads it as it builds, and must not start
+        // with a hidden player's fish waiting for a tutorial that removes itself.
         PlayerPrefController::SetTutorialDone();
+        MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true;
     }
 }
 

@@ -87,6 +87,7 @@ struct GameConstant {
     static inline const std::string INTER_LOSE_NO_THANKS = "inter_lose_no_thanks";
 
     // Tutorial speech texts.
+    static inline const std::string TUTORIAL_INTRO = "KILL OTHER FISH AND GET THE CROWN!";
     static inline const std::string TUTORIAL_MOVE = "MOVE WITH JOYSTICK";
     static inline const std::string TUTORIAL_SPEED_UP = "SPEED UP WITH \n THIS BUTTON";
     static inline const std::string TUTORIAL_LETS_GO = "LET'S GO";

@@ -22,6 +22,7 @@
 #include "scenes/menu_scene.h"
 #include "scenes/results_popup_builder.h"
 #include "scenes/treasure_popup_builder.h"
+#include "scenes/tutorial_builder.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/controls_fade.h"
 #include "ui/match/ingame_canvas.h"
@@ -245,6 +246,7 @@ void BuildControls(Scene& scene, RectTransform& canvas, ArenaHud::Parts& parts) 
     mouse.joystick = joystick;
     mouse.input = input;
     parts.joystick = joystick;
+    parts.speedButton = press;
     parts.mouseSteering = mouse;
 }
 
@@ -285,6 +287,9 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     hud.topDisplayObjects.emplace_back(BuildKillBanners(scene, canvas));
     BuildKeys(scene, canvas, hud);
     BuildBossWarningBanner(scene, canvas, hud);
+    // Over the match's HUD, under its popups (the pause menu shows over the guide).
+    TutorialBuilder::Build(scene, canvas, static_cast<RectTransform&>(parts.joystick->transform()),
+                           static_cast<RectTransform&>(parts.speedButton->transform()));
     ArenaPopups::Build(scene, canvas, hud, MenuScene::BUILD_INDEX);
     ArenaPopups::BuildBossOffer(scene, canvas, hud, MainModel::girlBossAmount);
     // The end of the match: the chest (with three keys), then the results, whose ways out lead to the menu.

@@ -55,9 +55,13 @@ void RegisterArtAndSound(bool sound) {
     clips = clips || sound;
 }
 
-// The tutorial match is not built yet: every run counts it as done (not saved), so the loading screen opens
-// the menu.
-void CountTutorialDone() { MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true; }
+// A run that counts the tutorial as done stores so in its profile and in the model, so that the arena's
+// guide (which reads the stored flag) agrees with the model and every match is a plain one.
+void CountTutorialDone(const StartOptions& options) {
+    if (!options.tutorialDone) return;
+    PlayerPrefController::SetTutorialDone();
+    MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true;
+}
 
 // The lock on the data directory in use, taken at the first start-up on it and held until the program
 // ends (or starts again on another directory).
@@ -133,7 +137,7 @@ void CreateManagers(const StartOptions& options) {
 void GameStart::LoadProfile(const StartOptions& options) {
     InstallProfileStore(options);
     MainModel::LoadUserInfor();
-    CountTutorialDone();
+    CountTutorialDone(options);
 }
 
 void GameStart::Boot(const StartOptions& options) {
@@ -143,7 +147,7 @@ void GameStart::Boot(const StartOptions& options) {
     InstallProfileStore(options);
     RegisterArtAndSound(options.sound);
     MainModel::LoadConfig(Resources::LoadText("Fake_Name").value_or("{}"));
-    CountTutorialDone();
+    CountTutorialDone(options);
     OpenEventLog(options);
     Platform::SetOffline(options.offline);
     CreateManagers(options);

@@ -24,6 +24,10 @@ struct StartOptions {
     std::string remoteConfig;
     bool remoteFetch = false;
     bool offline = false;  // the game sees no network at all
+    // The profile counts the tutorial as done (stored in it at start-up): every arena is a plain match from
+    // the first. The simulator's matches and the screenshots and tests of other screens; a first run of the
+    // game leaves it off and plays the tutorial.
+    bool tutorialDone = false;
 };
 
 // The one start-up of every program that plays the game: the window, the simulator and the tests that play
@@ -37,7 +41,8 @@ class GameStart {
 public:
     GameStart() = delete;
 
-    // The loading screen, which opens the menu (or the tutorial's arena). The simulator loads the arena.
+    // The loading screen, which opens the menu, or the arena with the tutorial while the profile has not
+    // finished it. The simulator loads the arena.
     static const int FIRST_SCENE;
 
     static void Boot(const StartOptions& options);

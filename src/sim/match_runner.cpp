@@ -75,7 +75,8 @@ constexpr int SPAWN_FRAME_LIMIT = 2'000'000;
 constexpr int BENCH_SESSION_SECONDS = 1'000'000;
 
 // The simulator plays silently on the built-in tunables (a fetch would land on a frame that depends on the
-// machine) and writes analytics only when asked; without --data-dir each career lives in memory only.
+// machine) and writes analytics only when asked; without --data-dir each career lives in memory only. Its
+// profile counts the tutorial as done: every match it plays is a plain one.
 StartOptions StartOptionsOf(const SimOptions& options) {
     StartOptions start;
     start.dataDir = options.dataDir;
@@ -85,6 +86,7 @@ StartOptions StartOptionsOf(const SimOptions& options) {
     start.bots = options.bots;
     start.analyticsOut = options.analyticsOut;
     start.offline = options.offline;
+    start.tutorialDone = true;
     return start;
 }
 

@@ -1,5 +1,6 @@
 #include "sim/screenshot_tour.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/fish.h"
@@ -45,6 +46,9 @@ constexpr float BEFORE_FINISH = 250;
 // The boss the player frees in the boss shots (its skin and its place in the collection).
 constexpr int FREED_BOSS = 2;
 constexpr float IMMORTAL_SECONDS = 1e9f;
+// From the guide's teaching of the speed button to "LET'S GO" shown in full: the pilot's press, three seconds
+// and the guide's fade in.
+constexpr int LETS_GO_FRAMES = 272;
 
 template <class T>
 T* Find() {
@@ -152,10 +156,11 @@ bool Refuse(const ScreenshotTour::Shot& shot, const std::string& why) {
     return false;
 }
 
-void EnsureAutopilot() {
+AutopilotDriver& EnsureAutopilot() {
     Scene& persistent = SceneManager::persistentScene();
-    if (persistent.FindObjectsOfType<AutopilotDriver>().empty())
-        persistent.CreateGameObject("Autopilot").AddComponent<AutopilotDriver>();
+    std::vector<AutopilotDriver*> drivers = persistent.FindObjectsOfType<AutopilotDriver>();
+    return drivers.empty() ? persistent.CreateGameObject("Autopilot").AddComponent<AutopilotDriver>()
+                           : *drivers.front();
 }
 
 }  // namespace
@@ -177,6 +182,10 @@ const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
         {"race-start",            RACE,  SECOND / 2,  nullptr,        "ButtonPlay",    1},
         {"race-mid",              RACE,  5 * SECOND,  nullptr,        "",              1},
         {"race-finish",           RACE,  4 * SECOND,  RaceToFinish,   "MaskShark",     26},
+        {"tutorial-intro",        ARENA, 2 * SECOND,  nullptr,        "Intro",         1,  "", "", MAX_WAIT_FRAMES, false, 0},
+        {"tutorial-stick",        ARENA, SECOND,      nullptr,        "StickGlow",     70, "", "", MAX_WAIT_FRAMES, false, 1},
+        {"tutorial-boost",        ARENA, SECOND,      nullptr,        "BoostGlow",     70, "", "", 8 * SECOND,      false, 2},
+        {"tutorial-lets-go",      ARENA, SECOND,      nullptr,        "Guide",         LETS_GO_FRAMES, "BoostGlow", "", 8 * SECOND, false, 3},
         {"loading",               LOADING, SECOND / 2, nullptr,       "",              1},
         {"menu",                  MENU,  SECOND,      nullptr,        "",              1},
         {"menu-shop",             MENU,  SECOND,      OpenMenuPopup(PopupType::Shop),        "PopupShop",        30},
@@ -206,9 +215,12 @@ std::string ScreenshotTour::FileName(const Shot& shot, const Shape& shape) {
 
 bool ScreenshotTour::Play(Engine& engine, const StartOptions& start, const Shot& shot,
                           const std::function<void()>& beforePicture) {
-    EnsureAutopilot();
+    AutopilotDriver& driver = EnsureAutopilot();
+    driver.tutorialWaits = std::max(shot.tutorialWaits, 0);
     Random::InitState(SEED);
-    GameStart::LoadProfile(start);
+    StartOptions profile = start;
+    profile.tutorialDone = shot.tutorialWaits < 0;
+    GameStart::LoadProfile(profile);
     engine.sceneManager.LoadSceneNow(shot.scene);
     // Set before the fish starts, so its first shield already lasts.
     if (Fish* player = Autopilot::PlayerFish(SceneManager::GetActiveScene()); player && shot.playerImmortal)

@@ -44,6 +44,9 @@ public:
         // Keeps the player's fish alive through the warm-up (a shot that needs a moment late in the match,
         // which an early death would end first).
         bool playerImmortal = false;
+        // A first run's arena, which plays the tutorial, its pilot playing this many of the tutorial's waits
+        // (the picture shows the next one); -1: a profile that has finished the tutorial.
+        int tutorialWaits = -1;
     };
     // A screen shape of the pictures, in window points.
     struct Shape {

@@ -9,12 +9,21 @@
 namespace test {
 
 // How the tests boot the game: through the programs' own start-up, on a first-run profile in memory, silent,
-// without ads, analytics or a remote fetch, seeded.
+// without ads, analytics or a remote fetch, seeded. The profile counts the tutorial as done (every arena is a
+// plain match); the tutorial's own tests start on a profile that has not played it (FirstRunStart).
 inline game::StartOptions HeadlessStart(std::uint64_t seed) {
     game::StartOptions start;
     start.memoryProfile = true;
     start.seed = seed;
     start.sound = false;
+    start.tutorialDone = true;
+    return start;
+}
+
+// A first launch as a new player meets it: the same, on a profile that has never played the tutorial.
+inline game::StartOptions FirstRunStart(std::uint64_t seed) {
+    game::StartOptions start = HeadlessStart(seed);
+    start.tutorialDone = false;
     return start;
 }
 

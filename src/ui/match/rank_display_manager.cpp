@@ -34,6 +34,11 @@ void RankDisplayManager::Start() {
     subscriptions.Add(GameController::updateHighestRankEvent, [this] { OnUpdateHighestRank(); });
     // During the tutorial the board keeps its designed look and is never reordered.
     if (!MainModel::tutorialDone) return;
+    GoLive();
+}
+
+// The board shows the line-up, then ranks the fish live once they are all in the arena.
+void RankDisplayManager::GoLive() {
     FillFromFakePlayers();
     subscriptions.Add(GameController::spawnEnemiesCompleteEvent, [this] { OnSpawnEnemiesComplete(); });
 }
@@ -57,8 +62,9 @@ void RankDisplayManager::FillFromFakePlayers() {
             rankDisplays[i]->UpdateContent(lineUp[i]->fakePlayerName, lineUp[i]->fakePlayerPoint);
 }
 
+// The match after the tutorial's last step is ranked like any other (and its best rank reaches the results).
 void RankDisplayManager::OnTutorialStepComplete(int stepCompleted) {
-    if (stepCompleted == 6) FillFromFakePlayers();
+    if (stepCompleted == 6) GoLive();
 }
 
 void RankDisplayManager::OnUpdateHighestRank() { MainModel::match.highestRank = playerHighestRank; }

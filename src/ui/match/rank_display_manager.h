@@ -57,6 +57,7 @@ private:
     bool IsPlayerFish(const Fish& fish) const;
 
     void OnTutorialStepComplete(int stepCompleted);
+    void GoLive();
     void OnUpdateHighestRank();
     void OnSpawnEnemiesComplete();
     void OnPointUpdate(const std::string& fishName, int point);

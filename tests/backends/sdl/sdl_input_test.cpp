@@ -27,6 +27,7 @@
 #include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "model/main_model.h"
 #include "scenes/arena_scene.h"
 #include "scenes/menu_scene.h"
 #include "support/game_boot.h"
@@ -259,6 +260,37 @@ TEST_F(SdlInputTest, KeysSteerTheFish) {
 }
 
 // Space and 0 boost while held; the boost ends with the key.
+// A new player's first launch in the window: the loading screen opens the tutorial, a click anywhere begins
+// it, the keys move the fish and Space boosts it, and each wait of the guide moves on with them to the match.
+TEST_F(SdlInputTest, AFirstLaunchPlaysTheTutorialWithTheMouseAndTheKeys) {
+    std::vector<int> steps;
+    subscriptions.Add(GameController::tutorialStepCompleteEvent,
+                      [&steps](int step) { steps.push_back(step); });
+    test::BootToFirstScene(*eng, test::FirstRunStart(78));
+    Step(4 * 60);
+    ASSERT_EQ(SceneManager::GetActiveScene().buildIndex(), game::ArenaScene::BUILD_INDEX);
+    ASSERT_FALSE(Only<game::Player>(scene()).gameObject().activeSelf());
+    // On the fish, in the middle of the screen, where the mouse leaves it swimming the way it heads.
+    MouseTo(WIDTH / 2, HEIGHT / 2);
+    MouseButton(WIDTH / 2, HEIGHT / 2, true);
+    Step(2);
+    MouseButton(WIDTH / 2, HEIGHT / 2, false);
+    Step(70);
+    ASSERT_EQ(steps, std::vector<int>{0}) << "the click ended the intro";
+    Key(SDL_SCANCODE_D, true);
+    Step(10);
+    Key(SDL_SCANCODE_D, false);
+    Step(1);
+    ASSERT_EQ(steps, (std::vector<int>{0, 1})) << "the keys moved the fish";
+    Step(3 * 60 + 5);
+    ASSERT_EQ(steps, (std::vector<int>{0, 1, 2}));
+    Tap(SDL_SCANCODE_SPACE);
+    ASSERT_EQ(steps, (std::vector<int>{0, 1, 2, 3})) << "Space boosted";
+    Step(5 * 60 + 30);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(game::MainModel::tutorialDone);
+}
+
 TEST_F(SdlInputTest, BoostKeysBoostWhileHeld) {
     for (SDL_Scancode key : {SDL_SCANCODE_SPACE, SDL_SCANCODE_0}) {
         slides.clear();

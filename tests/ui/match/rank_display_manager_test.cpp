@@ -188,20 +188,23 @@ INSTANTIATE_TEST_SUITE_P(Points, RankDisplayPlayerOnTopTest,
                          testing::Values(TopCase{799, 500, 1, 0}, TopCase{800, 500, 1, 1},
                                          TopCase{800, 500, 3, 3}, TopCase{1500, 1600, 1, 0}));
 
+// The match after the tutorial's last step is ranked live like any other, so its best rank is the player's.
 TEST_F(RankDisplayManagerTest, DuringTheTutorialTheBoardIsOnlyFilledAtItsLastStep) {
     MainModel::tutorialDone = false;
     Frames(1);
     EXPECT_EQ(Rows()[0], "designed:0");
     GameController::TutorialStepComplete(5);
     EXPECT_EQ(Rows()[0], "designed:0");
+    PlayerScores(900, SPREAD);
+    EXPECT_TRUE(ranksGiven.empty()) << "never reordered before the last step";
     MainModel::fakePlayers = lobby;
     GameController::TutorialStepComplete(6);
     EXPECT_EQ(Rows()[0], "lobby-0:100");
 
     GameController::SpawnEnemiesComplete();
     PlayerScores(900, SPREAD);
-    EXPECT_TRUE(ranksGiven.empty()) << "never reordered during the tutorial";
-    EXPECT_EQ(Rows()[0], "lobby-0:100");
+    ASSERT_FALSE(ranksGiven[playerFish].empty()) << "ranked live once the fish are in";
+    EXPECT_EQ(ranksGiven[playerFish].back(), 1);
 }
 
 }  // namespace
