@@ -34,13 +34,12 @@ void SoundManager::Update() {
 }
 
 void SoundManager::TakeClip(AudioClipPtr clip) {
-    const std::string& name = clip->name();
-    if (requestedMusic.erase(name) == 0) {
-        m_clips.push_back(std::move(clip));
-        return;
-    }
-    playingMusicClips[name] = clip;
-    if (awaitedMusic != name) return;  // its track ended meanwhile: the clip goes again
+    const std::string name = clip->name();
+    if (requestedMusic.erase(name) > 0)
+        playingMusicClips[name] = clip;  // held by its track alone
+    else
+        m_clips.push_back(clip);
+    if (awaitedMusic != name) return;  // a music clip whose track ended meanwhile goes again here
     awaitedMusic.clear();
     if (!m_music) return;
     if (AudioHelper* helper = m_music->gameObject().GetComponent<AudioHelper>())
@@ -48,7 +47,9 @@ void SoundManager::TakeClip(AudioClipPtr clip) {
 }
 
 bool SoundManager::RequestMusic(const std::string& clipName) {
-    if (!m_clipWorker || !m_clipWorker->Request(clipName)) return false;
+    if (!m_clipWorker) return false;
+    if (m_clipWorker->Pending(clipName)) return true;  // on its way already
+    if (!m_clipWorker->Request(clipName)) return false;
     requestedMusic.insert(clipName);
     return true;
 }

@@ -313,4 +313,14 @@ TEST_F(LateClipsTest, AClipArrivingAfterItsTrackStoppedPlaysNothingAndIsNotKept)
     EXPECT_EQ(menuMade, 1);
 }
 
+TEST_F(LateClipsTest, ATrackOfAClipAlreadyOnItsWayWaitsForItAndTheClipIsKept) {
+    Ref<GameObject> track = SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK, true, true);
+    Deliver();
+    ASSERT_TRUE(track);
+    EXPECT_TRUE(SourceOf(track.get()).isPlaying()) << "the click was being made for the effects";
+    SoundManager::StopMusic();
+    Frames(1);
+    EXPECT_TRUE(SoundManager::GetClip(GameConstant::AUDIO_UI_CLICK)) << "it stays for the effects";
+}
+
 }  // namespace
