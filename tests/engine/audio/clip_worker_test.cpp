@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct FailedCase {
     const char* what;
     ClipWorker::Maker maker;
 };
+
+void PrintTo(const FailedCase& c, std::ostream* os) { *os << c.what; }
 
 class ClipWorkerFailureTest : public ::testing::TestWithParam<FailedCase> {};
 
