@@ -20,14 +20,17 @@ namespace engine {
 // Threads: Define, Request, Knows, Pending, TakeFinished and WaitIdle belong to the game thread; the makers
 // run on the worker's thread, one at a time in the order asked, and must not touch the game (a maker only
 // computes its clip). The queue, the finished clips and the names in the making are guarded by one mutex,
-// held for a few assignments on either side; the making itself runs outside it.
+// held for a few assignments on either side; the making itself runs outside it. Where no thread can be
+// started (one stderr line says so) the clips are made on the game thread instead, one per TakeFinished,
+// so that no single frame waits for them all.
 class ClipWorker {
 public:
     // Makes one clip; null when it cannot (nothing is then handed over).
     using Maker = std::function<AudioClipPtr()>;
 
-    // The thread starts with the first request.
-    ClipWorker() = default;
+    // With `ownThread` the thread starts with the first request; without, or where no thread can be started,
+    // the game thread makes the clips.
+    explicit ClipWorker(bool ownThread = true) : threadless(!ownThread) {}
     // Drops what is still queued, lets the clip in the making finish and joins the thread.
     ~ClipWorker();
     ClipWorker(const ClipWorker&) = delete;
@@ -52,7 +55,13 @@ private:
         Maker maker;
     };
 
+    void Start();
     void Run();
+    // Takes the next queued job and makes its clip with `guard` (on `lock`) let go meanwhile; false when
+    // nothing is queued.
+    bool MakeNext(std::unique_lock<std::mutex>& guard);
+    // Hands over a made clip, or lets its name go when it could not be made; `lock` held.
+    void Finish(const std::string& name, AudioClipPtr clip);
 
     std::map<std::string, Maker> makers;  // game thread only
     mutable std::mutex lock;
@@ -63,6 +72,7 @@ private:
     std::vector<AudioClipPtr> done;
     int making = 0;  // jobs taken off the queue and not yet done
     bool stopping = false;
+    bool threadless;  // the game thread makes the clips
     std::thread thread;
 };
 

@@ -114,4 +114,20 @@ TEST(ClipWorkerTest, TheGameThreadNeverWaitsForAClipInTheMaking) {
     EXPECT_FLOAT_EQ(clips[0]->Sample(4095, 0), 8192.0f / AudioClip::FULL_SCALE);
 }
 
+TEST(ClipWorkerTest, WithoutAThreadOfItsOwnItMakesOneClipEachTimeTheGameCollects) {
+    std::atomic<int> runs = 0;
+    ClipWorker worker(false);
+    for (const char* name : {"ui_click", "ui_claim", "boss_appear"}) {
+        worker.Define(name, CountingMaker{name, &runs});
+        ASSERT_TRUE(worker.Request(name));
+    }
+    EXPECT_EQ(runs, 0) << "asking makes nothing yet";
+    EXPECT_EQ(Names(worker.TakeFinished()), std::vector<std::string>{"ui_click"});
+    EXPECT_EQ(Names(worker.TakeFinished()), std::vector<std::string>{"ui_claim"});
+    EXPECT_TRUE(worker.Pending("boss_appear"));
+    worker.WaitIdle();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(Names(worker.TakeFinished()), std::vector<std::string>{"boss_appear"});
+}
+
 }  // namespace
