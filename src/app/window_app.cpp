@@ -105,7 +105,7 @@ int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
         if (frame == 0 && !screenshot) run.audio.Open(engine.audio);
         if (fixedFrames > 0) {
             stats.ms.push_back(1000 * Seconds(start, SDL_GetPerformanceCounter()));
-            if (run.window->drawable())
+            if (!screenshot && run.window->drawable())
                 stats.screens.push_back(engine::DrawCoverage::Screens(
                     run.renderSystem.drawList(), run.window->pixelWidth(), run.window->pixelHeight()));
             if (frame + 1 == fixedFrames) break;
