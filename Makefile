@@ -134,9 +134,7 @@ bench:
 	./build/dist/reefblade_bench
 	@echo "simulator, 20 matches:"; ./build/dist/reefblade-sim --matches 20 --seed 1 | tail -n 1
 	./build/dist/reefblade-sim --bots 2000 --immortal --frames 300
-	@frames="./build/dist/reefblade --bench-frames 600 --seed 3 --data-dir build/dist/bench-profile"; \
-	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null 2>&1; then xvfb-run -a -s "-screen 0 1920x1080x24" $$frames; \
-	else $$frames; fi
+	./bench/window_bench.sh ./build/dist/reefblade build/dist/bench-profile
 
 # Each fuzzer runs FUZZ_SECONDS over its seed corpus (fuzz/corpus/, read only) and the inputs it found before
 # (build/fuzz/corpus/). A crash stops here with its log; the input that crashed is left in build/fuzz/crashes/.

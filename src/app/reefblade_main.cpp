@@ -1,5 +1,7 @@
 // The game's program: boots the game as every program does and opens its window on the first scene (the
 // loading screen, or the scene --scene names), or on the art gallery.
+#include <chrono>
+
 #include "app/dev_keys.h"
 #include "app/game_options.h"
 #include "app/tour_window.h"
@@ -12,9 +14,11 @@
 #include "sim/command_line.h"
 
 int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
     int exitCode = 0;
     auto options = game::GameOptions::Parse(argc, argv, exitCode);
     if (!options) return exitCode;
+    options->window.launched = launched;
 
     engine::Engine engine;
     game::GameStart::Boot(options->start);

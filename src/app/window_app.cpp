@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_coverage.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_metrics.h"
 #include "engine/ui/event_system.h"
@@ -32,15 +34,31 @@ double Seconds(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void PrintFrameTimes(std::vector<double> ms) {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
-    };
-    std::printf("frames %zu: min %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", ms.size(), ms.front(),
-                at(0.5), at(0.99), ms.back());
+// The value at quantile q of sorted `values`.
+double At(const std::vector<double>& values, double q) {
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(q * static_cast<double>(values.size())))];
 }
+
+// What a fixed-step run measured: the frame times, how much of the screen each frame drew, and when the
+// first frame was shown.
+struct FrameStats {
+    std::vector<double> ms;
+    std::vector<double> screens;
+    double firstFrameMs = 0;
+
+    void Print() {
+        if (ms.empty()) return;
+        std::sort(ms.begin(), ms.end());
+        std::sort(screens.begin(), screens.end());
+        std::printf("frames %zu: min %.3f ms, median %.3f ms, p99 %.3f ms, max %.3f ms\n", ms.size(),
+                    ms.front(), At(ms, 0.5), At(ms, 0.99), ms.back());
+        if (!screens.empty())
+            std::printf("pixels drawn per frame: median %.2f screens, max %.2f\n", At(screens, 0.5),
+                        screens.back());
+        std::printf("first frame presented %.1f ms after start\n", firstFrameMs);
+    }
+};
 
 // Everything the window adds to the engine, in the order it must be torn down.
 struct WindowRun {
@@ -63,8 +81,8 @@ void Pace(Uint64 frameStart) {
 int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
     const bool screenshot = !options.screenshot.empty();
     const int fixedFrames = screenshot ? std::max(options.frames, 1) : options.benchFrames;
-    std::vector<double> frameMs;
-    frameMs.reserve(static_cast<std::size_t>(std::max(fixedFrames, 0)));
+    FrameStats stats;
+    stats.ms.reserve(static_cast<std::size_t>(std::max(fixedFrames, 0)));
     Uint64 last = SDL_GetPerformanceCounter();
     for (int frame = 0; !engine::Platform::quitRequested(); ++frame) {
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -78,17 +96,24 @@ int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
             run.renderer->Present();
         else
             SDL_Delay(HIDDEN_NAP_MS);
+        if (frame == 0)
+            stats.firstFrameMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options.launched)
+                    .count();
         // Opening the sound device can take a tenth of a second (longer without sound hardware): the
         // first frame is shown first. Sounds started meanwhile play on from where the mixer has them.
         if (frame == 0 && !screenshot) run.audio.Open(engine.audio);
         if (fixedFrames > 0) {
-            frameMs.push_back(1000 * Seconds(start, SDL_GetPerformanceCounter()));
+            stats.ms.push_back(1000 * Seconds(start, SDL_GetPerformanceCounter()));
+            if (!screenshot && run.window->drawable())
+                stats.screens.push_back(engine::DrawCoverage::Screens(
+                    run.renderSystem.drawList(), run.window->pixelWidth(), run.window->pixelHeight()));
             if (frame + 1 == fixedFrames) break;
             continue;
         }
         Pace(start);
     }
-    PrintFrameTimes(std::move(frameMs));
+    stats.Print();
     return 0;
 }
 

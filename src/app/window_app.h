@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace engine {
@@ -18,8 +19,11 @@ struct WindowOptions {
     std::string screenshot;
     int frames = 1;
     // With a count > 0: runs that many frames of a fixed 1/60 s as fast as it can and prints the frame
-    // times (min / median / p99 / max, in ms) on one line of stdout.
+    // times (min / median / p99 / max, in ms) on one line of stdout, then how long after `launched` the
+    // first frame was presented on another.
     int benchFrames = 0;
+    // When the program started (its main function), for the start-up figure.
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
 };
 
 // Opens the game's window over `engine` (scenes registered, the first one loaded), installs the window's

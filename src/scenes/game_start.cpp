@@ -9,6 +9,7 @@
 #include "art/sound/sound_library.h"
 #include "core/ad_rewards.h"
 #include "engine/audio/audio_clips.h"
+#include "engine/audio/clip_worker.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/platform/platform.h"
@@ -46,13 +47,29 @@ const int GameStart::FIRST_SCENE = LoadingSceneBuilder::BUILD_INDEX;
 
 namespace {
 
-// The art and the clips are process-wide and never change, so every engine of a process shares them.
-void RegisterArtAndSound(bool sound) {
-    static bool art = false, clips = false;
+// The art and the voice lines are process-wide and never change, so every engine of a process shares them.
+void RegisterArtAndVoices(bool sound) {
+    static bool art = false, voices = false;
     if (!art) ArtLibrary::RegisterAll();
     art = true;
-    if (sound && !clips) SoundLibrary::RegisterAll();
-    clips = clips || sound;
+    if (sound && !voices) SoundLibrary::LoadVoices();
+    voices = voices || sound;
+}
+
+// The effects and music are synthesised on a worker thread that hands them to the sound manager as they
+// are done, so no frame waits for them.
+std::shared_ptr<ClipWorker> StartSynthesis() {
+    auto worker = std::make_shared<ClipWorker>();
+    SoundLibrary::DefineOn(*worker);
+    return worker;
+}
+
+void CreateSoundManager(Scene& persistent, bool sound) {
+    if (SoundManager::s_api) return;
+    if (sound)
+        SoundManager::CreateIn(persistent, AudioClips::All(), StartSynthesis());
+    else
+        SoundManager::CreateIn(persistent, {});
 }
 
 // A run that counts the tutorial as done stores so in its profile and in the model, so that the arena's
@@ -121,7 +138,7 @@ void OpenEventLog(const StartOptions& options) {
 // Each manager is built once per engine; a later Boot finds the ones already there.
 void CreateManagers(const StartOptions& options) {
     Scene& persistent = SceneManager::persistentScene();
-    SoundManager::CreateIn(persistent, options.sound ? AudioClips::All() : std::vector<AudioClipPtr>{});
+    CreateSoundManager(persistent, options.sound);
     SocialManager::CreateIn(persistent);
     TimerManager::CreateIn(persistent);
     if (persistent.FindObjectsOfType<sdk::EventLogFlusher>().empty())
@@ -145,7 +162,7 @@ void GameStart::Boot(const StartOptions& options) {
     if (!options.contentDir.empty()) Resources::SetContentDirectory(options.contentDir);
     Random::InitState(options.seed ? options.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     InstallProfileStore(options);
-    RegisterArtAndSound(options.sound);
+    RegisterArtAndVoices(options.sound);
     MainModel::LoadConfig(Resources::LoadText("Fake_Name").value_or("{}"));
     CountTutorialDone(options);
     OpenEventLog(options);

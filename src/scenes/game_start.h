@@ -12,7 +12,7 @@ struct StartOptions {
     bool memoryProfile = false;  // the profile lives in memory only (simulated careers)
     std::string contentDir;      // empty: next to the program, or the source tree's
     std::uint64_t seed = 0;      // 0: from the clock
-    bool sound = true;           // synthesise the clips; without, every sound plays silently
+    bool sound = true;           // make the clips (off the main thread); without, every sound plays silently
     bool ads = false;            // run the ad network and the advertising manager (the game's window)
     std::optional<int> bots;     // bots per match instead of the arena's own number (stress runs)
     // Analytics events go to this file; empty: to analytics.jsonl in the data directory when `analytics`,
@@ -32,11 +32,10 @@ struct StartOptions {
 
 // The one start-up of every program that plays the game: the window, the simulator and the tests that play
 // scenes. Boot runs, in this order: the data and content directories and the seed; the profile store; the
-// art and the sounds (once per process); the model's start-up load (tables, profile, flags, region); the
-// event log and the network switch; the managers kept across scenes (each built once, the remote
-// configuration's fetch started with it; the ad network and advertising); the game's scenes. An engine must
-// exist; the caller then loads
-// FIRST_SCENE.
+// art and the voice lines (once per process); the model's start-up load (tables, profile, flags, region); the
+// event log and the network switch; the managers kept across scenes (each built once, the sound manager's
+// synthesis and the remote configuration's fetch started with it; the ad network and advertising); the game's
+// scenes. An engine must exist; the caller then loads FIRST_SCENE.
 class GameStart {
 public:
     GameStart() = delete;

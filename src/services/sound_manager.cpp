@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/audio/clip_worker.h"
 #include "engine/engine.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
@@ -27,6 +28,32 @@ void SoundManager::Awake() {
     m_duration.clear();
 }
 
+void SoundManager::Update() {
+    if (!m_clipWorker) return;
+    for (AudioClipPtr& clip : m_clipWorker->TakeFinished()) TakeClip(std::move(clip));
+}
+
+void SoundManager::TakeClip(AudioClipPtr clip) {
+    const std::string name = clip->name();
+    if (requestedMusic.erase(name) > 0)
+        playingMusicClips[name] = clip;  // held by its track alone
+    else
+        m_clips.push_back(clip);
+    if (awaitedMusic != name) return;  // a music clip whose track ended meanwhile goes again here
+    awaitedMusic.clear();
+    if (!m_music) return;
+    if (AudioHelper* helper = m_music->gameObject().GetComponent<AudioHelper>())
+        helper->Play(std::move(clip), awaitedMusicLoops);
+}
+
+bool SoundManager::RequestMusic(const std::string& clipName) {
+    if (!m_clipWorker) return false;
+    if (m_clipWorker->Pending(clipName)) return true;  // on its way already
+    if (!m_clipWorker->Request(clipName)) return false;
+    requestedMusic.insert(clipName);
+    return true;
+}
+
 void SoundManager::LoadCache() {
     m_musicOn = PlayerPrefs::GetInt(GameConstant::PLAYER_PREF_MUSIC, 1) == 1;
     m_soundOn = PlayerPrefs::GetInt(GameConstant::PLAYER_PREF_SOUND, 1) == 1;
@@ -46,8 +73,11 @@ GameObject* SoundManager::PlaySound(const std::string& clipName, bool loop, bool
 
 GameObject* SoundManager::PlayMusic(const std::string& clipName, bool loop) {
     if (!m_music) {
+        const bool awaited = !FindClip(clipName) && RequestMusic(clipName);
         AudioHelper* helper = Spawn(clipName, loop, m_musicOn);
         if (helper) m_music = helper->m_source;
+        awaitedMusic = awaited && m_music ? clipName : std::string();
+        awaitedMusicLoops = loop;
     }
     return m_music ? &m_music->gameObject() : nullptr;
 }
@@ -90,6 +120,7 @@ void SoundManager::StopMusic() {
     api->m_music->Stop();
     Destroy(api->m_music->gameObject());
     api->m_music.reset();
+    api->awaitedMusic.clear();
 }
 
 void SoundManager::StopSound(const std::string& clipName) {
@@ -139,7 +170,9 @@ AudioClipPtr SoundManager::GetClip(const std::string& clipName) {
 AudioClipPtr SoundManager::FindClip(const std::string& clipName) const {
     auto it = std::find_if(m_clips.begin(), m_clips.end(),
                            [&](const AudioClipPtr& c) { return c && c->name() == clipName; });
-    return it == m_clips.end() ? nullptr : *it;
+    if (it != m_clips.end()) return *it;
+    auto playing = playingMusicClips.find(clipName);
+    return playing == playingMusicClips.end() ? nullptr : playing->second.lock();
 }
 
 Prefab SoundManager::AudioTemplate() {
@@ -151,12 +184,14 @@ Prefab SoundManager::AudioTemplate() {
     };
 }
 
-SoundManager& SoundManager::CreateIn(Scene& scene, std::vector<AudioClipPtr> clips) {
+SoundManager& SoundManager::CreateIn(Scene& scene, std::vector<AudioClipPtr> clips,
+                                     std::shared_ptr<ClipWorker> worker) {
     if (s_api) return *s_api;
     ConstructionScope scope(scene);  // the fields are set before the manager wakes
     SoundManager& manager = scene.CreateGameObject("SoundManager").AddComponent<SoundManager>();
     manager.m_audioPrefab = AudioTemplate();
     manager.m_clips = std::move(clips);
+    manager.m_clipWorker = std::move(worker);
     return manager;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/object/ref.h"
 
 namespace engine {
+class ClipWorker;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -23,6 +26,13 @@ class AudioHelper;
 // most frequent pickup sound and keeps the two player switches (music on, sound on) in the settings store.
 // One shared instance survives scene changes; every static operation acts on it and does nothing (or
 // answers false / null) while none has registered.
+//
+// Clips may arrive after the manager starts: a clip worker hands over each clip it finishes at the start of
+// the next frame. An effect asked for before its clip is there plays silently (its object is made as for any
+// missing clip): heard late, it would no longer match the moment it marks. A music track asked for before
+// its clip is there is asked of the worker, if the worker knows it, and starts as soon as the clip arrives,
+// since a track plays for a whole scene. Music clips made on such a request are held only while their track
+// plays, so only the music of the moment takes memory; the next request makes the clip again.
 class SoundManager : public engine::Component {
 public:
     // The shared instance: the first manager to wake; a later one never replaces it.
@@ -31,8 +41,11 @@ public:
     // Builds one playable object (an AudioSource and an AudioHelper); every sound is a new copy. When
     // empty, AudioTemplate() is used.
     engine::Prefab m_audioPrefab;
-    // Every clip; a clip is found by its name.
+    // Every clip kept for the whole run (given at creation or handed over by the worker unasked); a clip is
+    // found by its name.
     std::vector<engine::AudioClipPtr> m_clips;
+    // Makes the clips still missing; may be null (then the clips given are all there is).
+    std::shared_ptr<engine::ClipWorker> m_clipWorker;
     // The current music track; null once it has ended.
     engine::Ref<engine::AudioSource> m_music;
     // Effect sources created so far, pruned when the sound switch is applied again.
@@ -61,7 +74,7 @@ public:
     static void MuteMusic(bool mute, bool save);
     static bool IsMusicOn();
     static bool IsSoundOn();
-    // The first clip of `m_clips` with that name, or null.
+    // The first clip of `m_clips` with that name, else the music clip of that name while it plays, or null.
     static engine::AudioClipPtr GetClip(const std::string& clipName);
 
     // Reads both switches from the store ("music", "sound"; absent means on).
@@ -72,12 +85,15 @@ public:
     // The default sound object: "Audio" with an AudioSource and an AudioHelper wired to it.
     static engine::Prefab AudioTemplate();
     // Builds the manager in `scene` with these clips and the default template; it moves itself to the
-    // scene kept across loads when it wakes. When a manager is already registered, that one is returned
-    // unchanged and nothing is built.
-    static SoundManager& CreateIn(engine::Scene& scene, std::vector<engine::AudioClipPtr> clips);
+    // scene kept across loads when it wakes; `worker`, when given, makes the clips that are not there yet.
+    // When a manager is already registered, that one is returned unchanged and nothing is built.
+    static SoundManager& CreateIn(engine::Scene& scene, std::vector<engine::AudioClipPtr> clips,
+                                  std::shared_ptr<engine::ClipWorker> worker = nullptr);
 
 protected:
     void Awake() override;
+    // Takes the clips the worker has finished.
+    void Update() override;
 
 private:
     engine::GameObject* PlayMusic(const std::string& clipName, bool loop);
@@ -87,8 +103,18 @@ private:
     // when the template gives no AudioHelper.
     AudioHelper* Spawn(const std::string& clipName, bool loop, bool on);
     engine::AudioClipPtr FindClip(const std::string& clipName) const;
+    // Asks the worker for a music clip that is not there; true when it will come.
+    bool RequestMusic(const std::string& clipName);
+    void TakeClip(engine::AudioClipPtr clip);
     // Sets one switch as both mute operations do: stored, muted for now, or restored from the store.
     void ApplySwitch(bool& on, bool mute, bool save);
+
+    // Music clips made on request, by name; each lives while its track holds it.
+    std::map<std::string, std::weak_ptr<const engine::AudioClip>> playingMusicClips;
+    std::set<std::string> requestedMusic;  // asked of the worker and not yet arrived
+    // The track waiting for its clip (empty: none) and whether it loops.
+    std::string awaitedMusic;
+    bool awaitedMusicLoops = false;
 };
 
 }  // namespace game

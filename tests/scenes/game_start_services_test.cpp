@@ -3,12 +3,15 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/clip_worker.h"
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/storage/data_directory.h"
+#include "model/game_constant.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "scenes/game_start.h"
+#include "scenes/menu_scene.h"
 #include "sdk/event_log.h"
 #include "sdk/event_log_flusher.h"
 #include "sdk/social_sdk.h"
@@ -102,6 +105,35 @@ TEST_F(GameStartServicesTest, TheOperatorsFileTurnsTheNoticeOffForThisAndLaterLa
     std::filesystem::remove(data / game::RemoteConfig::FILE_NAME);
     Launch(Options());
     EXPECT_FALSE(MainModel::showNoInternet) << "the activated value holds without the file";
+}
+
+// With sound the boot never makes a clip itself: a worker makes the effects and jingles at once and each
+// music loop only when its track is asked for, as the menu does when it opens.
+TEST_F(GameStartServicesTest, WithSoundTheClipsAreMadeOffTheMainThreadAndTheMusicOnlyWhenItPlays) {
+    using game::GameConstant;
+    game::StartOptions start = Options();
+    start.remoteFetch = false;
+    start.sound = true;
+    game::GameStart::Boot(start);
+    game::SoundManager& sound = *game::SoundManager::s_api;
+    ASSERT_TRUE(sound.m_clipWorker);
+    engine::ClipWorker& worker = *sound.m_clipWorker;
+    EXPECT_TRUE(game::SoundManager::GetClip(GameConstant::AUDIO_GODLIKE)) << "voice lines are read at boot";
+    for (const std::string& name :
+         {GameConstant::AUDIO_MUSIC_MENU, GameConstant::AUDIO_MUSIC_INGAME,
+          GameConstant::AUDIO_MUSIC_BONUS_MODE, GameConstant::AUDIO_MUSIC_BACKGROUND}) {
+        EXPECT_TRUE(worker.Knows(name)) << name;
+        EXPECT_FALSE(worker.Pending(name)) << name << " is not made before its track plays";
+    }
+    EXPECT_TRUE(worker.Pending(GameConstant::AUDIO_MUSIC_WIN) ||
+                game::SoundManager::GetClip(GameConstant::AUDIO_MUSIC_WIN));
+    eng->sceneManager.LoadSceneNow(game::MenuScene::BUILD_INDEX);
+    Frames(1);
+    EXPECT_TRUE(worker.Pending(GameConstant::AUDIO_MUSIC_MENU) ||
+                game::SoundManager::GetClip(GameConstant::AUDIO_MUSIC_MENU))
+        << "the menu's track asked for its loop";
+    EXPECT_FALSE(worker.Pending(GameConstant::AUDIO_MUSIC_INGAME));
+    EXPECT_TRUE(sound.m_music) << "the track is there, silent until its clip comes";
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip_worker.h"
 #include "engine/object/scene.h"
 #include "engine/storage/player_prefs.h"
 #include "model/game_constant.h"
@@ -230,6 +233,94 @@ TEST_F(SoundManagerTest, EmptyTemplateFallsBackToTheDefaultAndABrokenOnePlaysNot
     EXPECT_NE(testing::internal::GetCapturedStderr().find("AudioHelper"), std::string::npos);
     Frames(1);
     EXPECT_FALSE(scene().Find("mute box")) << "a copy that cannot play is not left behind";
+}
+
+// A manager whose clips come from a worker: the click at once, the music when a track asks for it.
+class LateClipsTest : public SoundManagerTest {
+protected:
+    LateClipsTest() {
+        worker = std::make_shared<ClipWorker>();
+        worker->Define(GameConstant::AUDIO_UI_CLICK,
+                       [] { return Clip(GameConstant::AUDIO_UI_CLICK, 0.25f); });
+        worker->Define(GameConstant::AUDIO_MUSIC_MENU, [this] {
+            ++menuMade;
+            return Clip(GameConstant::AUDIO_MUSIC_MENU, 2);
+        });
+        worker->Request(GameConstant::AUDIO_UI_CLICK);
+        SoundManager::CreateIn(scene(), {}, worker);
+    }
+    // The makers count into this fixture, which goes before the manager lets the worker go.
+    ~LateClipsTest() override { worker->WaitIdle(); }
+    // Lets the worker finish what it was asked, then runs a frame, which hands the clips over.
+    void Deliver() {
+        worker->WaitIdle();
+        Frames(1);
+    }
+
+    std::shared_ptr<ClipWorker> worker;
+    std::atomic<int> menuMade = 0;
+};
+
+TEST_F(LateClipsTest, AnEffectBeforeItsClipIsSilentAndTheClipIsKeptOnceItComes) {
+    Ref<GameObject> early = SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK);
+    ASSERT_TRUE(early);
+    EXPECT_FALSE(SourceOf(early.get()).isPlaying()) << "never waits for the worker";
+    Deliver();
+    EXPECT_FALSE(early) << "the early request is not played late";
+    GameObject* click = SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK);
+    ASSERT_TRUE(click);
+    EXPECT_TRUE(SourceOf(click).isPlaying());
+    Frames(30);
+    EXPECT_TRUE(SoundManager::GetClip(GameConstant::AUDIO_UI_CLICK)) << "an effect's clip stays";
+}
+
+TEST_F(LateClipsTest, ATrackBeforeItsClipStartsLoopingWhenTheClipArrives) {
+    Deliver();
+    Ref<GameObject> track = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_MENU, true, true);
+    ASSERT_TRUE(track);
+    EXPECT_FALSE(SourceOf(track.get()).isPlaying());
+    EXPECT_EQ(SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_MENU, true, true), track.get());
+    Deliver();
+    ASSERT_TRUE(track);
+    EXPECT_EQ(ClipOf(track.get()), GameConstant::AUDIO_MUSIC_MENU);
+    EXPECT_TRUE(SourceOf(track.get()).isPlaying());
+    EXPECT_TRUE(SourceOf(track.get()).loop());
+    EXPECT_EQ(menuMade, 1) << "asked for once however often the track is asked for";
+}
+
+TEST_F(LateClipsTest, AMusicClipLivesWhileItsTrackPlaysAndIsMadeAgainForTheNextOne) {
+    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_MENU, true, true);
+    Deliver();
+    EXPECT_TRUE(SoundManager::GetClip(GameConstant::AUDIO_MUSIC_MENU));
+    SoundManager::StopMusic();
+    Frames(1);
+    EXPECT_FALSE(SoundManager::GetClip(GameConstant::AUDIO_MUSIC_MENU)) << "its memory went with the track";
+    Ref<GameObject> again = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_MENU, true, true);
+    Deliver();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(SourceOf(again.get()).isPlaying());
+    EXPECT_EQ(menuMade, 2);
+}
+
+TEST_F(LateClipsTest, AClipArrivingAfterItsTrackStoppedPlaysNothingAndIsNotKept) {
+    SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_MENU, true, true);
+    SoundManager::StopMusic();
+    Ref<GameObject> other = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_INGAME, true, true);
+    Deliver();
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(SourceOf(other.get()).isPlaying()) << "no clip and no maker: a silent track";
+    EXPECT_FALSE(SoundManager::GetClip(GameConstant::AUDIO_MUSIC_MENU));
+    EXPECT_EQ(menuMade, 1);
+}
+
+TEST_F(LateClipsTest, ATrackOfAClipAlreadyOnItsWayWaitsForItAndTheClipIsKept) {
+    Ref<GameObject> track = SoundManager::PlaySound(GameConstant::AUDIO_UI_CLICK, true, true);
+    Deliver();
+    ASSERT_TRUE(track);
+    EXPECT_TRUE(SourceOf(track.get()).isPlaying()) << "the click was being made for the effects";
+    SoundManager::StopMusic();
+    Frames(1);
+    EXPECT_TRUE(SoundManager::GetClip(GameConstant::AUDIO_UI_CLICK)) << "it stays for the effects";
 }
 
 }  // namespace

@@ -91,26 +91,48 @@ struct Layout {
     int echoes = 0;
 };
 
-// Renders each distinct note once: music repeats the same notes over and over, and a note's velocity only
-// scales it, so it is applied when mixing.
-class NoteCache {
+// The notes of a pattern grouped by their sound: music repeats the same notes over and over, and a note's
+// velocity only scales it, so each distinct sound is rendered once, mixed in wherever it plays, and let go
+// before the next one is rendered (only one note's samples are held beside the bus). Each sound keeps the
+// noise seed of its first appearance in the pattern, whatever order the groups are mixed in.
+class NoteGroups {
 public:
-    explicit NoteCache(const Layout& layout) : layout(layout) {}
+    using Key = std::tuple<int, float, float>;  // instrument, pitch, held seconds
 
-    const std::vector<float>& Get(const NotePattern::Note& note) {
-        const float held = layout.HeldSeconds(note);
-        auto [it, added] = notes.try_emplace({note.instrument, note.pitch, held});
-        if (added) {
-            const auto seed = static_cast<std::uint32_t>(notes.size());
-            layout.InstrumentOf(note).Render(Sequencer::Frequency(note.pitch), held, 1, seed, it->second);
+    explicit NoteGroups(const Layout& layout) {
+        std::map<Key, std::uint32_t> seeds;
+        for (const NotePattern::Note& note : layout.pattern.notes) {
+            if (!layout.Playable(note)) continue;
+            const Key key{note.instrument, note.pitch, layout.HeldSeconds(note)};
+            auto [seed, added] = seeds.try_emplace(key, static_cast<std::uint32_t>(seeds.size() + 1));
+            groups[key].seed = seed->second;
+            groups[key].notes.push_back(&note);
         }
-        return it->second;
     }
 
+    struct Group {
+        std::uint32_t seed = 0;
+        std::vector<const NotePattern::Note*> notes;
+    };
+    const std::map<Key, Group>& all() const { return groups; }
+
 private:
-    const Layout& layout;
-    std::map<std::tuple<int, float, float>, std::vector<float>> notes;
+    std::map<Key, Group> groups;
 };
+
+// Mixes every place a sound plays into the bus: the dry note, then its echoes (each `feedback` times the
+// one before, the first at the instrument's echo share), a loop's carried round past its end.
+void MixGroup(const Layout& layout, const NoteGroups::Group& group, const std::vector<float>& sound,
+              std::vector<float>& bus) {
+    for (const NotePattern::Note* note : group.notes) {
+        const float velocity = std::clamp(note->velocity, 0.0f, 1.0f);
+        const long long start = layout.StartFrame(*note);
+        AddInto(bus, sound, start, velocity, layout.loop);
+        float level = velocity * layout.InstrumentOf(*note).echo;
+        for (int k = 1; k <= layout.echoes && level != 0; ++k, level *= layout.feedback)
+            AddInto(bus, sound, start + k * layout.echoDelay, level, layout.loop);
+    }
+}
 }  // namespace
 
 float Sequencer::Frequency(float pitch) { return 440.0f * std::exp2((pitch - 69.0f) / 12.0f); }
@@ -118,26 +140,21 @@ float Sequencer::Frequency(float pitch) { return 440.0f * std::exp2((pitch - 69.
 std::vector<float> Sequencer::Render(const NotePattern& pattern) {
     if (!(pattern.bpm > 0)) return {};
     const Layout layout(pattern);
-    std::vector<float> dry(layout.Frames());
-    std::vector<float> send(layout.echoes > 0 ? dry.size() : 0);
-    NoteCache cache(layout);
-    int skipped = 0;
-    for (const NotePattern::Note& note : pattern.notes) {
-        if (!layout.Playable(note)) {
-            ++skipped;
-            continue;
-        }
-        const std::vector<float>& sound = cache.Get(note);
-        const float velocity = std::clamp(note.velocity, 0.0f, 1.0f);
-        AddInto(dry, sound, layout.StartFrame(note), velocity, layout.loop);
-        AddInto(send, sound, layout.StartFrame(note), velocity * layout.InstrumentOf(note).echo, layout.loop);
+    const auto skipped =
+        std::count_if(pattern.notes.begin(), pattern.notes.end(),
+                      [&layout](const NotePattern::Note& note) { return !layout.Playable(note); });
+    if (skipped > 0)
+        std::fprintf(stderr, "sound: %lld notes name no instrument and stay silent\n",
+                     static_cast<long long>(skipped));
+    std::vector<float> bus(layout.Frames());
+    std::vector<float> sound;
+    const NoteGroups groups(layout);
+    for (const auto& [key, group] : groups.all()) {
+        const auto& [instrument, pitch, held] = key;
+        layout.InstrumentOf(*group.notes.front()).Render(Frequency(pitch), held, 1, group.seed, sound);
+        MixGroup(layout, group, sound, bus);
     }
-    if (skipped > 0) std::fprintf(stderr, "sound: %d notes name no instrument and stay silent\n", skipped);
-
-    float level = 1;
-    for (int k = 1; k <= layout.echoes; ++k, level *= layout.feedback)
-        AddInto(dry, send, k * layout.echoDelay, level, layout.loop);
-    return dry;
+    return bus;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "art/sound/sequencer.h"
 #include "art/sound/sound_effects.h"
 #include "engine/audio/audio_clips.h"
+#include "engine/audio/clip_worker.h"
 #include "engine/resources/resources.h"
 #include "model/game_constant.h"
 
@@ -43,7 +44,20 @@ const std::vector<std::string>& SoundLibrary::VoiceNames() {
 void SoundLibrary::RegisterAll() {
     for (const std::vector<SoundRecipe>& recipes : {SoundEffects::All(), MusicTracks::All()})
         for (const SoundRecipe& recipe : recipes) AudioClips::Register(Render(recipe));
+    LoadVoices();
+}
 
+void SoundLibrary::DefineOn(ClipWorker& worker) {
+    auto define = [&worker](const SoundRecipe& recipe, bool now) {
+        worker.Define(recipe.name, [recipe] { return Render(recipe); });
+        if (now) worker.Request(recipe.name);
+    };
+    for (const SoundRecipe& recipe : SoundEffects::All()) define(recipe, true);
+    // The jingles are asked for now, the music loops when their track plays.
+    for (const SoundRecipe& recipe : MusicTracks::All()) define(recipe, recipe.song.loopBeats == 0);
+}
+
+void SoundLibrary::LoadVoices() {
     // A missing folder is reported below with the names it leaves silent, not a second time by the loader.
     const std::filesystem::path folder = Resources::ContentDirectory() / "audio";
     std::error_code error;

@@ -48,9 +48,15 @@ GlyphCache::GlyphCache(SDL_Renderer* target) : renderer(target) {
         return;
     }
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
-    // Transparent to start with, so smooth scaling at a glyph's edge only ever blends in nothing.
-    std::vector<Uint32> clear(static_cast<std::size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
-    SDL_UpdateTexture(atlas, nullptr, clear.data(), ATLAS_SIZE * static_cast<int>(sizeof(Uint32)));
+    // Transparent to start with, so smooth scaling at a glyph's edge only ever blends in nothing. Cleared a
+    // band of rows at a time: the whole atlas at once would hold 16 MB of zeros for a moment.
+    constexpr int CLEAR_ROWS = 64;
+    static_assert(ATLAS_SIZE % CLEAR_ROWS == 0);
+    const std::vector<Uint32> clear(static_cast<std::size_t>(ATLAS_SIZE) * CLEAR_ROWS, 0);
+    for (int y = 0; y < ATLAS_SIZE; y += CLEAR_ROWS) {
+        const SDL_Rect band{0, y, ATLAS_SIZE, CLEAR_ROWS};
+        SDL_UpdateTexture(atlas, &band, clear.data(), ATLAS_SIZE * static_cast<int>(sizeof(Uint32)));
+    }
     ResetAtlas();
     resets = 0;
 }

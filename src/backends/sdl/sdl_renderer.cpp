@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -88,12 +89,30 @@ void SdlRenderer::RenderPass(const engine::DrawPass& pass) {
         FlushText();
         if (command.texture != meshTexture) FlushMesh();
         meshTexture = command.texture;
-        std::size_t end = std::min<std::size_t>(command.firstIndex + command.indexCount, pass.indices.size());
-        for (std::size_t i = command.firstIndex; i < end; ++i)
-            meshIndices.push_back(static_cast<int>(pass.indices[i]));
+        AppendMesh(pass, command);
     }
     FlushMesh();
     FlushText();
+}
+
+void SdlRenderer::AppendMesh(const engine::DrawPass& pass, const DrawCommand& command) {
+    const std::size_t end =
+        std::min<std::size_t>(command.firstIndex + command.indexCount, pass.indices.size()) / 3 * 3;
+    for (std::size_t i = command.firstIndex; i + 3 <= end; i += 3) {
+        const std::array<int, 3> corners{static_cast<int>(pass.indices[i]),
+                                         static_cast<int>(pass.indices[i + 1]),
+                                         static_cast<int>(pass.indices[i + 2])};
+        // Flat triangles with every corner fully opaque go out unblended: what they cover is replaced either
+        // way, and the rasteriser then need not read the pixels under them.
+        const bool opaque = meshTexture == DrawCommand::NO_TEXTURE &&
+                            std::all_of(corners.begin(), corners.end(), [this](int v) {
+                                return v < static_cast<int>(passVertices.size()) &&
+                                       passVertices[static_cast<std::size_t>(v)].color.a == 255;
+                            });
+        if (opaque != meshOpaque) FlushMesh();
+        meshOpaque = opaque;
+        meshIndices.insert(meshIndices.end(), corners.begin(), corners.end());
+    }
 }
 
 void SdlRenderer::UseClip(const engine::DrawPass& pass, int clip) {
@@ -120,6 +139,7 @@ void SdlRenderer::FlushMesh() {
     SDL_Texture* texture = nullptr;
     if (meshTexture > 0 && meshTexture <= static_cast<int>(textures.size()))
         texture = textures[static_cast<std::size_t>(meshTexture - 1)];
+    SDL_SetRenderDrawBlendMode(renderer, meshOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, texture, passVertices.data(), static_cast<int>(passVertices.size()),
                        meshIndices.data(), static_cast<int>(meshIndices.size()));
     meshIndices.clear();

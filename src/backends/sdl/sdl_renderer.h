@@ -14,7 +14,9 @@ namespace backends::sdl {
 
 // Draws an engine DrawList with SDL_RenderGeometry: each pass's vertices are taken to pixels once, then
 // runs of commands with the same texture and clip go out in one call (flat triangles untextured, text as
-// glyph quads from the GlyphCache atlas). Buffers are kept between frames: a steady frame allocates nothing.
+// glyph quads from the GlyphCache atlas); a run of flat triangles that are opaque at every corner goes out
+// without blending, which draws the same pixels for less. Buffers are kept between frames: a steady frame
+// allocates nothing.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -40,6 +42,8 @@ private:
     void AppendText(const engine::DrawPass& pass, const engine::TextRun& run);
     // The pen's travel along a line at a rung of the glyph ladder, in that rung's pixels.
     float Advance(std::string_view line, int font, int rung);
+    // Queues a mesh command's whole triangles, starting a new run where their opacity changes.
+    void AppendMesh(const engine::DrawPass& pass, const engine::DrawCommand& command);
     void UseClip(const engine::DrawPass& pass, int clip);
     void FlushMesh();
     void FlushText();
@@ -52,6 +56,7 @@ private:
     int currentClip = -2;  // none set yet this pass
     bool clipEmpty = false;
     int meshTexture = engine::DrawCommand::NO_TEXTURE;
+    bool meshOpaque = false;             // the queued run is flat and opaque
     std::vector<SDL_Texture*> textures;  // by id - 1
     std::vector<SDL_Vertex> passVertices;
     std::vector<int> meshIndices;

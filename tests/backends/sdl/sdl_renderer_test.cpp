@@ -112,3 +112,39 @@ TEST_F(SdlRendererTest, AMaskCutsWhatItHoldsOnScreen) {
     EXPECT_EQ(At(pixels, w, 3 * w / 4, h / 2).r, SEA.r) << "outside it";
     EXPECT_EQ(At(pixels, w, 3 * w / 4, h / 2).b, SEA.b);
 }
+
+// Opaque and translucent layers keep their order and their blending: the opaque one replaces what is under it
+// and whatever is drawn over it still blends.
+TEST_F(SdlRendererTest, OpaqueLayersReplaceAndTranslucentOnesBlendInDrawingOrder) {
+    GameObject& root = scene().CreateGameObject("Canvas", GameObject::TransformKind::Rect);
+    root.AddComponent<Canvas>();
+    auto layer = [&](Vector2 size, Color color) {
+        GameObject& go = scene().CreateGameObject("layer", GameObject::TransformKind::Rect);
+        go.transform().SetParent(&root.transform(), false);
+        auto& rect = static_cast<RectTransform&>(go.transform());
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        go.AddComponent<Image>().color = color;
+    };
+    layer({1920, 1080}, {1, 0, 0, 0.5f});
+    layer({960, 1080}, {0, 1, 0, 1});
+    layer({1920, 1080}, {0, 0, 1, 0.5f});
+    Frames(2);
+    const int w = window->pixelWidth(), h = window->pixelHeight();
+    std::vector<test::Rgb> pixels = Pixels();
+    struct Expected {
+        const char* where;
+        int x;
+        test::Rgb rgb;
+    };
+    // Right: red at half over the sea, then blue at half. Left: green replaces that, then blue at half.
+    for (const Expected& e :
+         {Expected{"left", w / 4, {0, 128, 128}}, Expected{"right", 3 * w / 4, {64, 0, 144}}}) {
+        const test::Rgb got = At(pixels, w, e.x, h / 2);
+        EXPECT_NEAR(got.r, e.rgb.r, 2) << e.where;
+        EXPECT_NEAR(got.g, e.rgb.g, 2) << e.where;
+        EXPECT_NEAR(got.b, e.rgb.b, 2) << e.where;
+    }
+}
