@@ -1,14 +1,33 @@
-// reefblade-sim: plays whole arena matches headless and prints one line per match and a summary.
+// reefblade-sim: plays whole arena matches headless and prints one line per match and a summary; with
+// --career, one profile through the whole meta-game and its progression.
 #include <cstdio>
 #include <vector>
 
+#include "sim/career_runner.h"
 #include "sim/match_runner.h"
 #include "sim/sim_options.h"
+
+namespace {
+
+int PlayCareer(const game::SimOptions& options) {
+    game::CareerRunner runner(options);
+    runner.onMatch = [&options](const game::CareerMatch& match) {
+        std::puts((options.json ? match.ToJson() : match.ToText()).c_str());
+        std::fflush(stdout);
+    };
+    game::CareerReport report;
+    const bool finished = runner.Play(options.career, report);
+    std::puts((options.json ? report.SummaryJson() : report.SummaryText()).c_str());
+    return finished ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int exitCode = 0;
     auto options = game::SimOptions::Parse(argc, argv, exitCode);
     if (!options) return exitCode;
+    if (options->career > 0) return PlayCareer(*options);
     game::MatchRunner runner(*options);
     if (options->frames > 0) {
         game::SteadyFrames bench = runner.TimeSteadyFrames(options->frames);
