@@ -3,19 +3,22 @@
 #include <cstdio>
 #include <vector>
 
+#include "sim/career_file.h"
 #include "sim/career_runner.h"
 #include "sim/match_runner.h"
 #include "sim/sim_options.h"
 
 namespace {
 
+// With a data directory the career goes on from the report kept there, and keeps it after every match.
 int PlayCareer(const game::SimOptions& options) {
     game::CareerRunner runner(options);
-    runner.onMatch = [&options](const game::CareerMatch& match) {
+    game::CareerReport report = game::CareerFile::Load(options.dataDir);
+    runner.onMatch = [&options, &report](const game::CareerMatch& match) {
         std::puts((options.json ? match.ToJson() : match.ToText()).c_str());
         std::fflush(stdout);
+        if (!options.dataDir.empty()) game::CareerFile::Save(options.dataDir, report);
     };
-    game::CareerReport report;
     const bool finished = runner.Play(options.career, report);
     std::puts((options.json ? report.SummaryJson() : report.SummaryText()).c_str());
     return finished ? 0 : 1;
