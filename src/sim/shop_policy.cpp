@@ -33,27 +33,22 @@ int PriceOf(const ShopItem& item, bool fish) {
     return MainModel::totalCoin >= ShopFishItem::PRICE ? ShopFishItem::PRICE : INT_MAX;
 }
 
-ShopTab* PageOf(const Ref<GameObject>& page) {
-    ShopTab* tab = page ? page->GetComponent<ShopTab>() : nullptr;
-    return Finger::Shown(tab) ? tab : nullptr;
-}
 }  // namespace
 
+// A menu without a shop has nothing to buy from: the visit is over at once.
 void ShopPolicy::Update(MainCanvas& menu, Finger& finger, CareerPlay& career) {
     PopupShop* shop = menu.myShop.get();
+    if (!shop) stage = Stage::Done;
     switch (stage) {
         case Stage::OpenFish:
-            if (!shop || finger.Press(menu.fishShopButton.get())) stage = shop ? Stage::Fish : Stage::Done;
+            if (finger.Press(menu.fishShopButton.get())) stage = Stage::Fish;
             return;
         case Stage::Fish:
-            if (ShopTab* page = PageOf(shop->tabFish);
-                page && finger.ready() && !ShopPage(*page, true, finger, career))
-                if (finger.Press(shop->toggleSword.get())) stage = Stage::Swords;
+            if (OnPage(shop->tabFish, true, finger, career) && finger.Press(shop->toggleSword.get()))
+                stage = Stage::Swords;
             return;
         case Stage::Swords:
-            if (ShopTab* page = PageOf(shop->tabSword);
-                page && finger.ready() && !ShopPage(*page, false, finger, career))
-                stage = Stage::Close;
+            if (OnPage(shop->tabSword, false, finger, career)) stage = Stage::Close;
             return;
         case Stage::Close:
             if (finger.Press(shop->closeButton.get())) stage = Stage::Done;
@@ -61,6 +56,12 @@ void ShopPolicy::Update(MainCanvas& menu, Finger& finger, CareerPlay& career) {
         case Stage::Done:
             return;
     }
+}
+
+bool ShopPolicy::OnPage(const Ref<GameObject>& page, bool fish, Finger& finger, CareerPlay& career) {
+    ShopTab* tab = page ? page->GetComponent<ShopTab>() : nullptr;
+    if (!Finger::Shown(tab) || !finger.ready()) return false;
+    return !ShopPage(*tab, fish, finger, career);
 }
 
 bool ShopPolicy::ShopPage(ShopTab& page, bool fish, Finger& finger, CareerPlay& career) {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/object/ref.h"
+
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class CareerPlay;
@@ -22,6 +28,8 @@ public:
 
 private:
     enum class Stage { OpenFish, Fish, Swords, Close, Done };
+    // True once the page `page` (when it shows and the finger is ready) has nothing left to do.
+    bool OnPage(const engine::Ref<engine::GameObject>& page, bool fish, Finger& finger, CareerPlay& career);
     // One press on the open page (the finger is ready): get an item, or choose the best owned one; false
     // when nothing is left to do there.
     bool ShopPage(ShopTab& page, bool fish, Finger& finger, CareerPlay& career);
