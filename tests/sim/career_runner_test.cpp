@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,8 @@ struct ShopCase {
     int coinsAfter;
 };
 
+void PrintTo(const ShopCase& c, std::ostream* out) { *out << c.name; }
+
 class CareerShopTest : public CareerTest, public ::testing::WithParamInterface<ShopCase> {};
 
 TEST_P(CareerShopTest, TheCoinsBuyWhatTheyAfford) {
@@ -207,6 +210,8 @@ struct ChestCase {
     const char* name;
     int keysBefore;
 };
+
+void PrintTo(const ChestCase& c, std::ostream* out) { *out << c.name; }
 
 class CareerChestTest : public CareerTest, public ::testing::WithParamInterface<ChestCase> {};
 
