@@ -80,13 +80,15 @@ bool CareerRunner::Play(int count, CareerReport& report) {
     const auto wallStart = std::chrono::steady_clock::now();
     const size_t target = report.matches.size() + static_cast<size_t>(count);
     bool stalled = false;
+    double played = report.simSeconds();
     while (report.matches.size() < target && !stalled) {
         nextIndex = static_cast<int>(report.matches.size());
-        clockSeconds = report.simSeconds() + (current ? current->simSeconds : 0);
+        clockSeconds = played + (current ? current->simSeconds : 0);
         Scene& scene = SceneManager::GetActiveScene();
         const bool inMenu = scene.buildIndex() == MenuScene::BUILD_INDEX;
         if (current && !inMenu) leftMenu = true;
         if (current && inMenu && leftMenu) {
+            played += current->simSeconds;
             Finish(report);
             continue;
         }
