@@ -30,6 +30,7 @@ struct GameConstant {
     static inline const std::string PLAYER_PREF_UNLOCKED_MAP = "unlocked-map";
     static inline const std::string PLAYER_PREF_LAST_OFFLINE_TIME = "last-offline-time";
     static inline const std::string PLAYER_PREF_TOTAL_COIN = "total-coin";
+    static inline const std::string PLAYER_PREF_HEAD_PICKS = "head-picks";
     static inline const std::string PLAYER_PREF_MUSIC = "music";
     static inline const std::string PLAYER_PREF_SOUND = "sound";
     static inline const std::string PLAYER_PREF_HAPTIC = "haptic";

@@ -12,6 +12,7 @@
 #include "engine/time/random.h"
 #include "model/game_constant.h"
 #include "model/game_extension.h"
+#include "model/head_picks.h"
 #include "model/player_pref_controller.h"
 #include "model/progress_track.h"
 #include "model/saturating_add.h"
@@ -98,6 +99,7 @@ void MainModel::LoadUserInfor() {
     KeepKnownSkins();
     KeepNameShort();
     ClearPicks();
+    HeadPicks::Load();
 }
 
 // A stored name longer than the name field takes is cut where it is stored too, so the saves stay small.
@@ -179,6 +181,7 @@ void MainModel::SaveAllInfor() {
     SaveList(K::PLAYER_PREF_GOT_FISHES, gotFishes);
     SaveList(K::PLAYER_PREF_GOT_SWORDS, gotSwords);
     SaveList(K::PLAYER_PREF_GOT_BOSS, gotBosses);
+    HeadPicks::Save();
     PlayerPrefs::Save();
 }
 
@@ -302,9 +305,31 @@ void MainModel::GetBoss(int bossType) {
     SaveAllInfor();
 }
 
+namespace {
+bool HasLockedHeadFish() {
+    return std::any_of(MainModel::fishLevelConfig.configs.begin(), MainModel::fishLevelConfig.configs.end(),
+                       [](const FishConfig& row) {
+                           return row.conditionType == ConditionType::Head &&
+                                  !Contains(MainModel::unlockedFishes, ToInt(row.fishType));
+                       });
+}
+
+bool HasLockedSword() {
+    return std::any_of(
+        MainModel::swordConfig.swords.begin(), MainModel::swordConfig.swords.end(),
+        [](const Sword& row) { return !Contains(MainModel::unlockedSwords, ToInt(row.swordType)); });
+}
+}  // namespace
+
+// A track with nothing left to unlock leaves the offer to the other: a fish offer with every head fish
+// unlocked falls back to the first row, which never unlocks again, and would stand for ever in front of
+// the swords still locked (and the other way round).
 void MainModel::FindNextReward() {
     if (nextFish || nextSword) return;
-    if (Random::Range(0, 2) == 1) {
+    bool sword = Random::Range(0, 2) == 1;
+    const bool swordsLeft = HasLockedSword();
+    if (HasLockedHeadFish() != swordsLeft) sword = swordsLeft;  // only one track has a row left: that one
+    if (sword) {
         nextSword = FindNextSword(0);
         nextTwoSword = FindNextSword(1);
     } else {

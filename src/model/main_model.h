@@ -164,8 +164,10 @@ public:
     // A uniformly drawn arena point outside the main camera's view (see the .cpp for the bounded retry).
     static engine::Vector3 RandomPosOutOfView();
 
-private:
+    // Forgets every progression pick (a newly loaded profile draws its own).
     static void ClearPicks();
+
+private:
     static void KeepKnownSkins();
     static void KeepNameShort();
     static std::string GeneratedName();

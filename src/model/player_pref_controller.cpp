@@ -36,7 +36,7 @@ engine::PrefKinds PlayerPrefController::KnownKeys() {
     for (const std::string* key :
          {&K::PLAYER_PREF_USER_NAME, &K::PLAYER_PREF_UNLOCKED_FISHES, &K::PLAYER_PREF_UNLOCKED_SWORDS,
           &K::PLAYER_PREF_GOT_FISHES, &K::PLAYER_PREF_GOT_SWORDS, &K::PLAYER_PREF_GOT_BOSS,
-          &K::PLAYER_PREF_LAST_OFFLINE_TIME})
+          &K::PLAYER_PREF_LAST_OFFLINE_TIME, &K::PLAYER_PREF_HEAD_PICKS})
         kinds[*key] = PrefKind::String;
     return kinds;
 }

@@ -74,26 +74,10 @@ constexpr int SPAWN_FRAME_LIMIT = 2'000'000;
 // The bench's match clock: far beyond any bench.
 constexpr int BENCH_SESSION_SECONDS = 1'000'000;
 
-// The simulator plays silently on the built-in tunables (a fetch would land on a frame that depends on the
-// machine) and writes analytics only when asked; without --data-dir each career lives in memory only. Its
-// profile counts the tutorial as done: every match it plays is a plain one.
-StartOptions StartOptionsOf(const SimOptions& options) {
-    StartOptions start;
-    start.dataDir = options.dataDir;
-    start.memoryProfile = options.dataDir.empty();
-    start.seed = options.seed;
-    start.sound = false;
-    start.bots = options.bots;
-    start.analyticsOut = options.analyticsOut;
-    start.offline = options.offline;
-    start.tutorialDone = true;
-    return start;
-}
-
 }  // namespace
 
 MatchRunner::MatchRunner(const SimOptions& options)
-    : start(StartOptionsOf(options)), seed(options.seed), immortal(options.immortal) {
+    : start(options.ToStartOptions()), seed(options.seed), immortal(options.immortal) {
     // Nothing the simulator plays is ever drawn.
     engine->drawing.drawsFrames = false;
     GameStart::Boot(start);

@@ -6,6 +6,19 @@
 
 namespace game {
 
+StartOptions SimOptions::ToStartOptions() const {
+    StartOptions start;
+    start.dataDir = dataDir;
+    start.memoryProfile = dataDir.empty();
+    start.seed = seed;
+    start.sound = false;
+    start.bots = bots;
+    start.analyticsOut = analyticsOut;
+    start.offline = offline;
+    start.tutorialDone = true;
+    return start;
+}
+
 std::optional<SimOptions> SimOptions::Parse(int argc, const char* const* argv, int& exitCode) {
     SimOptions o;
     int bots = -1;
@@ -24,6 +37,10 @@ std::optional<SimOptions> SimOptions::Parse(int argc, const char* const* argv, i
     app.add_option("--frames", o.frames,
                    "Bench: play one match and time this many frames once every bot has spawned (0: off)")
         ->check(CLI::Range(0, 10000000));
+    app.add_option("--career", o.career,
+                   "Play this many matches on one profile through the menu, the lobby, the match, the "
+                   "end of the match and the shop, and report the progression (0: off)")
+        ->check(CLI::Range(0, 1000000));
     if (!ParseCommandLine(app, argc, argv, "reefblade-sim", exitCode)) return std::nullopt;
     if (bots >= 0) o.bots = bots;
     return o;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/game_start.h"
+
 namespace game {
 
 // The simulator's command line: how many matches, the first seed, the output form and the overrides.
@@ -18,6 +20,12 @@ struct SimOptions {
     bool offline = false;      // the matches see no network (they stand still behind the notice)
     bool immortal = false;     // the player's fish cannot die (its shield never runs out)
     int frames = 0;            // above 0: a bench that times this many frames once every bot has spawned
+    int career = 0;            // above 0: this many matches on one profile through the whole meta-game
+
+    // How the game starts for these options: silent, on the built-in tunables (a fetch would land on a
+    // frame that depends on the machine), analytics only when asked, without --data-dir the profile in
+    // memory only, and the tutorial counted as done (a career that plays it says so itself).
+    StartOptions ToStartOptions() const;
 
     // Parses argv. On success returns the options; on --help prints the usage to stdout and returns
     // nullopt with exitCode 0; on bad arguments prints one line to stderr and returns nullopt with

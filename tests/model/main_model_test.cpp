@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/resources/json_reader.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/time/random.h"
 #include "model/game_extension.h"
 #include "model/player_pref_controller.h"
 #include "support/model_fixture.h"
@@ -311,6 +312,84 @@ TEST_F(MainModelTest, LoadingAProfileStartsThePicksOver) {
     EXPECT_EQ(MainModel::unlockedFishes, std::vector<int>{1});
     MainModel::FindNextReward();
     EXPECT_NE(MainModel::nextFish.has_value(), MainModel::nextSword.has_value()) << "drawn afresh: one offer";
+}
+
+// The standing head offer and the chest's prizes are kept with the profile: a restart keeps them.
+TEST_F(MainModelTest, TheHeadOfferAndThePrizesSurviveARestart) {
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "fish offer" : "sword offer");
+        MainModel::ClearPicks();
+        if (kind == 0) {
+            MainModel::nextFish = MainModel::FindNextFish(0);
+            MainModel::nextTwoFish = MainModel::FindNextFish(1);
+        } else {
+            MainModel::nextSword = MainModel::FindNextSword(0);
+            MainModel::nextTwoSword = MainModel::FindNextSword(1);
+        }
+        MainModel::fishTreasure = MainModel::FindNextFish(2);
+        MainModel::swordTreasure = MainModel::FindNextSword(2);
+        MainModel::totalHead = 7;
+        MainModel::SaveAllInfor();
+        const std::vector<int> picks{Type(MainModel::nextFish),     Type(MainModel::nextTwoFish),
+                                     Type(MainModel::fishTreasure), Type(MainModel::nextSword),
+                                     Type(MainModel::nextTwoSword), Type(MainModel::swordTreasure)};
+        MainModel::ClearPicks();
+        MainModel::LoadUserInfor();
+        EXPECT_EQ(MainModel::totalHead, 7);
+        EXPECT_EQ((std::vector<int>{Type(MainModel::nextFish), Type(MainModel::nextTwoFish),
+                                    Type(MainModel::fishTreasure), Type(MainModel::nextSword),
+                                    Type(MainModel::nextTwoSword), Type(MainModel::swordTreasure)}),
+                  picks);
+        MainModel::FindNextReward();
+        EXPECT_EQ(Type(MainModel::nextFish), picks[0]) << "the kept offer stands";
+        EXPECT_EQ(Type(MainModel::nextSword), picks[3]);
+    }
+}
+
+// Stored picks that the tables cannot hold are not used: a new offer is drawn.
+TEST_F(MainModelTest, DamagedStoredPicksAreDrawnAfresh) {
+    for (const char* stored : {"9,0,0,0,0,0", "2,0,0,1,0,0", "2,3", "x", "0,0,0,0,0,7"}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString("head-picks", stored);
+        testing::internal::CaptureStderr();
+        MainModel::LoadUserInfor();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("head-picks"), std::string::npos);
+        EXPECT_FALSE(MainModel::nextFish || MainModel::nextTwoFish || MainModel::fishTreasure ||
+                     MainModel::nextSword || MainModel::nextTwoSword || MainModel::swordTreasure);
+    }
+}
+
+// With nothing left to unlock on one track, the offer is always the other's (the first row of a finished
+// track, already owned, would stand for ever); with both finished the coin decides as before.
+TEST_F(MainModelTest, AFinishedTrackLeavesTheOfferToTheOther) {
+    struct Case {
+        const char* name;
+        std::vector<int> fishes, swords;
+        bool fishOffer, swordOffer;  // which offers may come
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"head fish finished", {1, 2, 3}, {1}, false, true},
+        {"swords finished", {1}, {1, 2, 3}, true, false},
+        {"both open", {1}, {1}, true, true},
+        {"both finished", {1, 2, 3}, {1, 2, 3}, true, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool sawFish = false, sawSword = false;
+        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+            engine::Random::InitState(seed);
+            MainModel::ClearPicks();
+            MainModel::unlockedFishes = c.fishes;
+            MainModel::unlockedSwords = c.swords;
+            MainModel::FindNextReward();
+            sawFish = sawFish || MainModel::nextFish.has_value();
+            sawSword = sawSword || MainModel::nextSword.has_value();
+        }
+        EXPECT_EQ(sawFish, c.fishOffer);
+        EXPECT_EQ(sawSword, c.swordOffer);
+    }
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
     int code = -1;
-    auto o = Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x",
-                    "--analytics-out", "/tmp/a.jsonl", "--offline", "--immortal", "--frames", "300"},
-                   code);
+    auto o = Parse(
+        {"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x",
+         "--analytics-out", "/tmp/a.jsonl", "--offline", "--immortal", "--frames", "300", "--career", "200"},
+        code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(o->matches, 20);
@@ -30,6 +31,7 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->offline);
     EXPECT_TRUE(o->immortal);
     EXPECT_EQ(o->frames, 300);
+    EXPECT_EQ(o->career, 200);
 }
 
 TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
@@ -37,6 +39,8 @@ TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
                                                            {"--matches", "many"},
                                                            {"--bots", "-3"},
                                                            {"--frames", "-1"},
+                                                           {"--career", "-2"},
+                                                           {"--career", "some"},
                                                            {"--frobnicate"},
                                                            {"--seed"}});
 }
