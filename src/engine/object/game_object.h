@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,12 @@ public:
     bool CompareTag(const std::string& value) const { return objectTag == value; }
     int layer() const { return objectLayer; }
     void SetLayer(int value) { objectLayer = value; }
+    // Colliders of objects in one physics group never touch each other, as the colliders of one object
+    // never do: the sensing circle, the hit areas and the pickup range of one creature, each on a child of
+    // its own. SetPhysicsGroup(owner) puts this object in owner's group; owner's own colliders are in it
+    // from the start. Counts from the next physics step.
+    std::uint64_t physicsGroup() const { return group != 0 ? group : GetInstanceID(); }
+    void SetPhysicsGroup(const GameObject& owner) { group = owner.physicsGroup(); }
 
     bool activeSelf() const { return active; }
     // Active itself and every ancestor active.
@@ -92,6 +99,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::string objectTag = "Untagged";
     int objectLayer = 0;
+    std::uint64_t group = 0;  // 0: the object's own group
     bool active = true;
     bool destroyRequested = false;
     bool destroyed = false;

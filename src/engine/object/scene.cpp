@@ -83,9 +83,20 @@ void Scene::ForEachList(F&& f) {
 template <class Hook, class Skips>
 void Scene::RunPhase(std::vector<Component*>& list, Hook hook, Skips skips) {
     // Behaviours added during the phase wait for the next frame.
+    // Whether an entry must go is read while its component is at hand, so the list is compacted only in
+    // the rare frames that leave something to drop, not walked a second time every frame.
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = list[i]; c && Lifecycle::IsLive(*c) && !Lifecycle::NeedsStart(*c)) hook(*c);
+    bool stale = false;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c) {
+            stale = true;
+            continue;
+        }
+        if (Lifecycle::IsLive(*c) && !Lifecycle::NeedsStart(*c)) hook(*c);
+        stale |= Lifecycle::IsDestroyed(*c) || skips(*c);
+    }
+    if (!stale) return;
     std::erase_if(list, [&skips](Component* c) { return !c || Lifecycle::IsDestroyed(*c) || skips(*c); });
 }
 

@@ -126,7 +126,7 @@ void PhysicsWorld::SyncShapes() {
         p.layer = p.object->layer();
         p.synced = true;
         Snapshot& snap = snapshots[s];
-        snap.object = p.object;
+        snap.group = p.object->physicsGroup();
         SyncShape(p, snap);
         // A layer outside 0..31 touches nothing, like an empty shape.
         if (snap.shape.empty() || !Layers::IsValid(p.layer)) continue;
@@ -203,7 +203,7 @@ void PhysicsWorld::FindOverlaps() {
     overlapping.clear();
     int tested = 0;
     stats.candidatePairs = grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
-        if (snapshots[a].object == snapshots[b].object) return;
+        if (snapshots[a].group == snapshots[b].group) return;
         ++tested;
         if (Overlap(a, b)) overlapping.push_back({a, b});
     });

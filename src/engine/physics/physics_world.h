@@ -24,7 +24,8 @@ class Transform;
 // The 2D trigger world of the running engine (Engine::physics): every enabled collider on an active
 // object, the moving bodies, the layer names and the layer collision matrix. Once a frame, after the
 // routines and tweens, Step moves the bodies, finds the overlapping collider pairs and reports the
-// contacts that began and ended. Colliders of one GameObject never touch each other.
+// contacts that began and ended. Colliders of one GameObject, or of one physics group
+// (GameObject::SetPhysicsGroup), never touch each other.
 class PhysicsWorld : public EngineSubsystem<PhysicsWorld> {
 public:
     PhysicsWorld() = default;
@@ -82,7 +83,7 @@ private:
     // A polygon's corners are mapped only when an exact test first needs them (`mapped`), through the
     // matrix of the step; until then `shape` has the box of ShapeBuffer::BoundSet and no parts.
     struct Snapshot {
-        const GameObject* object = nullptr;
+        std::uint64_t group = 0;  // the object's physics group as of the last step
         WorldShape shape;
         ShapeBuffer buffer;
         Matrix2D matrix;
