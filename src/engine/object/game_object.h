@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -58,14 +60,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = As<T>(c.get()); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !IsGone(*c)) out.push_back(t);
         return out;
     }
     // This object first, then its ancestors; inactive objects are searched too.
@@ -89,6 +91,15 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
 
     void Attach(std::unique_ptr<Component> component);
+    // The component as a T, or null. A final class has no kinds below it, so comparing the exact type
+    // answers, without the search through the class tree a cast makes (lookups run in contact callbacks).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     static bool IsGone(const Component& c);
     // Calls OnEnable/OnDisable through the subtree after the active state of an ancestor changed.
     void PropagateActivation(bool nowActive);

@@ -72,11 +72,12 @@ private:
         int layer = 0;
         bool synced = false;               // snapshots[slot] holds its shape as of the last step
         std::vector<std::uint32_t> links;  // the records (in `contacts`) of the contacts it is in
-        // What the kept world shape was built from (see Collider2D::KeepsWorldShape).
+        // What the kept world shape was built from: a shape none of these changed for is not rebuilt.
         bool shapeKept = false;
         std::uint32_t transformChanges = 0;
         std::uint32_t shapeRevision = 0;
         Vector2 offset;
+        Vector2 size;  // Collider2D::ShapeSize
     };
     // What the pair search reads for each slot, kept apart from the rest so that it stays dense. Each
     // slot holds its own corners, so a shape whose inputs did not change is kept as it is.
