@@ -34,7 +34,6 @@ bool BroadPhaseGrid::Configure(Vector2 min, Vector2 max, float cellSize) {
     usedBuckets.clear();
     usedCells.clear();
     entries.clear();
-    spans.clear();
     return true;
 }
 
@@ -48,63 +47,7 @@ void BroadPhaseGrid::ClearOccupied() {
     usedCells.clear();
 }
 
-BroadPhaseGrid::Span BroadPhaseGrid::SpanOf(const GridItem& item) const {
-    return {static_cast<std::uint16_t>(CellX(item.box.min.x)),
-            static_cast<std::uint16_t>(CellY(item.box.min.y)),
-            static_cast<std::uint16_t>(CellX(item.box.max.x)),
-            static_cast<std::uint16_t>(CellY(item.box.max.y)),
-            item.proxy,
-            item.layer,
-            item.mask};
-}
-
 void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
-    nextSpans.resize(items.size());
-    for (size_t k = 0; k < items.size(); ++k) nextSpans[k] = SpanOf(items[k]);
-    const bool sameCells = nextSpans == spans;
-    std::swap(spans, nextSpans);
-    if (sameCells)
-        Refresh(items);
-    else
-        Fill(items);
-}
-
-void BroadPhaseGrid::Refresh(const std::vector<GridItem>& items) {
-    for (size_t k = 0; k < items.size(); ++k) {
-        const std::uint32_t end =
-            k + 1 < items.size() ? firstRef[k + 1] : static_cast<std::uint32_t>(entryAt.size());
-        for (std::uint32_t r = firstRef[k]; r < end; ++r) entries[entryAt[r]].box = items[k].box;
-    }
-    for (std::uint32_t b : usedBuckets) RepairBucket(b);
-}
-
-// The key of the full sort: the left edge's bits in numeric order, then the ref (item order).
-std::uint64_t BroadPhaseGrid::SortKey(const Entry& e) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &e.box.min.x, sizeof bits);
-    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
-    return (std::uint64_t{bits} << 32) | e.ref;
-}
-
-// Boxes that moved a little within their cells leave a bucket nearly sorted; an insertion sort puts it
-// right in about one pass, and since the keys are distinct it comes out as a fresh fill would lay it.
-void BroadPhaseGrid::RepairBucket(std::uint32_t bucket) {
-    const std::uint32_t begin = BucketBegin(bucket), end = bucketEnd[bucket];
-    for (std::uint32_t k = begin + 1; k < end; ++k) {
-        if (SortKey(entries[k - 1]) <= SortKey(entries[k])) continue;
-        const Entry moving = entries[k];
-        const std::uint64_t key = SortKey(moving);
-        std::uint32_t j = k;
-        for (; j > begin && SortKey(entries[j - 1]) > key; --j) {
-            entries[j] = entries[j - 1];
-            entryAt[entries[j].ref] = j;
-        }
-        entries[j] = moving;
-        entryAt[moving.ref] = j;
-    }
-}
-
-void BroadPhaseGrid::Fill(const std::vector<GridItem>& items) {
     ClearOccupied();
     for (const GridItem& item : items)
         ForCells(item.box, [&](int c) {
@@ -126,23 +69,12 @@ void BroadPhaseGrid::Fill(const std::vector<GridItem>& items) {
     // Filled from left to right, so every bucket comes out sorted by left edge; ties go by item order,
     // so the pair order depends on the items alone.
     SortByLeftEdge(items);
-    firstRef.resize(items.size());
-    std::uint32_t refs = 0;
-    for (size_t k = 0; k < items.size(); ++k) {
-        firstRef[k] = refs;
-        const Span& s = spans[k];
-        refs += static_cast<std::uint32_t>((s.x1 - s.x0 + 1) * (s.y1 - s.y0 + 1));
-    }
-    entryAt.resize(refs);
     for (std::uint32_t i : byLeftEdge) {
         const GridItem& item = items[i];
-        Entry e{item.box, item.proxy, spans[i].x0, spans[i].y0, firstRef[i]};
-        ForCells(item.box, [&](int c) {
-            std::uint32_t at = bucketEnd[static_cast<size_t>(c) * LAYERS + item.layer]++;
-            entryAt[e.ref] = at;
-            entries[at] = e;
-            ++e.ref;
-        });
+        Entry e{item.box, item.proxy, static_cast<std::uint16_t>(CellX(item.box.min.x)),
+                static_cast<std::uint16_t>(CellY(item.box.min.y))};
+        ForCells(item.box,
+                 [&](int c) { entries[bucketEnd[static_cast<size_t>(c) * LAYERS + item.layer]++] = e; });
     }
 }
 

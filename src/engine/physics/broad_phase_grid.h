@@ -26,10 +26,7 @@ struct GridItem {
 // ever lost, only tested against more neighbours. Each cell keeps its boxes in one bucket per layer,
 // sorted by left edge: a pair search never looks at two layers that cannot touch, and sweeps each pair of
 // buckets along x, stopping as soon as the boxes lie apart. A refill touches only the cells that hold
-// something, and sorts by repairing the previous step's order, which moving boxes barely disturb. When
-// every item comes back with the same layers and covers the same cells as in the last refill (most steps:
-// still things stay, and swimmers cross a cell now and then), the entries keep their places: only their
-// boxes are copied in and each bucket's order repaired.
+// something, and sorts by repairing the previous step's order, which moving boxes barely disturb.
 class BroadPhaseGrid {
 public:
     static constexpr int LAYERS = 32;
@@ -56,20 +53,12 @@ public:
     int rows() const { return rowCount; }
 
 private:
-    // An item as stored in a bucket, with the cell of its lower-left corner. `ref` names the entry in
-    // `entryAt`; refs grow with the item's index, so they also break ties of the left edge in item order.
+    // An item as stored in a bucket, with the cell of its lower-left corner.
     struct Entry {
         Aabb box;
         std::uint32_t proxy = 0;
         std::uint16_t cellX = 0;
         std::uint16_t cellY = 0;
-        std::uint32_t ref = 0;
-    };
-    // The cells an item covers and what its buckets depend on.
-    struct Span {
-        std::uint16_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        std::uint32_t proxy = 0, layer = 0, mask = 0;
-        bool operator==(const Span&) const = default;
     };
 
     int CellX(float x) const { return Clamp((x - origin.x) * invCell, cols); }
@@ -99,13 +88,6 @@ private:
     std::uint32_t BucketBegin(size_t bucket) const { return bucketEnd[bucket] - bucketCount[bucket]; }
     // Empties the buckets and cells the last refill used.
     void ClearOccupied();
-    Span SpanOf(const GridItem& item) const;
-    // Lays every item out afresh.
-    void Fill(const std::vector<GridItem>& items);
-    // Copies the boxes into the entries laid out by the last Fill and repairs each bucket's order.
-    void Refresh(const std::vector<GridItem>& items);
-    void RepairBucket(std::uint32_t bucket);
-    static std::uint64_t SortKey(const Entry& e);
     // Pairs within one bucket, or between two buckets, each sorted by left edge.
     template <class F>
     std::int64_t SweepOne(int cell, std::uint32_t begin, std::uint32_t end, F& onPair) const;
@@ -132,10 +114,6 @@ private:
     std::vector<std::uint32_t> byLeftEdge;  // item indices, sorted by the left edge of their boxes
     std::vector<std::uint64_t> keys;        // sort scratch: (ordered left edge << 32) | item index
     std::vector<Entry> entries;
-    std::vector<Span> spans;              // by item, as of the last refill
-    std::vector<Span> nextSpans;          // scratch of the refill under way
-    std::vector<std::uint32_t> firstRef;  // by item: its first ref (its entries' refs follow)
-    std::vector<std::uint32_t> entryAt;   // by ref: where the entry stands in `entries`
 };
 
 template <class F>

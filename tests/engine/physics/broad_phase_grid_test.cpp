@@ -105,62 +105,6 @@ TEST(PhysicsBroadPhaseGridTest, RefillsAsItemsMoveLeaveAndArrive) {
     }
 }
 
-// Moves each box right by up to `dx`, as far as it can without reaching the next of the default grid's cells.
-void SlideWithinCells(std::vector<GridItem>& items, float dx) {
-    for (GridItem& item : items) {
-        float cellLeft = std::floor((item.box.min.x + 6800) / 512) * 512 - 6800;
-        float room = std::min(dx, cellLeft + 512 - item.box.max.x - 0.5f);
-        if (room > 0) item.box.min.x += room, item.box.max.x += room;
-    }
-}
-
-// Most refills find every item in the cells it held before, and keep the entries where they stand. Step
-// after step the pairs and queries must stay those of the boxes as they are now, whether nothing moved,
-// boxes slid within their cells (past each other too), one crossed into another cell, left, came back,
-// or changed its layer.
-TEST(PhysicsBroadPhaseGridTest, KeepsItsLayoutWhileItemsStayInTheirCellsAndRebuildsWhenNot) {
-    struct Step {
-        const char* what;
-        void (*change)(std::vector<GridItem>&);
-    };
-    // clang-format off
-    const Step steps[] = {
-        {"nothing moved",             [](std::vector<GridItem>&) {}},
-        {"slid within their cells",   [](std::vector<GridItem>& i) { SlideWithinCells(i, 6); }},
-        {"slid further, past others", [](std::vector<GridItem>& i) { SlideWithinCells(i, 40); }},
-        {"one crossed a cell",        [](std::vector<GridItem>& i) { i[5].box.min.x += 700, i[5].box.max.x += 700; }},
-        {"one left",                  [](std::vector<GridItem>& i) { i.erase(i.begin() + 9); }},
-        {"it came back",              [](std::vector<GridItem>& i) { i.push_back(i[0]), i.back().proxy = 9999; }},
-        {"one changed its layer",     [](std::vector<GridItem>& i) { i[2].layer = 2, i[2].mask = 0b011u; }},
-        {"slid again",                [](std::vector<GridItem>& i) { SlideWithinCells(i, 3); }},
-    };
-    // clang-format on
-    Random::InitState(8);
-    std::vector<GridItem> items = RandomItems(400);
-    BroadPhaseGrid grid;
-    grid.Build(items);
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change(items);
-        grid.Build(items);
-        std::vector<Pair> found;
-        grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { found.push_back(Ordered(a, b)); });
-        std::sort(found.begin(), found.end());
-        ASSERT_EQ(found, BruteForce(items));
-        for (int q = 0; q < 10; ++q) {
-            Aabb probe =
-                Aabb::Around({Random::Range(-7000.0f, 7000.0f), Random::Range(-3500.0f, 3500.0f)}, 700);
-            std::vector<std::uint32_t> seen, expected;
-            grid.Query(probe, [&](std::uint32_t proxy) { seen.push_back(proxy); });
-            for (const GridItem& item : items)
-                if (item.box.Overlaps(probe)) expected.push_back(item.proxy);
-            std::sort(seen.begin(), seen.end());
-            std::sort(expected.begin(), expected.end());
-            ASSERT_EQ(seen, expected);
-        }
-    }
-}
-
 TEST(PhysicsBroadPhaseGridTest, QueryFindsEachOverlappingItemOnce) {
     Random::InitState(6);
     std::vector<GridItem> items = RandomItems(800);
