@@ -11,7 +11,7 @@ class Fish;
 
 // Builds a fish body's hit area from the bounding polygon "bounding_fish" of the fish skin, on its own
 // object (the first child of the body skeleton, on the layer "Fish"), kept on the body bone "bone".
-class BodyBoundingBox : public engine::Component {
+class BodyBoundingBox final : public engine::Component {
 public:
     static inline const std::string BOUNDING_FISH = "bounding_fish";
     static inline const std::string BONE = "bone";

@@ -13,7 +13,7 @@ class Mana;
 // Steers a bot or a boss: it swims from one random destination to the next, turning to face it, and keeps
 // the fish its Observer decided to target (a target only shapes the boost; the course is always the
 // destination). A boss sensed nearby sends it to a destination away from the boss.
-class EnemyAI : public engine::Component {
+class EnemyAI final : public engine::Component {
 public:
     // Turning speed toward a new destination, degrees per second.
     static constexpr float TURN_SPEED = 700;

@@ -30,7 +30,7 @@ class BodyBoundingBox;
 // The actor of a match: the player's fish, a bot or a boss. Owns identity, points, kills, sword level,
 // growth, speed, immortality, death and its effects, dropped meat, respawn and the crown of the top three.
 // The object's children follow the fixed order of the fish templates; ActivateChild relies on it.
-class Fish : public engine::Component {
+class Fish final : public engine::Component {
 public:
     // Time scale of the slow motion after the player's fish dies, and its length in real seconds.
     static constexpr float DEAD_TIME_SCALE = 0.1f;

@@ -162,7 +162,12 @@ TEST_F(WeaponTest, AFishsSwordNeverHurtsItsOwnBodyNorDoesADeadFishsSword) {
     corpse.Dead();
     OntoTheBlade(corpse, victim);
     Frames(10);
-    EXPECT_TRUE(Touching(SwordOf(player), BodyOf(player)));
+    ASSERT_TRUE(SwordOf(player) && BodyOf(player));
+    Rect blade = SwordOf(player)->bounds(), body = BodyOf(player)->bounds();
+    EXPECT_TRUE(blade.x < body.max().x && body.x < blade.max().x && blade.y < body.max().y &&
+                body.y < blade.max().y)
+        << "the blade lies across the body";
+    EXPECT_FALSE(Touching(SwordOf(player), BodyOf(player))) << "the parts of one fish never meet";
     EXPECT_FALSE(player.IsDead());
     EXPECT_FALSE(victim.IsDead());
     EXPECT_EQ(corpse.killed, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,10 @@ protected:
 private:
     friend class GameObject;
     friend struct Lifecycle;
+    friend class PhaseList;
+
+    // The scene's lists of behaviours: all of them, those with an Update, those with a LateUpdate.
+    static constexpr size_t PHASE_LISTS = 3;
 
     GameObject* owner = nullptr;
     bool isEnabled = true;
@@ -80,6 +86,7 @@ private:
     bool noUpdate = false;      // its Update is the empty default
     bool noLateUpdate = false;  // its LateUpdate is the empty default
     std::vector<std::weak_ptr<RoutineState>> routines;
+    std::uint32_t phaseSlots[PHASE_LISTS] = {0xffffffffu, 0xffffffffu, 0xffffffffu};  // see PhaseList
 };
 
 inline bool Lifecycle::NeedsStart(const Component& c) { return c.live && !c.started && !c.destroying; }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -33,6 +36,12 @@ public:
     bool CompareTag(const std::string& value) const { return objectTag == value; }
     int layer() const { return objectLayer; }
     void SetLayer(int value) { objectLayer = value; }
+    // Colliders of objects in one physics group never touch each other, as the colliders of one object
+    // never do: the sensing circle, the hit areas and the pickup range of one creature, each on a child of
+    // its own. SetPhysicsGroup(owner) puts this object in owner's group; owner's own colliders are in it
+    // from the start. Counts from the next physics step.
+    std::uint64_t physicsGroup() const { return group != 0 ? group : GetInstanceID(); }
+    void SetPhysicsGroup(const GameObject& owner) { group = owner.physicsGroup(); }
 
     bool activeSelf() const { return active; }
     // Active itself and every ancestor active.
@@ -51,14 +60,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = As<T>(c.get()); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !IsGone(*c)) out.push_back(t);
         return out;
     }
     // This object first, then its ancestors; inactive objects are searched too.
@@ -82,6 +91,15 @@ private:
     friend void DontDestroyOnLoad(GameObject& object);
 
     void Attach(std::unique_ptr<Component> component);
+    // The component as a T, or null. A final class has no kinds below it, so comparing the exact type
+    // answers, without the search through the class tree a cast makes (lookups run in contact callbacks).
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     static bool IsGone(const Component& c);
     // Calls OnEnable/OnDisable through the subtree after the active state of an ancestor changed.
     void PropagateActivation(bool nowActive);
@@ -92,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     std::string objectTag = "Untagged";
     int objectLayer = 0;
+    std::uint64_t group = 0;  // 0: the object's own group
     bool active = true;
     bool destroyRequested = false;
     bool destroyed = false;

@@ -20,6 +20,7 @@ void Lifecycle::Activate(Component& c) {
     }
     if (c.isEnabled && !c.live) {
         c.live = true;
+        o.scene().SetLive(c, true);
         if (!c.started) o.scene().pendingStart.emplace_back(&c);
         c.OnEnable();
     }
@@ -28,6 +29,7 @@ void Lifecycle::Activate(Component& c) {
 void Lifecycle::Deactivate(Component& c) {
     if (!c.live) return;
     c.live = false;
+    c.gameObject().scene().SetLive(c, false);
     c.OnDisable();
 }
 
@@ -46,6 +48,7 @@ void Lifecycle::Destroy(Component& c) {
     c.StopAllCoroutines();
     if (c.awakened) c.OnDestroy();
     c.destroyed = true;
+    c.gameObject().scene().Leave(c);
 }
 
 void Lifecycle::TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter2D(other); }

@@ -18,11 +18,11 @@ Scene::~Scene() {
             if (!o->transform().parent()) roots.emplace_back(o.get());
         for (auto& r : roots)
             if (r) DestroyNow(*r);
-        ForEachList([](std::vector<Component*>& list) { list.clear(); });
+        ForEachList([](PhaseList& list) { list.Clear(); });
         objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return o->destroyed; }),
                       objects.end());
     }
-    ForEachList([](std::vector<Component*>& list) { list.clear(); });
+    ForEachList([](PhaseList& list) { list.Clear(); });
     objects.clear();
 }
 
@@ -45,7 +45,7 @@ GameObject* Scene::Find(const std::string& objectName) const {
 }
 
 void Scene::Register(Component& component) {
-    ForEachList([&component](std::vector<Component*>& list) { list.push_back(&component); });
+    ForEachList([&component](PhaseList& list) { list.Add(component, false); });
     Lifecycle::Activate(component);
 }
 
@@ -60,9 +60,7 @@ void Scene::CloseConstruction() {
 template <class F>
 void Scene::ForEachBehaviour(F&& f) {
     // Behaviours added during the phase wait for the next frame.
-    size_t n = behaviours.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = behaviours[i]) f(*c);
+    behaviours.ForEachLive(f);
 }
 
 void Scene::RunStart() {
@@ -81,12 +79,22 @@ void Scene::ForEachList(F&& f) {
 }
 
 template <class Hook, class Skips>
-void Scene::RunPhase(std::vector<Component*>& list, Hook hook, Skips skips) {
+void Scene::RunPhase(PhaseList& list, Hook hook, Skips skips) {
     // Behaviours added during the phase wait for the next frame.
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = list[i]; c && Lifecycle::IsLive(*c) && !Lifecycle::NeedsStart(*c)) hook(*c);
-    std::erase_if(list, [&skips](Component* c) { return !c || Lifecycle::IsDestroyed(*c) || skips(*c); });
+    list.ForEachLive([&list, hook, skips](Component& c) {
+        if (Lifecycle::NeedsStart(c)) return;
+        hook(c);
+        if (skips(c)) list.Remove(c);
+    });
+    list.Compact();
+}
+
+void Scene::SetLive(Component& component, bool live) {
+    ForEachList([&component, live](PhaseList& list) { list.SetLive(component, live); });
+}
+
+void Scene::Leave(Component& component) {
+    ForEachList([&component](PhaseList& list) { list.Remove(component); });
 }
 
 void Scene::RunUpdate() { RunPhase(updaters, Lifecycle::Update, Lifecycle::SkipsUpdate); }
@@ -146,10 +154,8 @@ bool Scene::FlushDestroyed() {
     }
     destroyQueue.clear();
     componentDestroyQueue.clear();
-    // 2. Nobody may reach the destroyed any more; 3. free them.
-    ForEachList([](std::vector<Component*>& list) {
-        std::erase_if(list, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
-    });
+    // 2. Nobody may reach the destroyed any more (each left the lists as it went); 3. free them.
+    ForEachList([](PhaseList& list) { list.Compact(); });
     for (auto& r : components)
         if (Component* c = r.get())
             std::erase_if(c->gameObject().components, [c](auto& p) { return p.get() == c; });
@@ -165,10 +171,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
             objects.erase(it);
             break;
         }
-    for (auto& c : object.components)
-        ForEachList([gone = c.get()](std::vector<Component*>& list) {
-            std::replace(list.begin(), list.end(), gone, static_cast<Component*>(nullptr));
-        });
+    for (auto& c : object.components) Leave(*c);
     return owned;
 }
 
@@ -177,9 +180,10 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->ownerScene = this;
     for (auto& c : object->components)
         if (Lifecycle::IsBehaviour(*c) && !Lifecycle::IsDestroyed(*c)) {
-            behaviours.push_back(c.get());
-            if (!Lifecycle::SkipsUpdate(*c)) updaters.push_back(c.get());
-            if (!Lifecycle::SkipsLateUpdate(*c)) lateUpdaters.push_back(c.get());
+            bool live = Lifecycle::IsLive(*c);
+            behaviours.Add(*c, live);
+            if (!Lifecycle::SkipsUpdate(*c)) updaters.Add(*c, live);
+            if (!Lifecycle::SkipsLateUpdate(*c)) lateUpdaters.Add(*c, live);
         }
     objects.push_back(std::move(object));
 }

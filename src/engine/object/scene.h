@@ -7,6 +7,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/object/game_object.h"
+#include "engine/object/phase_list.h"
 #include "engine/object/ref.h"
 
 namespace engine {
@@ -89,10 +90,13 @@ private:
     void Adopt(std::unique_ptr<GameObject> object);
     template <class F>
     void ForEachBehaviour(F&& f);
-    // Runs `hook` over the live, started behaviours of a phase list, then drops the entries that turned
-    // out to have the empty default hook (`skips`) or left the scene meanwhile.
+    // Runs `hook` over the live, started behaviours of a phase list, dropping each that turns out to have
+    // the empty default hook (`skips`).
     template <class Hook, class Skips>
-    static void RunPhase(std::vector<Component*>& list, Hook hook, Skips skips);
+    static void RunPhase(PhaseList& list, Hook hook, Skips skips);
+    // A behaviour switched on or off, or gone for good: the lists' flags and entries follow.
+    void SetLive(Component& component, bool live);
+    void Leave(Component& component);
     // Every list of behaviours (all of them, then each phase's), for the edits that touch them all.
     template <class F>
     void ForEachList(F&& f);
@@ -100,11 +104,11 @@ private:
     std::string sceneName;
     int index;
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> behaviours;  // creation order; null where a behaviour left
+    PhaseList behaviours{0};  // creation order
     // The behaviours not yet known to lack an Update (a LateUpdate) of their own, in creation order, so a
-    // frame calls only the hooks that do something; null where a behaviour left.
-    std::vector<Component*> updaters;
-    std::vector<Component*> lateUpdaters;
+    // frame calls only the hooks that do something.
+    PhaseList updaters{1};
+    PhaseList lateUpdaters{2};
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<Ref<Component>> pendingWake;

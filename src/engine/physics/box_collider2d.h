@@ -13,6 +13,7 @@ public:
 
 protected:
     WorldShape BuildWorldShape(const Matrix2D& localToWorld, ShapeBuffer& buffer) const override;
+    Vector2 ShapeSize() const override { return size; }
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ public:
 
 protected:
     WorldShape BuildWorldShape(const Matrix2D& localToWorld, ShapeBuffer& buffer) const override;
+    Vector2 ShapeSize() const override { return {radius, 0}; }
 };
 
 }  // namespace engine

@@ -12,8 +12,10 @@ Collider2D::~Collider2D() {
     if (world) world->Forget(*this);
 }
 
+// The scratch buffer keeps its storage from call to call, so asking every frame allocates nothing.
 Rect Collider2D::bounds() const {
-    ShapeBuffer scratch;
+    thread_local ShapeBuffer scratch;
+    scratch.Clear();
     return BuildWorldShape(transform().localToWorldMatrix(), scratch).box.ToRect();
 }
 

@@ -38,17 +38,16 @@ protected:
     Collider2D() = default;
     // Appends the shape, mapped by the object's local-to-world matrix, to `buffer` and returns it.
     virtual WorldShape BuildWorldShape(const Matrix2D& localToWorld, ShapeBuffer& buffer) const = 0;
-    // Whether the world shape may be kept from one step to the next while the transform, `offset` and
-    // `shapeRevision` stay the same. Shapes set through plain fields (a circle's radius, a box's size) map
-    // only a few points and are rebuilt every step instead.
-    virtual bool KeepsWorldShape() const { return false; }
+    // The plain field a shape is built from (a circle's radius, a box's size). The world shape is kept
+    // from one step to the next while it, the transform, `offset` and `shapeRevision` stay the same.
+    virtual Vector2 ShapeSize() const { return {}; }
     // For a shape whose corners are worth mapping only when an exact test needs them: the shape
     // BuildWorldShape would return, without its parts and with a box that may be larger (see
     // ShapeBuffer::BoundSet). Empty (no promise) for the other shapes.
     virtual std::optional<WorldShape> BoundWorldShape(const Matrix2D& /*localToWorld*/) const {
         return std::nullopt;
     }
-    // Moved by a shape that KeepsWorldShape each time its local outline changes.
+    // Moved by a shape built from more than its ShapeSize each time its local outline changes.
     std::uint32_t shapeRevision = 0;
 
     void OnEnable() final;

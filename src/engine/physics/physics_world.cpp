@@ -126,7 +126,7 @@ void PhysicsWorld::SyncShapes() {
         p.layer = p.object->layer();
         p.synced = true;
         Snapshot& snap = snapshots[s];
-        snap.object = p.object;
+        snap.group = p.object->physicsGroup();
         SyncShape(p, snap);
         // A layer outside 0..31 touches nothing, like an empty shape.
         if (snap.shape.empty() || !Layers::IsValid(p.layer)) continue;
@@ -139,9 +139,9 @@ void PhysicsWorld::SyncShapes() {
 void PhysicsWorld::SyncShape(Proxy& p, Snapshot& snap) {
     const Matrix2D& m = p.transform->localToWorldMatrix();  // refreshed first, so its count is current
     const Collider2D& c = *p.collider;
-    bool keeps = c.KeepsWorldShape();
-    if (keeps && p.shapeKept && p.transformChanges == p.transform->changeCount() &&
-        p.shapeRevision == c.shapeRevision && p.offset == c.offset)
+    const Vector2 size = c.ShapeSize();
+    if (p.shapeKept && p.transformChanges == p.transform->changeCount() &&
+        p.shapeRevision == c.shapeRevision && p.offset == c.offset && p.size == size)
         return;
     if (std::optional<WorldShape> bound = c.BoundWorldShape(m)) {
         snap.shape = *bound;
@@ -152,7 +152,8 @@ void PhysicsWorld::SyncShape(Proxy& p, Snapshot& snap) {
         snap.shape = c.BuildWorldShape(m, snap.buffer);
         snap.mapped = true;
     }
-    p.shapeKept = keeps;
+    p.shapeKept = true;
+    p.size = size;
     p.transformChanges = p.transform->changeCount();
     p.shapeRevision = c.shapeRevision;
     p.offset = c.offset;
@@ -203,7 +204,7 @@ void PhysicsWorld::FindOverlaps() {
     overlapping.clear();
     int tested = 0;
     stats.candidatePairs = grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) {
-        if (snapshots[a].object == snapshots[b].object) return;
+        if (snapshots[a].group == snapshots[b].group) return;
         ++tested;
         if (Overlap(a, b)) overlapping.push_back({a, b});
     });

@@ -24,7 +24,8 @@ class Transform;
 // The 2D trigger world of the running engine (Engine::physics): every enabled collider on an active
 // object, the moving bodies, the layer names and the layer collision matrix. Once a frame, after the
 // routines and tweens, Step moves the bodies, finds the overlapping collider pairs and reports the
-// contacts that began and ended. Colliders of one GameObject never touch each other.
+// contacts that began and ended. Colliders of one GameObject, or of one physics group
+// (GameObject::SetPhysicsGroup), never touch each other.
 class PhysicsWorld : public EngineSubsystem<PhysicsWorld> {
 public:
     PhysicsWorld() = default;
@@ -71,18 +72,19 @@ private:
         int layer = 0;
         bool synced = false;               // snapshots[slot] holds its shape as of the last step
         std::vector<std::uint32_t> links;  // the records (in `contacts`) of the contacts it is in
-        // What the kept world shape was built from (see Collider2D::KeepsWorldShape).
+        // What the kept world shape was built from: a shape none of these changed for is not rebuilt.
         bool shapeKept = false;
         std::uint32_t transformChanges = 0;
         std::uint32_t shapeRevision = 0;
         Vector2 offset;
+        Vector2 size;  // Collider2D::ShapeSize
     };
     // What the pair search reads for each slot, kept apart from the rest so that it stays dense. Each
     // slot holds its own corners, so a shape whose inputs did not change is kept as it is.
     // A polygon's corners are mapped only when an exact test first needs them (`mapped`), through the
     // matrix of the step; until then `shape` has the box of ShapeBuffer::BoundSet and no parts.
     struct Snapshot {
-        const GameObject* object = nullptr;
+        std::uint64_t group = 0;  // the object's physics group as of the last step
         WorldShape shape;
         ShapeBuffer buffer;
         Matrix2D matrix;

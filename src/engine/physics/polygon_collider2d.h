@@ -31,7 +31,6 @@ public:
 
 protected:
     WorldShape BuildWorldShape(const Matrix2D& localToWorld, ShapeBuffer& buffer) const override;
-    bool KeepsWorldShape() const override { return true; }
     std::optional<WorldShape> BoundWorldShape(const Matrix2D& localToWorld) const override;
 
 private:

@@ -148,6 +148,7 @@ void AddBody(Scene& scene, GameObject& root, const FishTemplateValues& values, F
     fish.myBodySkeleton = Skeletal(body, SkeletonLibrary::Fish(), "Swim");
     GameObject& hitArea = PrefabParts::Child(scene, body, "body-collider");
     hitArea.SetLayer(PrefabLayer::Named(GameConstant::LAYER_FISH));
+    hitArea.SetPhysicsGroup(root);
     BodyBoundingBox& box = hitArea.AddComponent<BodyBoundingBox>();
     box.myFish = fish;
     FollowBone(hitArea);
@@ -162,6 +163,7 @@ void AddSword(Scene& scene, GameObject& root, const FishTemplateValues& values, 
     weapon.enemyHead = HeadTemplate(values.head);
     GameObject& hitArea = PrefabParts::Child(scene, sword, "weapon-collider");
     hitArea.SetLayer(PrefabLayer::Named(GameConstant::LAYER_WEAPON));
+    hitArea.SetPhysicsGroup(root);
     fish.myWeaponBoundingBox = hitArea.AddComponent<TestBoundingBox>();
     FollowBone(hitArea);
     fish.myWeapon = weapon;
@@ -180,6 +182,7 @@ void AddEffects(Scene& scene, GameObject& root, const FishTemplateValues& values
     fish.myBubbleEff = Bubbles(PrefabParts::Child(scene, root, "bubble", values.bubblePosition));
     GameObject& magnet = PrefabParts::Child(scene, root, "magnet");
     magnet.SetLayer(PrefabLayer::Named(GameConstant::LAYER_MAGNET));
+    magnet.SetPhysicsGroup(root);
     magnet.AddComponent<CircleCollider2D>().radius = Magnet::BASE_RADIUS;
     magnet.AddComponent<Magnet>().lifeTime = values.magnetLifeTime;
     fish.magnet = magnet;
@@ -192,6 +195,7 @@ void AddEffects(Scene& scene, GameObject& root, const FishTemplateValues& values
 void AddObserver(Scene& scene, GameObject& root, const FishTemplateValues& values) {
     GameObject& observer = PrefabParts::Child(scene, root, "observer");
     observer.SetLayer(PrefabLayer::Named(GameConstant::LAYER_OBSERVER));
+    observer.SetPhysicsGroup(root);
     observer.AddComponent<CircleCollider2D>().radius = values.observerRadius;
     observer.AddComponent<Observer>().radius = values.observerRadius;
 }

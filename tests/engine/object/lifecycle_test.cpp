@@ -58,6 +58,9 @@ protected:
     void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
 };
 
+// A behaviour without hooks of its own.
+class Idle : public Component {};
+
 class LifecycleTest : public test::EngineTest {
 protected:
     LifecycleTest() { journal.clear(); }
@@ -97,6 +100,66 @@ TEST_F(LifecycleTest, EachPhaseCallsTheOwnHooksInCreationOrder) {
     DontDestroyOnLoad(go);
     Frames(1);
     EXPECT_EQ(journal, everyHook);
+}
+
+// What an Update switches on or off counts within the same phase: a behaviour later in the order that was
+// switched off misses its turn, one switched back on takes it, whichever side of the caller it stands.
+TEST_F(LifecycleTest, ABehaviourSwitchedDuringAPhaseKeepsItsTurnOnlyWhileLive) {
+    class Switcher : public Component {
+    public:
+        std::vector<Ref<GameObject>> toggled;
+
+    protected:
+        void Update() override {
+            journal.push_back("switch.Update");
+            for (auto& o : toggled)
+                if (o) o->SetActive(!o->activeSelf());
+        }
+    };
+    GameObject& before = scene().CreateGameObject("before");
+    before.AddComponent<UpdateOnly>("before");
+    Switcher& switcher = scene().CreateGameObject("switch").AddComponent<Switcher>();
+    GameObject& after = scene().CreateGameObject("after");
+    after.AddComponent<UpdateOnly>("after");
+    GameObject& sleeper = scene().CreateGameObject("sleeper");
+    sleeper.AddComponent<UpdateOnly>("sleeper");
+    Frames(1);
+    sleeper.SetActive(false);
+    switcher.toggled = {Ref<GameObject>(&before), Ref<GameObject>(&after), Ref<GameObject>(&sleeper)};
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"before.Update", "switch.Update", "sleeper.Update"}));
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"switch.Update", "after.Update"}));
+}
+
+// Many behaviours leaving for good (destroyed, or found to lack the hook) while others sleep and wake keep
+// the rest in creation order, frame after frame.
+TEST_F(LifecycleTest, PhaseOrderSurvivesManyLeavingAndWaking) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& go = scene().CreateGameObject("o");
+        go.AddComponent<UpdateOnly>(std::to_string(i));
+        if (i % 3 == 1) go.AddComponent<Idle>();  // no hooks of its own: drops out after its first turn
+        objects.push_back(&go);
+    }
+    Frames(1);
+    for (int i : {0, 2, 3, 5, 6, 8, 9}) Destroy(*objects[static_cast<size_t>(i)]);
+    objects[4]->SetActive(false);
+    Frames(1);
+    objects[4]->SetActive(true);
+    objects[11]->SetActive(false);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"1.Update", "4.Update", "7.Update", "10.Update"}));
+    GameObject& late = scene().CreateGameObject("late");
+    late.AddComponent<UpdateOnly>("late");
+    objects[11]->SetActive(true);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"1.Update", "4.Update", "7.Update", "10.Update", "11.Update",
+                                                 "late.Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {

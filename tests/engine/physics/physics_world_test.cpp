@@ -92,6 +92,53 @@ TEST_F(PhysicsWorldTest, CollidersOfOneObjectNeverTouchButAChildObjectDoes) {
     EXPECT_EQ(world().counters().contacts, 2);
 }
 
+// A creature's parts share its physics group and never meet each other, while they meet every other
+// object; the group is read each step, so leaving it (for another group) begins the contacts afresh.
+TEST_F(PhysicsWorldTest, ObjectsOfOnePhysicsGroupNeverTouch) {
+    struct Case {
+        const char* what;
+        bool swordInGroup, bodyInGroup;
+        Journal heard;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"no groups: the parts meet",     false, false, {"body enter sword", "sword enter body"}},
+        {"both in the fish's group",      true,  true,  {}},
+        {"only the sword in the group",   true,  false, {"body enter sword", "sword enter body"}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& fish = scene().CreateGameObject("fish");
+        GameObject& body = Ball("body", 0, 0);
+        GameObject& sword = Ball("sword", 5, 0);
+        body.transform().SetParent(&fish.transform());
+        sword.transform().SetParent(&fish.transform());
+        if (c.bodyInGroup) body.SetPhysicsGroup(fish);
+        if (c.swordInGroup) sword.SetPhysicsGroup(fish);
+        Frames(1);
+        EXPECT_EQ(Take(), c.heard);
+        Destroy(fish);
+        Frames(1);
+        Take();
+    }
+}
+
+TEST_F(PhysicsWorldTest, AGroupLeavesOutOnlyItsOwnPairsAndFollowsItsChanges) {
+    GameObject& fish = Ball("fish", 0, 0);
+    GameObject& sword = Ball("sword", 5, 0);
+    sword.SetPhysicsGroup(fish);
+    GameObject& other = Ball("other", -5, 0);
+    Frames(1);
+    EXPECT_EQ(Take(),
+              (Journal{"fish enter other", "other enter fish", "sword enter other", "other enter sword"}))
+        << "the owner's own collider is in its group; an outsider meets both";
+    sword.SetPhysicsGroup(other);
+    Frames(1);
+    EXPECT_EQ(Take(),
+              (Journal{"sword exit other", "other exit sword", "fish enter sword", "sword enter fish"}));
+}
+
 TEST_F(PhysicsWorldTest, LayerMatrixDecidesWhichObjectsMeet) {
     world().layers.SetName(8, "Fish");
     world().layers.SetName(9, "Pickup");
@@ -361,6 +408,67 @@ TEST_F(PhysicsWorldTest, AStillPolygonFollowsEveryChangeOfWhatItsShapeIsBuiltFro
 // A sensing circle against a concave outline: the circle's shortcuts (it holds the outline's box, or does
 // not reach it) must answer as the exact test of the parts does, also when the outline is turned so that the
 // box around its local bounds is far larger than the box around its corners.
+// A still circle or box keeps its world shape from step to step, and still follows a change of the
+// plain field it is built from, of its offset or of its transform.
+TEST_F(PhysicsWorldTest, AStillCircleOrBoxFollowsEveryChangeOfWhatItsShapeIsBuiltFrom) {
+    GameObject& ball = Ball("ball", 0, 0, 5);
+    GameObject& box = scene().CreateGameObject("box");
+    box.transform().SetPosition({9, 0, 0});
+    auto& square = box.AddComponent<BoxCollider2D>();
+    square.size = {10, 10};
+    box.AddComponent<Listener>("box");
+    Frames(3);
+    EXPECT_EQ(Take(), (Journal{"ball enter box", "box enter ball"}));
+    struct Change {
+        const char* what;
+        std::function<void()> away, back;
+    };
+    auto& circle = CircleOf(ball);
+    const std::vector<Change> changes{
+        {"radius", [&] { circle.radius = 1; }, [&] { circle.radius = 5; }},
+        {"box size",
+         [&] {
+             square.size = {2, 2};
+         },
+         [&] {
+             square.size = {10, 10};
+         }},
+        {"circle offset",
+         [&] {
+             circle.offset = {-20, 0};
+         },
+         [&] { circle.offset = {}; }},
+        {"box offset",
+         [&] {
+             square.offset = {0, 30};
+         },
+         [&] { square.offset = {}; }},
+        {"circle scaled",
+         [&] {
+             ball.transform().SetLocalScale({0.2f, 0.2f, 1});
+         },
+         [&] {
+             ball.transform().SetLocalScale({1, 1, 1});
+         }},
+        {"box moved",
+         [&] {
+             box.transform().SetPosition({40, 0, 0});
+         },
+         [&] {
+             box.transform().SetPosition({9, 0, 0});
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.away();
+        Frames(2);
+        EXPECT_EQ(Take(), (Journal{"ball exit box", "box exit ball"}));
+        c.back();
+        Frames(2);
+        EXPECT_EQ(Take(), (Journal{"ball enter box", "box enter ball"}));
+    }
+}
+
 TEST_F(PhysicsWorldTest, CircleAgainstAConcaveOutlineAnswersAsItsParts) {
     struct Case {
         const char* what;
