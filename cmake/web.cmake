@@ -41,7 +41,7 @@ function(reefblade_web_program)
     set(fonts /usr/share/fonts/truetype/dejavu)
     target_link_options(reefblade PRIVATE
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sMIN_WEBGL_VERSION=1
-        -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_reefblade_web_mix,_reefblade_web_median_frame_ms
+        -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_reefblade_web_mix,_reefblade_web_median_frame_ms,_reefblade_web_locate,_reefblade_web_world_position
         -sEXIT_RUNTIME=0 -lidbfs.js -lhtml5 -lGL
         "SHELL:--pre-js ${web}/pre.js"
         "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
