@@ -193,32 +193,41 @@ async function playByTouch(browser) {
   if (!mana || !boost) fail("the HUD has no mana bar or no speed button");
   const before = await shot(page, "arena-before");
   const manaBefore = await countPixels(page, before, mana, "mana");
-  const from = await worldPosition(page, "player");
-  if (!from) fail("the player's fish is not in the arena");
+  // The fish always swims: its heading is read first, and the stick then pushes it the other way.
+  const p0 = await worldPosition(page, "player");
+  if (!p0) fail("the player's fish is not in the arena");
+  await sleep(500);
+  const p1 = await worldPosition(page, "player");
+  const heading = Math.hypot(p1.x - p0.x, p1.y - p0.y);
+  if (!(heading > 1)) fail("the player's fish does not swim");
+  const back = { x: -(p1.x - p0.x) / heading, y: -(p1.y - p0.y) / heading };  // world units, y up
 
-  // Two fingers at once: the stick's finger drags right, the boost finger holds.
+  // Two fingers at once: the stick's finger drags against the heading, the boost finger holds.
   const s = centre(stick), b = centre(boost);
   const stickFinger = { x: s.x, y: s.y, id: 11 }, boostFinger = { x: b.x, y: b.y, id: 12 };
   await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [stickFinger] });
   await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [stickFinger, boostFinger] });
   for (let step = 1; step <= 10; ++step) {
-    stickFinger.x = s.x + step * 6;
+    stickFinger.x = s.x + back.x * step * 6;
+    stickFinger.y = s.y - back.y * step * 6;  // the page's y grows downward
     await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [stickFinger, boostFinger] });
     await sleep(50);
   }
-  await sleep(1500);
+  await sleep(1000);  // time to turn
+  const p2 = await worldPosition(page, "player");
+  await sleep(800);
   const during = await shot(page, "arena-boost");
   const manaDuring = await countPixels(page, during, mana, "mana");
-  const to = await worldPosition(page, "player");
+  const p3 = await worldPosition(page, "player");
   await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 
   console.log(`mana bar: ${manaBefore.count} cyan pixels before the boost, ${manaDuring.count} while boosting`);
   if (!(manaBefore.count > manaBefore.total * 0.3)) fail("the mana bar shows no mana at the start of the match");
   if (!(manaDuring.count < manaBefore.count * 0.9)) fail("the mana bar did not drain while the boost was held");
-  const swum = Math.hypot(to.x - from.x, to.y - from.y);
-  console.log(`the fish swam ${swum.toFixed(0)} world units, to the ${to.x > from.x ? "right" : "left"}`);
-  if (!(swum > 200)) fail("the fish did not move");
-  if (!(to.x > from.x)) fail("the fish did not swim the way the stick was pushed");
+  const along = (p3.x - p2.x) * back.x + (p3.y - p2.y) * back.y;
+  const swum = Math.hypot(p3.x - p2.x, p3.y - p2.y);
+  console.log(`the fish turned and swam ${swum.toFixed(0)} world units, ${along.toFixed(0)} of them the way the stick points`);
+  if (!(along > 0.7 * swum && swum > 100)) fail("the fish did not swim the way the stick was pushed");
 
   for (const name of ["PlayerStats", "ManaBar", "Joystick", "SpeedButton", "PauseButton", "TreasureKeys"]) {
     const box = await locate(page, name);
@@ -228,6 +237,22 @@ async function playByTouch(browser) {
     if (drawn.count === 0) fail(`${name} is laid out but nothing of it shows`);
   }
   console.log("the HUD lies inside the viewport");
+
+  // The page hidden (the phone's home button, another tab) pauses the match.
+  if (await locate(page, "PopupPause")) fail("the pause menu is open before the page was hidden");
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.evaluate(() => {
+    delete document.hidden;
+    delete document.visibilityState;
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await waitFor("the pause menu after the page was hidden", () => locate(page, "PopupPause"), 5);
+  await shot(page, "arena-paused");
+  console.log("hiding the page paused the match");
   return { context, page };
 }
 
