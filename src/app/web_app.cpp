@@ -45,6 +45,16 @@ struct PageRun {
 
 PageRun* page = nullptr;
 
+// clang-format off
+// Tells the page that the game drew its first frame (it takes its loading bar away), or why it cannot run.
+EM_JS(void, TellPageFirstFrame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+EM_JS(void, TellPageProblem, (const char* text), {
+    if (Module.onProblem) Module.onProblem(UTF8ToString(text));
+});
+// clang-format on
+
 engine::Color Background() {
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->backgroundColor : engine::Camera::DEFAULT_BACKGROUND;
@@ -61,6 +71,7 @@ EM_BOOL Frame(double nowMs, void* data) {
     run.input->Poll();
     run.engine->Step(static_cast<float>(std::max(dtMs, 0.0) / 1000));
     run.frameMs[run.timed++ % TIMED_FRAMES] = emscripten_get_now() - start;
+    if (run.timed == 1) TellPageFirstFrame();
     run.store.Tick(nowMs / 1000);
     return engine::Platform::quitRequested() ? EM_FALSE : EM_TRUE;
 }
@@ -71,7 +82,10 @@ bool RunInPage(engine::Engine& engine) {
     auto run = std::make_unique<PageRun>();
     run->engine = &engine;
     run->canvas = backends::web::WebCanvas::Open();
-    if (!run->canvas) return false;
+    if (!run->canvas) {
+        TellPageProblem("This browser gives the game no WebGL, so it cannot be drawn.");
+        return false;
+    }
     engine::Platform::Install(std::make_unique<backends::web::WebPlatform>(*run->canvas));
     run->renderer = std::make_unique<backends::web::WebGlRenderer>();
     run->input = std::make_unique<backends::web::WebInput>(*run->canvas, run->events, engine);

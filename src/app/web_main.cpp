@@ -21,6 +21,8 @@ constexpr const char* CONTENT_DIRECTORY = "/content";
 int main(int argc, char** argv) {
     int exitCode = 0;
     auto options = game::GameOptions::Parse(argc, argv, exitCode);
+    // A page address the game cannot use was named on stderr; the game starts as the plain address does.
+    if (!options) options = game::GameOptions::Parse(1, argv, exitCode);
     if (!options) return exitCode;
     options->start.dataDir = backends::web::WebStore::DIRECTORY;
     options->start.contentDir = CONTENT_DIRECTORY;
