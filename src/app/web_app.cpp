@@ -63,8 +63,8 @@ engine::Color Background() {
 EM_BOOL Frame(double nowMs, void* data) {
     auto& run = *static_cast<PageRun*>(data);
     const double start = emscripten_get_now();
-    // The first frame steps as one at 60 Hz; a frame after the page was hidden counts as at most 0.1 s
-    // (the engine's own clamp of a long frame).
+    // The first frame steps as one at 60 Hz; the first after the page was hidden is long, and the engine's
+    // time clamps it as it does a desktop window's after a pause.
     const double dtMs = run.lastFrameMs > 0 ? nowMs - run.lastFrameMs : 1000.0 / 60;
     run.lastFrameMs = nowMs;
     run.canvas->FitToPage();

@@ -234,7 +234,7 @@ EM_BOOL WebInput::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
 }
 
 void WebInput::Poll() {
-    // A handler may queue more (it never does today); those wait for the next frame.
+    // Anything queued while these are handled waits for the next frame.
     handling.swap(queue);
     for (const Event& event : handling) Handle(event);
     handling.clear();
