@@ -97,14 +97,14 @@ async function tap(touch, at) {
   await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
-// Taps the control when it shows; closes a full-screen ad that covers it first (the close button comes
-// after the ad's first seconds).
+// Taps the control when it shows; a full-screen ad over it is waited out and closed first (its close
+// button comes after the ad's first seconds).
 async function tapThrough(page, touch, name, seconds) {
   for (let i = 0; i < seconds * 4; ++i) {
     const adClose = await locate(page, "Close");
     if (adClose && !(await locate(page, "PopupPause"))) {
       await tap(touch, centre(adClose));
-    } else {
+    } else if (!(await locate(page, "Countdown"))) {
       const box = await locate(page, name);
       if (box) {
         await tap(touch, centre(box));
@@ -184,11 +184,7 @@ async function playByTouch(browser) {
   await tapThrough(page, touch, "Play", 30);
   const stick = await waitFor("the arena's stick", () => locate(page, "Joystick"), 60);
   const boost = await locate(page, "SpeedButton");
-  await sleep(1500);
-  for (let i = 0; i < 20 && (await locate(page, "Close")); ++i) {
-    await tap(touch, centre(await locate(page, "Close")));
-    await sleep(500);
-  }
+  await closeAdsFor(page, touch, 1.5);
   const mana = await locate(page, "ManaBar");
   if (!mana || !boost) fail("the HUD has no mana bar or no speed button");
   const before = await shot(page, "arena-before");
@@ -274,11 +270,30 @@ async function reloadKeepsProfile(page) {
   console.log(`after the reload the profile still names ${NAME}`);
 }
 
+// Closes the full-screen ads that come up (their close button shows after their first seconds) until none
+// has shown for `seconds`.
+async function closeAdsFor(page, touch, seconds) {
+  let clear = 0;
+  for (let waited = 0; clear < seconds * 1000; waited += 250) {
+    if (waited > (seconds + 60) * 1000) fail("full-screen ads kept covering the game");
+    const close = await locate(page, "Close");
+    if (close && !(await locate(page, "PopupPause"))) await tap(touch, centre(close));
+    clear = close || (await locate(page, "Countdown")) ? 0 : clear + 250;
+    await sleep(250);
+  }
+}
+
+// The autopilot plays a match; the page's figure covers its last ten seconds, with no ad over them.
 async function medianFrameTime(browser) {
   const { context, page } = await openGame(browser);
+  const touch = await context.newCDPSession(page);
   await load(page, "?seed=3&scene=3&autopilot");
-  await sleep(12000);
+  await waitFor("the arena", () => locate(page, "Joystick"), 60);
+  const from = await worldPosition(page, "player");
+  await closeAdsFor(page, touch, 11);
   await shot(page, "autopilot");
+  const to = await worldPosition(page, "player");
+  if (!from || !to || Math.hypot(to.x - from.x, to.y - from.y) < 100) fail("the autopilot's match did not run");
   const median = await page.evaluate(() => window.Module._reefblade_web_median_frame_ms());
   console.log(`median frame time, autopilot arena match: ${median.toFixed(2)} ms`);
   await context.close();

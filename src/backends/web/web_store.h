@@ -7,8 +7,9 @@ namespace backends::web {
 // before the game starts; the game's file store then saves there exactly as it does on a disk (a temporary
 // file read back, then renamed over the profile, the previous good profile kept as the backup), and this
 // class copies the directory to IndexedDB: a second after a frame, and at once when the page is hidden. A
-// copy is one IndexedDB transaction, so it lands whole or not at all: a failed copy (the browser's storage
-// full or refused) leaves the last good copy in place, and says so once on the page's console.
+// copy runs between frames, when no save is half done, and IndexedDB stores each file whole or not at all:
+// whatever files a failed copy (the browser's storage full or refused) left, the stored profile or its
+// backup is a good one. A failure is said once on the page's console and the next copy tries again.
 class WebStore {
 public:
     static constexpr const char* DIRECTORY = "/data";
