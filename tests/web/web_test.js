@@ -81,7 +81,7 @@ async function worldPosition(page, name) {
 const centre = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
 
 async function waitFor(what, probe, seconds) {
-  for (let i = 0; i < seconds * 5; ++i) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
     const value = await probe();
     if (value) return value;
     await sleep(200);
@@ -100,7 +100,7 @@ async function tap(touch, at) {
 // Taps the control when it shows; a full-screen ad over it is waited out and closed first (its close
 // button comes after the ad's first seconds).
 async function tapThrough(page, touch, name, seconds) {
-  for (let i = 0; i < seconds * 4; ++i) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
     const adClose = await locate(page, "Close");
     if (adClose && !(await locate(page, "PopupPause"))) {
       await tap(touch, centre(adClose));
@@ -273,12 +273,13 @@ async function reloadKeepsProfile(page) {
 // Closes the full-screen ads that come up (their close button shows after their first seconds) until none
 // has shown for `seconds`.
 async function closeAdsFor(page, touch, seconds) {
-  let clear = 0;
-  for (let waited = 0; clear < seconds * 1000; waited += 250) {
-    if (waited > (seconds + 60) * 1000) fail("full-screen ads kept covering the game");
+  const started = Date.now();
+  let clearSince = Date.now();
+  while (Date.now() - clearSince < seconds * 1000) {
+    if (Date.now() - started > (seconds + 90) * 1000) fail("full-screen ads kept covering the game");
     const close = await locate(page, "Close");
     if (close && !(await locate(page, "PopupPause"))) await tap(touch, centre(close));
-    clear = close || (await locate(page, "Countdown")) ? 0 : clear + 250;
+    if (close || (await locate(page, "Countdown"))) clearSince = Date.now();
     await sleep(250);
   }
 }
