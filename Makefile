@@ -88,7 +88,7 @@ test-threads: deps
 check-format: deps
 	@$(SOURCES) | xargs clang-format --dry-run --Werror
 
-# What CI runs: the tests and the installed game's check, then the stricter builds and checks, then the browser build.
+# What CI runs: the tests and the installed game's check, the stricter builds and checks, the browser test.
 ci: test test-install build-strict test-threads check-format test-web
 
 # Everything an install holds, built in $(INSTALL_PRESET): the programs, the icon and the man pages.
