@@ -177,10 +177,31 @@ async function playByTouch(browser) {
   await tapThrough(page, touch, "NameField", 30);
   await sleep(300);
   await page.keyboard.press("Control+A");
-  await page.keyboard.type(NAME, { delay: 40 });
+  // The first half as keys with their characters, the rest as a phone's keyboard sends it: text put into
+  // the focused field, without keys.
+  await page.keyboard.type(NAME.slice(0, 2), { delay: 40 });
+  await touch.send("Input.insertText", { text: NAME.slice(2) });
   await page.keyboard.press("Enter");
   await sleep(300);
   await shot(page, "menu");
+  // A bot may kill the fish before the checks end (the bots are real opponents): then the page is opened
+  // again, with the profile it keeps, and another match is played.
+  let during = null;
+  for (let match = 1; !during; ++match) {
+    during = await steerAndBoost(page, touch);
+    if (during) break;
+    if (match === 3) fail("the fish was killed early in three matches in a row");
+    console.log("the fish was killed before the checks ended; another match");
+    await load(page, `?seed=${7 + match}`);
+  }
+  await checkHud(page, during);
+  await pauseOnHide(page);
+  return { context, page };
+}
+
+// A match: the stick pushed against the fish's heading while the boost is held. Returns the screenshot
+// taken while boosting, or null when the fish was killed meanwhile.
+async function steerAndBoost(page, touch) {
   await tapThrough(page, touch, "Play", 30);
   const stick = await waitFor("the arena's stick", () => locate(page, "Joystick"), 60);
   const boost = await locate(page, "SpeedButton");
@@ -194,6 +215,7 @@ async function playByTouch(browser) {
   if (!p0) fail("the player's fish is not in the arena");
   await sleep(500);
   const p1 = await worldPosition(page, "player");
+  if (!p1 || (await locate(page, "PopupRevive"))) return null;
   const heading = Math.hypot(p1.x - p0.x, p1.y - p0.y);
   if (!(heading > 1)) fail("the player's fish does not swim");
   const back = { x: -(p1.x - p0.x) / heading, y: -(p1.y - p0.y) / heading };  // world units, y up
@@ -216,6 +238,8 @@ async function playByTouch(browser) {
   const manaDuring = await countPixels(page, during, mana, "mana");
   const p3 = await worldPosition(page, "player");
   await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  // A fish that stands still was killed meanwhile (it lies still while its revive offer comes up).
+  if (!p2 || !p3 || Math.hypot(p3.x - p2.x, p3.y - p2.y) < 1 || (await locate(page, "PopupRevive"))) return null;
 
   console.log(`mana bar: ${manaBefore.count} cyan pixels before the boost, ${manaDuring.count} while boosting`);
   if (!(manaBefore.count > manaBefore.total * 0.3)) fail("the mana bar shows no mana at the start of the match");
@@ -224,7 +248,11 @@ async function playByTouch(browser) {
   const swum = Math.hypot(p3.x - p2.x, p3.y - p2.y);
   console.log(`the fish turned and swam ${swum.toFixed(0)} world units, ${along.toFixed(0)} of them the way the stick points`);
   if (!(along > 0.7 * swum && swum > 100)) fail("the fish did not swim the way the stick was pushed");
+  return during;
+}
 
+// The HUD's panels, stick and buttons lie inside the viewport and show on the screenshot.
+async function checkHud(page, during) {
   for (const name of ["PlayerStats", "ManaBar", "Joystick", "SpeedButton", "PauseButton", "TreasureKeys"]) {
     const box = await locate(page, name);
     if (!box) fail(`the HUD has no ${name}`);
@@ -233,8 +261,10 @@ async function playByTouch(browser) {
     if (drawn.count === 0) fail(`${name} is laid out but nothing of it shows`);
   }
   console.log("the HUD lies inside the viewport");
+}
 
-  // The page hidden (the phone's home button, another tab) pauses the match.
+// The page hidden (the phone's home button, another tab) pauses the match.
+async function pauseOnHide(page) {
   if (await locate(page, "PopupPause")) fail("the pause menu is open before the page was hidden");
   await page.evaluate(() => {
     Object.defineProperty(document, "hidden", { value: true, configurable: true });
@@ -249,7 +279,6 @@ async function playByTouch(browser) {
   await waitFor("the pause menu after the page was hidden", () => locate(page, "PopupPause"), 5);
   await shot(page, "arena-paused");
   console.log("hiding the page paused the match");
-  return { context, page };
 }
 
 // The profile is in the page's store: a reload brings it back with the name typed before the match.

@@ -1,5 +1,7 @@
 #include "backends/web/web_input.h"
 
+#include <emscripten.h>
+
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -100,6 +102,34 @@ std::string TypedText(const EmscriptenKeyboardEvent& key) {
     return text.size() == length ? std::string(text) : std::string();
 }
 
+// clang-format off
+// What a phone's keyboard types into the page's hidden text field (its keys often come without a
+// character) goes to the game as typed text; the field is emptied again at once.
+EM_JS(void, ListenToTextField, (int listen), {
+    const field = document.getElementById("text-input");
+    if (!field) return;
+    if (!listen) {
+        if (field.reefbladeListener) field.removeEventListener("input", field.reefbladeListener);
+        field.reefbladeListener = null;
+        return;
+    }
+    field.reefbladeListener = () => {
+        const text = field.value;
+        field.value = "";
+        if (!text) return;
+        const size = lengthBytesUTF8(text) + 1;
+        const copy = _malloc(size);
+        stringToUTF8(text, copy, size);
+        _reefblade_web_typed(copy);
+        _free(copy);
+    };
+    field.addEventListener("input", field.reefbladeListener);
+});
+// clang-format on
+
+// The input the page's text field feeds.
+WebInput* listening = nullptr;
+
 int PointerOf(long id) {
     return static_cast<int>(((id % FINGER_ID_RANGE) + FINGER_ID_RANGE) % FINGER_ID_RANGE);
 }
@@ -122,9 +152,13 @@ WebInput::WebInput(WebCanvas& c, engine::EventSystem& e, engine::Engine& eng)
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebInput::OnVisibility);
     emscripten_set_blur_callback(WINDOW, this, EM_TRUE, &WebInput::OnFocus);
     emscripten_set_focus_callback(WINDOW, this, EM_TRUE, &WebInput::OnFocus);
+    listening = this;
+    ListenToTextField(1);
 }
 
 WebInput::~WebInput() {
+    ListenToTextField(0);
+    if (listening == this) listening = nullptr;
     emscripten_set_keydown_callback(WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback(WebCanvas::SELECTOR, nullptr, EM_TRUE, nullptr);
@@ -164,16 +198,22 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* key, void* self
         input.Gesture();
         std::string text = TypedText(*key);
         if (!text.empty() && engine::Platform::textInputActive()) {
-            Event typed{Event::Kind::Text};
-            typed.text = std::move(text);
             input.queue.push_back(event);
-            input.queue.push_back(std::move(typed));
-            return EM_TRUE;
+            input.Type(std::move(text));
+            return EM_TRUE;  // typed here: the hidden field must not type it again
         }
     }
     input.queue.push_back(event);
-    // The browser keeps the keys the game does not use (reloading, its developer tools).
+    // The browser keeps the keys the game does not use (reloading, its developer tools) and its shortcuts
+    // (a paste reaches the game's clipboard through the page's paste event).
+    if (event.control) return EM_FALSE;
     return event.key != KeyCode::None && event.key != KeyCode::F5 && event.key != KeyCode::F12;
+}
+
+void WebInput::Type(std::string text) {
+    Event typed{Event::Kind::Text};
+    typed.text = std::move(text);
+    queue.push_back(std::move(typed));
 }
 
 EM_BOOL WebInput::OnMouse(int type, const EmscriptenMouseEvent* mouse, void* self) {
@@ -353,3 +393,9 @@ void WebInput::UpdateSteering() {
 }
 
 }  // namespace backends::web
+
+// The page's text field calls this with what a phone's keyboard typed.
+extern "C" EMSCRIPTEN_KEEPALIVE void reefblade_web_typed(const char* text) {
+    if (backends::web::listening && text && engine::Platform::textInputActive())
+        backends::web::listening->Type(text);
+}

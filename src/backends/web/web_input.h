@@ -42,6 +42,8 @@ public:
     void SetAfterHidden(std::function<void()> callback) { afterHidden = std::move(callback); }
     // Handles every queued event (once per frame, before the engine steps).
     void Poll();
+    // Queues text typed while a text field is edited (a key's character, or a phone keyboard's input).
+    void Type(std::string text);
 
 private:
     struct Event {

@@ -26,16 +26,27 @@ EM_JS(char*, PageLanguage, (), {
 });
 
 // A screen wake lock while `on`; browsers without one (or refusing it) leave the screen to the system.
+// The browser lets go of the lock while the page is hidden: it is taken again when the page shows.
 EM_JS(void, KeepScreenOn, (int on), {
-    const state = Module.reefbladeWake = Module.reefbladeWake || {wanted: false, lock: null};
-    state.wanted = !!on;
-    if (!state.wanted) {
-        if (state.lock) state.lock.release().catch(() => {});
-        state.lock = null;
-        return;
+    let state = Module.reefbladeWake;
+    if (!state) {
+        state = Module.reefbladeWake = {wanted: false, lock: null};
+        state.take = () => {
+            if (!state.wanted || state.lock || !navigator.wakeLock || document.hidden) return;
+            navigator.wakeLock.request("screen").then((lock) => {
+                state.lock = lock;
+                lock.addEventListener("release", () => { state.lock = null; });
+            }).catch(() => {});
+        };
+        document.addEventListener("visibilitychange", state.take);
     }
-    if (!navigator.wakeLock || state.lock) return;
-    navigator.wakeLock.request("screen").then((lock) => { state.lock = lock; }).catch(() => {});
+    state.wanted = !!on;
+    if (state.wanted) {
+        state.take();
+    } else if (state.lock) {
+        state.lock.release().catch(() => {});
+        state.lock = null;
+    }
 });
 
 // A hidden field takes the focus so that a phone shows its keyboard; its keys reach the game as the
@@ -47,7 +58,25 @@ EM_JS(void, ShowKeyboard, (int show), {
 });
 
 EM_JS(void, CopyText, (const char* text), {
-    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(() => {});
+    Module.reefbladeClipboard = UTF8ToString(text);
+    if (navigator.clipboard) navigator.clipboard.writeText(Module.reefbladeClipboard).catch(() => {});
+});
+
+// The text of the player's last paste (Ctrl+V, or the phone's paste), or of the game's last copy, in memory
+// the caller frees. A paste is taken from the page's paste event, which needs no permission.
+EM_JS(char*, ClipboardCopy, (), {
+    if (!Module.reefbladePasteListener) {
+        Module.reefbladePasteListener = (event) => {
+            Module.reefbladeClipboard = event.clipboardData ? event.clipboardData.getData("text") : "";
+            event.preventDefault();  // the game pastes it; the hidden text field must not
+        };
+        window.addEventListener("paste", Module.reefbladePasteListener);
+    }
+    const text = Module.reefbladeClipboard || "";
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
 });
 // clang-format on
 
@@ -71,13 +100,20 @@ std::string WebPlatform::RegionEnglishName() const {
 
 void WebPlatform::ApplySleepTimeout(int timeout) { KeepScreenOn(timeout == engine::Platform::NEVER_SLEEP); }
 
-void WebPlatform::StartTextInput() { ShowKeyboard(1); }
+void WebPlatform::StartTextInput() {
+    ClipboardCopy();  // hears pastes from now on
+    ShowKeyboard(1);
+}
 
 void WebPlatform::StopTextInput() { ShowKeyboard(0); }
 
-void WebPlatform::SetClipboardText(const std::string& text) {
-    clipboard = text;
-    CopyText(text.c_str());
+std::string WebPlatform::ClipboardText() const {
+    char* text = ClipboardCopy();
+    std::string copy = text ? text : "";
+    std::free(text);
+    return copy;
 }
+
+void WebPlatform::SetClipboardText(const std::string& text) { CopyText(text.c_str()); }
 
 }  // namespace backends::web

@@ -26,14 +26,14 @@ public:
     void ApplySleepTimeout(int timeout) override;
     void StartTextInput() override;
     void StopTextInput() override;
-    // Reading the system clipboard needs the player's permission in a browser: the game reads back what
-    // it copied itself; a copy also goes to the system clipboard.
-    std::string ClipboardText() const override { return clipboard; }
+    // Reading the system clipboard at will needs the player's permission in a browser: the game reads the
+    // text of the player's last paste (heard once a text field has been edited), or what it copied itself.
+    // A copy also goes to the system clipboard.
+    std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
 
 private:
     const WebCanvas& canvas;
-    std::string clipboard;
 };
 
 }  // namespace backends::web
