@@ -18,6 +18,9 @@ const VIEWPORT = { width: 390, height: 844 };
 const SCALE = 3;
 const BROWSER = process.env.CHROMIUM || "/usr/bin/chromium";
 const NAME = "Finn";
+// The HUD's pieces by name: the player's panel (kills, clock, mana), the stick, the boost and pause
+// buttons and the key row.
+const HUD = ["PlayerStats", "ManaBar", "Joystick", "SpeedButton", "PauseButton", "TreasureKeys"];
 
 function fail(message) {
   throw new Error(message);
@@ -195,12 +198,11 @@ async function playByTouch(browser) {
     await load(page, `?seed=${7 + match}`);
   }
   await checkHud(page, during);
-  await pauseOnHide(page);
   return { context, page };
 }
 
 // A match: the stick pushed against the fish's heading while the boost is held. Returns the screenshot
-// taken while boosting, or null when the fish was killed meanwhile.
+// taken while boosting with the HUD's boxes at that moment, or null when the fish was killed meanwhile.
 async function steerAndBoost(page, touch) {
   await tapThrough(page, touch, "Play", 30);
   const stick = await waitFor("the arena's stick", () => locate(page, "Joystick"), 60);
@@ -234,12 +236,16 @@ async function steerAndBoost(page, touch) {
   await sleep(1000);  // time to turn
   const p2 = await worldPosition(page, "player");
   await sleep(800);
+  const hud = {};
+  for (const name of HUD) hud[name] = await locate(page, name);
   const during = await shot(page, "arena-boost");
   const manaDuring = await countPixels(page, during, mana, "mana");
   const p3 = await worldPosition(page, "player");
   await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  // A fish that stands still was killed meanwhile (it lies still while its revive offer comes up).
-  if (!p2 || !p3 || Math.hypot(p3.x - p2.x, p3.y - p2.y) < 1 || (await locate(page, "PopupRevive"))) return null;
+  // A fish that stands still was killed meanwhile (it lies still while its revive offer comes up, and the
+  // pause button is gone).
+  if (!p2 || !p3 || Math.hypot(p3.x - p2.x, p3.y - p2.y) < 1 || !hud.PauseButton || (await locate(page, "PopupRevive")))
+    return null;
 
   console.log(`mana bar: ${manaBefore.count} cyan pixels before the boost, ${manaDuring.count} while boosting`);
   if (!(manaBefore.count > manaBefore.total * 0.3)) fail("the mana bar shows no mana at the start of the match");
@@ -248,13 +254,15 @@ async function steerAndBoost(page, touch) {
   const swum = Math.hypot(p3.x - p2.x, p3.y - p2.y);
   console.log(`the fish turned and swam ${swum.toFixed(0)} world units, ${along.toFixed(0)} of them the way the stick points`);
   if (!(along > 0.7 * swum && swum > 100)) fail("the fish did not swim the way the stick was pushed");
-  return during;
+  if (!(await pauseOnHide(page))) return null;
+  return { during, hud };
 }
 
-// The HUD's panels, stick and buttons lie inside the viewport and show on the screenshot.
-async function checkHud(page, during) {
-  for (const name of ["PlayerStats", "ManaBar", "Joystick", "SpeedButton", "PauseButton", "TreasureKeys"]) {
-    const box = await locate(page, name);
+// The HUD's panels, stick and buttons, as they were when the screenshot was taken, lie inside the viewport
+// and show on it.
+async function checkHud(page, { during, hud }) {
+  for (const name of HUD) {
+    const box = hud[name];
     if (!box) fail(`the HUD has no ${name}`);
     if (!inside(box)) fail(`${name} lies outside the viewport: ${JSON.stringify(box)}`);
     const drawn = await countPixels(page, during, box, "drawn");
@@ -263,7 +271,8 @@ async function checkHud(page, during) {
   console.log("the HUD lies inside the viewport");
 }
 
-// The page hidden (the phone's home button, another tab) pauses the match.
+// The page hidden (the phone's home button, another tab) pauses the match. False when the fish was killed
+// first (a fish that is down has no pause).
 async function pauseOnHide(page) {
   if (await locate(page, "PopupPause")) fail("the pause menu is open before the page was hidden");
   await page.evaluate(() => {
@@ -276,9 +285,13 @@ async function pauseOnHide(page) {
     delete document.visibilityState;
     document.dispatchEvent(new Event("visibilitychange"));
   });
-  await waitFor("the pause menu after the page was hidden", () => locate(page, "PopupPause"), 5);
+  for (const end = Date.now() + 5000; !(await locate(page, "PopupPause")); await sleep(200)) {
+    if (!(await locate(page, "PauseButton"))) return false;
+    if (Date.now() > end) fail("hiding the page did not pause the match");
+  }
   await shot(page, "arena-paused");
   console.log("hiding the page paused the match");
+  return true;
 }
 
 // The profile is in the page's store: a reload brings it back with the name typed before the match.
