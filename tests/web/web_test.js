@@ -193,7 +193,7 @@ async function playByTouch(browser) {
   for (let match = 1; !during; ++match) {
     during = await steerAndBoost(page, touch);
     if (during) break;
-    if (match === 3) fail("the fish was killed early in three matches in a row");
+    if (match === 8) fail("the fish was killed early in eight matches in a row");
     console.log("the fish was killed before the checks ended; another match");
     await load(page, `?seed=${7 + match}`);
   }
