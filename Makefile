@@ -23,8 +23,21 @@ FUZZERS := prefs_store_fuzz content_tables_fuzz arena_values_fuzz text_list_fuzz
 FUZZ_SECONDS ?= 60
 SOAK_MATCHES ?= 200
 
+# The browser build: Debian's emscripten (its tools need npm's acorn, kept in build/web-tools, never
+# global), the header-only libraries and stb_truetype; its test drives Debian's Chromium through npm's
+# playwright-core (no browser download).
+WEB_PACKAGES := cmake ninja-build python3 emscripten libstb-dev nlohmann-json3-dev libfmt-dev libcli11-dev \
+                fonts-dejavu-core
+WEB_TEST_PACKAGES := chromium
+WEB_TOOLS := build/web-tools
+WEB_NODE = NODE_PATH=$(CURDIR)/$(WEB_TOOLS)/node_modules
+# `make serve` listens here; HOST=0.0.0.0 lets a phone on the same network open the game.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+
 .PHONY: deps deps-install build build-debug build-strict build-dist test test-threads check-format ci play sim \
-        bench format clean install uninstall package test-install screenshot screenshots fuzz soak
+        bench format clean install uninstall package test-install screenshot screenshots fuzz soak \
+        web web-deps serve test-web
 
 # Installs the Debian packages of $(1) that are missing (apt-get update only then).
 define apt_install
@@ -75,8 +88,8 @@ test-threads: deps
 check-format: deps
 	@$(SOURCES) | xargs clang-format --dry-run --Werror
 
-# What CI runs: the tests and the installed game's check, then the stricter builds and checks.
-ci: test test-install build-strict test-threads check-format
+# What CI runs: the tests and the installed game's check, the stricter builds and checks, the browser test.
+ci: test test-install build-strict test-threads check-format test-web
 
 # Everything an install holds, built in $(INSTALL_PRESET): the programs, the icon and the man pages.
 build-install: deps-install
@@ -163,6 +176,38 @@ soak: build-debug
 	    > build/debug/soak-$$n.txt || exit 1; \
 	  tail -n 1 build/debug/soak-$$n.txt; \
 	done
+
+# Installs npm's $(1) into build/web-tools when it is not there yet (and npm itself when missing).
+define npm_install
+	@if ! command -v npm >/dev/null 2>&1; then \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends npm; \
+	fi
+	@for p in $(1); do [ -f $(WEB_TOOLS)/node_modules/$$p/package.json ] || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then npm install --prefix $(WEB_TOOLS) --no-audit --no-fund --loglevel=error $$missing; fi
+endef
+
+web-deps:
+	$(call apt_install,$(WEB_PACKAGES))
+	$(call npm_install,acorn)
+
+# The page in build/web/: index.html, reefblade.js, reefblade.wasm and reefblade.data (content and fonts).
+web: web-deps
+	$(WEB_NODE) cmake --preset web
+	$(WEB_NODE) cmake --build --preset web -j $(JOBS)
+
+# Serves build/web/ on HOST:PORT and prints the address to open (every address of this machine when
+# HOST=0.0.0.0, for a phone on the same network).
+serve: web
+	@if [ "$(HOST)" = "0.0.0.0" ]; then \
+	  for a in $$(hostname -I 2>/dev/null); do case $$a in *:*) ;; *) echo "serving the game at http://$$a:$(PORT)/";; esac; done; \
+	else echo "serving the game at http://$(HOST):$(PORT)/"; fi
+	@exec python3 -m http.server $(PORT) --bind $(HOST) --directory build/web >/dev/null
+
+# The page played as a phone plays it, in Debian's headless Chromium (tests/web/web_test.js).
+test-web: web
+	$(call apt_install,$(WEB_TEST_PACKAGES))
+	$(call npm_install,playwright-core)
+	$(WEB_NODE) node tests/web/web_test.js
 
 format: deps
 	$(SOURCES) | xargs clang-format -i

@@ -121,7 +121,10 @@ void Controls(Painter& p, const Sprite& s, Color) {
 
 // A rounded five-pointed star: gold with a dark edge and a sheen when lit, a dim slate outline when not.
 void Star(Painter& p, const Sprite& s, bool lit) {
-    auto [c, r] = DiscOf(s);
+    // Plain locals: the browser build's compiler does not let a lambda capture a structured binding.
+    const Disc disc = DiscOf(s);
+    const Vector2 c = disc.centre;
+    const float r = disc.radius;
     auto points = [&](float outer) { return ArtShapes::Star(c, outer, outer * 0.45f, 5); };
     p.Save();
     p.Translate({0, -r * 0.06f});

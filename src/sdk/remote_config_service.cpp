@@ -97,7 +97,7 @@ void RemoteConfigService::Fetch(std::function<void(bool)> done) {
     if (HttpFetch::IsUrl(source)) HttpFetch::Prepare();
     engine::MainThreadQueue::Poster poster = engine::MainThreadQueue::Current().poster();
     std::weak_ptr<Shared> target = shared;
-    worker = std::thread([poster, target, from = source, done = std::move(done)]() mutable {
+    auto fetch = [poster, target, from = source, done = std::move(done)]() mutable {
         std::optional<Json> values = Download(from);
         poster.Post([target, values = std::move(values), done = std::move(done)]() mutable {
             std::shared_ptr<Shared> alive = target.lock();
@@ -106,7 +106,14 @@ void RemoteConfigService::Fetch(std::function<void(bool)> done) {
             if (succeeded) alive->fetched = std::move(values);
             if (done) done(succeeded);
         });
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // The browser runs the game on one thread: the source (a file of the page's store) is read now, and the
+    // result still arrives at the start of a later frame, as it does from the worker.
+    fetch();
+#else
+    worker = std::thread(std::move(fetch));
+#endif
 }
 
 void RemoteConfigService::Activate(std::function<void(bool)> done) {

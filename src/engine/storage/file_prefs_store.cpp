@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -69,12 +71,11 @@ std::optional<PrefValue> ToPrefValue(const json& entry) {
 
 // The double whose shortest text is the float's shortest text, so 0.1f is written as 0.1 and reads
 // back as exactly 0.1f.
+// fmt writes that text (the browser build's standard library has no floating-point to_chars); strtod reads
+// it in the C locale the game never leaves.
 double ShortestDouble(float value) {
-    char text[32];
-    auto written = std::to_chars(text, text + sizeof text, value);
-    double result = value;
-    std::from_chars(text, written.ptr, result);
-    return result;
+    const std::string text = fmt::format("{}", value);
+    return std::strtod(text.c_str(), nullptr);
 }
 
 // The whole file, or nothing when it cannot be opened or read (a failed read throws from the buffer).

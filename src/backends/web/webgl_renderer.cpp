@@ -1,0 +1,294 @@
+#include "backends/web/webgl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+
+namespace backends::web {
+
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::Matrix2D;
+using engine::TextAlignment;
+using engine::TextRun;
+using engine::Vector2;
+
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(
+attribute vec2 position;
+attribute vec4 color;
+attribute vec2 uv;
+uniform vec2 size;
+varying vec4 vColor;
+varying vec2 vUv;
+void main() {
+    gl_Position = vec4(position.x / size.x * 2.0 - 1.0, 1.0 - position.y / size.y * 2.0, 0.0, 1.0);
+    vColor = color;
+    vUv = uv;
+})";
+
+// Every draw samples the atlas's coverage: glyphs for text, the white block for flat triangles.
+constexpr const char* FRAGMENT_SHADER = R"(
+precision mediump float;
+uniform sampler2D atlas;
+varying vec4 vColor;
+varying vec2 vUv;
+void main() {
+    gl_FragColor = vec4(vColor.rgb, vColor.a * texture2D(atlas, vUv).a);
+})";
+
+std::uint8_t Byte(float v) {
+    if (!(v > 0)) return 0;  // NaN too
+    if (v >= 1) return 255;
+    return static_cast<std::uint8_t>(v * 255 + 0.5f);
+}
+
+// The next code point of UTF-8 `text` from `at`, which moves past it; a broken sequence reads as U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at++);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return U'\uFFFD';
+    char32_t value = lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i, ++at) {
+        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return U'\uFFFD';
+        value = (value << 6) | (byte(at) & 0x3F);
+    }
+    return value;
+}
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    std::fprintf(stderr, "render: a shader did not compile (%s); nothing is drawn\n", log);
+    glDeleteShader(shader);
+    return 0;
+}
+
+}  // namespace
+
+WebGlRenderer::WebGlRenderer() {
+    BuildProgram();
+    if (!ready()) return;
+    glGenBuffers(1, &buffer);
+    glGenTextures(1, &atlasTexture);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, 0, GL_ALPHA,
+                 GL_UNSIGNED_BYTE, glyphAtlas.pixels().data());
+    int first = 0, end = 0;
+    glyphAtlas.TakeDirtyRows(first, end);  // all of it went up just now
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+WebGlRenderer::~WebGlRenderer() {
+    if (atlasTexture) glDeleteTextures(1, &atlasTexture);
+    if (buffer) glDeleteBuffers(1, &buffer);
+    if (program) glDeleteProgram(program);
+}
+
+void WebGlRenderer::BuildProgram() {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SHADER);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    if (vertex && fragment) {
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glBindAttribLocation(program, 0, "position");
+        glBindAttribLocation(program, 1, "color");
+        glBindAttribLocation(program, 2, "uv");
+        glLinkProgram(program);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            std::fprintf(stderr, "render: the shaders did not link; nothing is drawn\n");
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    if (!program) return;
+    sizeUniform = glGetUniformLocation(program, "size");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "atlas"), 0);
+}
+
+void WebGlRenderer::Draw(const DrawList& list, int width, int height, engine::Color background) {
+    targetWidth = std::max(width, 1);
+    targetHeight = std::max(height, 1);
+    glViewport(0, 0, targetWidth, targetHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!ready()) return;
+    glUseProgram(program);
+    glUniform2f(sizeUniform, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    for (DrawList::PassId id : {DrawList::PassId::World, DrawList::PassId::Ui})
+        if (const engine::DrawPass& pass = list.pass(id); pass.enabled) RenderPass(pass);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void WebGlRenderer::RenderPass(const engine::DrawPass& pass) {
+    const auto w = static_cast<float>(targetWidth), h = static_cast<float>(targetHeight);
+    // Viewport (0..1, y up) to pixels (y down).
+    toPixels = Matrix2D{w, 0, 0, -h, 0, h} * pass.viewProjection;
+    passPixels.resize(pass.vertices.size());
+    for (std::size_t i = 0; i < pass.vertices.size(); ++i)
+        passPixels[i] = toPixels.MultiplyPoint(pass.vertices[i].position);
+    int currentClip = -2;  // none set yet this pass
+    for (const DrawCommand& command : pass.commands) {
+        if (command.clip != currentClip) {
+            Flush();
+            currentClip = command.clip;
+            UseClip(pass, command.clip);
+        }
+        if (clipEmpty) continue;
+        if (command.kind == DrawCommand::Kind::Text) {
+            if (command.text < pass.texts.size()) AppendText(pass, pass.texts[command.text]);
+        } else {
+            AppendMesh(pass, command);
+        }
+    }
+    Flush();
+}
+
+void WebGlRenderer::AppendMesh(const engine::DrawPass& pass, const DrawCommand& command) {
+    const std::size_t end =
+        std::min<std::size_t>(command.firstIndex + command.indexCount, pass.indices.size());
+    for (std::size_t i = command.firstIndex; i < end; ++i) {
+        const std::uint32_t index = pass.indices[i];
+        if (index >= pass.vertices.size()) continue;
+        const engine::Color c = pass.vertices[index].color;
+        const Vector2 p = passPixels[index];
+        batch.push_back(Vertex{p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), GlyphAtlas::WHITE_U,
+                               GlyphAtlas::WHITE_V});
+    }
+}
+
+void WebGlRenderer::UseClip(const engine::DrawPass& pass, int clip) {
+    clipEmpty = false;
+    if (clip < 0 || clip >= static_cast<int>(pass.clips.size())) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const engine::Rect& r = pass.clips[static_cast<std::size_t>(clip)];
+    Vector2 a = toPixels.MultiplyPoint(r.min()), b = toPixels.MultiplyPoint(r.max());
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
+        x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))),
+        y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    clipEmpty = x1 <= x0 || y1 <= y0;
+    glEnable(GL_SCISSOR_TEST);
+    // The scissor box counts rows from the bottom; the pixels here from the top.
+    glScissor(x0, targetHeight - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+}
+
+void WebGlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
+    if (!glyphAtlas.hasFont()) return;
+    const Matrix2D m = toPixels * run.transform;
+    const float linePixels = run.size * std::sqrt(std::fabs(m.determinant()));
+    if (!(linePixels >= 1)) return;  // too small to see, or NaN
+    const int rung = glyphAtlas.RungFor(linePixels);
+    const float k = run.size / static_cast<float>(GlyphAtlas::LineHeight(rung));  // run units per rung pixel
+    const std::string_view text = pass.TextOf(run);
+    const auto lines = static_cast<float>(1 + std::count(text.begin(), text.end(), '\n'));
+    const float total = lines * run.size;
+    const engine::Rect& box = run.box;
+    float top = run.vertical == TextRun::Vertical::Top      ? box.y + box.height
+                : run.vertical == TextRun::Vertical::Bottom ? box.y + total
+                                                            : box.y + box.height / 2 + total / 2;
+    const std::uint8_t r = Byte(run.color.r), g = Byte(run.color.g), b = Byte(run.color.b),
+                       a = Byte(run.color.a);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        const float width = Advance(line, run.font, rung) * k;
+        float x = run.alignment == TextAlignment::Left    ? box.x
+                  : run.alignment == TextAlignment::Right ? box.x + box.width - width
+                                                          : box.x + (box.width - width) / 2;
+        for (std::size_t i = 0; i < line.size();) {
+            const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(run.font, rung, NextCodePoint(line, i));
+            if (!glyph) continue;
+            if (glyph->width > 0) {
+                // Run space grows upward; the glyph's offsets count downward from the line's top.
+                const float x0 = x + static_cast<float>(glyph->offsetX) * k;
+                const float x1 = x0 + static_cast<float>(glyph->width) * k;
+                const float y0 = top - static_cast<float>(glyph->offsetY) * k;
+                const float y1 = y0 - static_cast<float>(glyph->height) * k;
+                auto corner = [&](float cx, float cy, float u, float v) {
+                    Vector2 p = m.MultiplyPoint({cx, cy});
+                    return Vertex{p.x, p.y, r, g, b, a, u, v};
+                };
+                const Vertex tl = corner(x0, y0, glyph->u0, glyph->v0),
+                             tr = corner(x1, y0, glyph->u1, glyph->v0);
+                const Vertex br = corner(x1, y1, glyph->u1, glyph->v1),
+                             bl = corner(x0, y1, glyph->u0, glyph->v1);
+                batch.insert(batch.end(), {tl, tr, br, tl, br, bl});
+            }
+            x += glyph->advance * k;
+        }
+        top -= run.size;
+        start = end + 1;
+    }
+}
+
+float WebGlRenderer::Advance(std::string_view line, int font, int rung) {
+    float pixels = 0;
+    for (std::size_t i = 0; i < line.size();)
+        if (const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(font, rung, NextCodePoint(line, i)))
+            pixels += glyph->advance;
+    return pixels;
+}
+
+float WebGlRenderer::LineWidth(std::string_view line, float size, int font) {
+    if (!glyphAtlas.hasFont() || !(size > 0)) return 0;
+    const int rung = glyphAtlas.RungFor(size);
+    return Advance(line, font, rung) * size / static_cast<float>(GlyphAtlas::LineHeight(rung));
+}
+
+void WebGlRenderer::UploadAtlas() {
+    int first = 0, end = 0;
+    glyphAtlas.TakeDirtyRows(first, end);
+    if (first >= end) return;
+    const int side = GlyphAtlas::ATLAS_SIZE;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, side, end - first, GL_ALPHA, GL_UNSIGNED_BYTE,
+                    glyphAtlas.pixels().data() + static_cast<std::size_t>(first) * side);
+}
+
+void WebGlRenderer::Flush() {
+    if (batch.empty()) return;
+    UploadAtlas();  // glyphs met in this batch were rasterised while it was filled
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+    batch.clear();
+}
+
+}  // namespace backends::web
