@@ -56,8 +56,8 @@ constexpr Vector2 SELECT_SIZE{96, 96};
 constexpr float PAGE_BOTTOM = 180;  // the close button sits under the pages
 // A page's window between the tabs and the close button, from the panel's centre.
 constexpr float PAGE_GAP = 24;  // between the tabs and the page
-constexpr Vector2 PAGE_SIZE{PANEL_SIZE.x - 80, PANEL_SIZE.y - PAGE_BOTTOM + TAB_Y - TAB_SIZE.y - PAGE_GAP};
-constexpr float PAGE_Y = -PANEL_SIZE.y / 2 + PAGE_BOTTOM + PAGE_SIZE.y / 2;
+constexpr Vector2 PAGE_EXTENT{PANEL_SIZE.x - 80, PANEL_SIZE.y - PAGE_BOTTOM + TAB_Y - TAB_SIZE.y - PAGE_GAP};
+constexpr float PAGE_Y = -PANEL_SIZE.y / 2 + PAGE_BOTTOM + PAGE_EXTENT.y / 2;
 // The coin total, beside the close button: what the player can afford, in sight of the prices.
 constexpr Vector2 COINS_SIZE{260, 100};
 constexpr Vector2 COINS_AT{-PANEL_SIZE.x / 2 + 30 + COINS_SIZE.x / 2, -PANEL_SIZE.y / 2 + 105};
@@ -69,8 +69,8 @@ constexpr Vector2 TALL_COINS_AT{0, TALL_PANEL.y / 2 - 170};
 constexpr Vector2 TALL_TAB_SIZE{260, 120};
 constexpr float TALL_TAB_X = TALL_TAB_SIZE.x + 24;
 constexpr float TALL_TAB_Y = TAB_Y - 114;  // under the coins
-constexpr Vector2 TALL_PAGE_SIZE{TALL_PANEL.x - 80, PAGE_SIZE.y};
-constexpr float TALL_PAGE_Y = TALL_PANEL.y / 2 + TALL_TAB_Y - TAB_SIZE.y - PAGE_GAP - PAGE_SIZE.y / 2;
+constexpr Vector2 TALL_PAGE_SIZE{TALL_PANEL.x - 80, PAGE_EXTENT.y};
+constexpr float TALL_PAGE_Y = TALL_PANEL.y / 2 + TALL_TAB_Y - TAB_SIZE.y - PAGE_GAP - PAGE_EXTENT.y / 2;
 
 std::vector<std::string> FishSkins() {
     std::vector<std::string> skins;
@@ -183,7 +183,7 @@ Prefab SwordItem(Framing framing) {
 
 // The window every page shows in, between the tabs and the close button.
 RectTransform& PageWindow(Scene& scene, RectTransform& panel, const std::string& name, PanelFit& fit) {
-    RectTransform& page = UiBuilder::Rect(scene, name, panel, CENTRE, {0, PAGE_Y}, PAGE_SIZE);
+    RectTransform& page = UiBuilder::Rect(scene, name, panel, CENTRE, {0, PAGE_Y}, PAGE_EXTENT);
     fit.tallPlacements.push_back({page, {0, TALL_PAGE_Y}, TALL_PAGE_SIZE});
     return page;
 }

@@ -54,6 +54,8 @@ CareerMatch MatchOf(const json& j) {
     m.keysEarned = j.at("keysEarned").get<int>();
     m.keysHeld = j.at("keysHeld").get<int>();
     m.chestOpened = j.at("chestOpened").get<bool>();
+    m.tutorial = j.value("tutorial", false);
+    m.bonusRace = j.value("bonusRace", false);
     m.coinsAfter = j.at("coinsAfter").get<int>();
     m.unlocks = j.at("unlocks").get<std::vector<std::string>>();
     m.simSeconds = j.at("simSeconds").get<double>();

@@ -80,6 +80,8 @@ std::string CareerMatch::ToJson() const {
                              {"keysEarned", keysEarned},
                              {"keysHeld", keysHeld},
                              {"chestOpened", chestOpened},
+                             {"tutorial", tutorial},
+                             {"bonusRace", bonusRace},
                              {"coinsAfter", coinsAfter},
                              {"unlocks", unlocks},
                              {"simSeconds", simSeconds},
@@ -92,9 +94,10 @@ std::string CareerMatch::ToText() const {
     for (const std::string& unlock : unlocks) unlocked += (unlocked.empty() ? "" : ", ") + unlock;
     return fmt::format(
         "match {:>4}  {}  rank {:>2}  kills {:>3}  heads {:>3}  bosses {}  keys +{} ({} held){}  coins {:>5}"
-        "{}{}",
+        "{}{}{}{}",
         match, won ? "WIN " : "loss", highestRank, kills, heads, bossKills, keysEarned, keysHeld,
-        chestOpened ? "  chest" : "", coinsAfter, unlocked.empty() ? "" : "  unlocked: ", unlocked);
+        chestOpened ? "  chest" : "", coinsAfter, tutorial ? "  tutorial" : "", bonusRace ? "  race" : "",
+        unlocked.empty() ? "" : "  unlocked: ", unlocked);
 }
 
 void CareerReport::Note(std::map<int, int>& firsts, const std::vector<int>& list, const char* kind,
@@ -126,6 +129,16 @@ int CareerReport::keysEarned() const {
     int keys = 0;
     for (const CareerMatch& m : matches) keys += m.keysEarned;
     return keys;
+}
+
+int CareerReport::tutorials() const {
+    return static_cast<int>(
+        std::count_if(matches.begin(), matches.end(), [](const auto& m) { return m.tutorial; }));
+}
+
+int CareerReport::bonusRaces() const {
+    return static_cast<int>(
+        std::count_if(matches.begin(), matches.end(), [](const auto& m) { return m.bonusRace; }));
 }
 
 int CareerReport::chestsOpened() const {
@@ -164,6 +177,8 @@ std::string CareerReport::SummaryJson() const {
                              {"coinsHeld", matches.empty() ? 0 : matches.back().coinsAfter},
                              {"keysEarned", keysEarned()},
                              {"chestsOpened", chestsOpened()},
+                             {"tutorials", tutorials()},
+                             {"bonusRaces", bonusRaces()},
                              {"allFishAfter", AllAfterJson(fishUnlocked, FishTypes())},
                              {"allSwordsAfter", AllAfterJson(swordUnlocked, SwordTypes())},
                              {"fish", fish},
@@ -182,9 +197,11 @@ std::string CareerReport::SummaryText() const {
         const int all = AllAfter(firsts, types);
         return text + (all < 0 ? "  (not all)" : fmt::format("  (all after {})", all)) + "\n";
     };
-    return fmt::format("{} matches: {} wins, coins earned {} spent {}, keys {}, chests {}, purchases {}\n",
-                       matches.size(), wins(), coinsEarned, coinsSpent, keysEarned(), chestsOpened(),
-                       purchases.size()) +
+    return fmt::format(
+               "{} matches: {} wins, coins earned {} spent {}, keys {}, chests {}, purchases {}, "
+               "tutorials {}, bonus races {}\n",
+               matches.size(), wins(), coinsEarned, coinsSpent, keysEarned(), chestsOpened(),
+               purchases.size(), tutorials(), bonusRaces()) +
            "unlocked after N matches (type@N, - never):\n" + line("fish", fishUnlocked, FishTypes()) +
            line("swords", swordUnlocked, SwordTypes()) + line("bosses", bossCollected, BossTypes()) +
            fmt::format("{:.0f} s played in {:.0f} ms", simSeconds(), wallMs);

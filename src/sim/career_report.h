@@ -27,6 +27,8 @@ struct CareerMatch {
     int keysEarned = 0;
     int keysHeld = 0;  // after the match (and its chest)
     bool chestOpened = false;
+    bool tutorial = false;   // the guided first match
+    bool bonusRace = false;  // began with the bonus race
     int coinsAfter = 0;
     std::vector<std::string> unlocks;  // "fish 3", "sword 2", "boss 4": new this match
     double simSeconds = 0;
@@ -56,6 +58,8 @@ public:
     int wins() const;
     int keysEarned() const;
     int chestsOpened() const;
+    int tutorials() const;
+    int bonusRaces() const;
     double simSeconds() const;
 
     // The summary line: totals, the progression of every row of the fish and sword tables and every boss.

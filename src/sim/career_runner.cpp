@@ -15,13 +15,26 @@
 #include "scenes/menu_scene.h"
 #include "sim/arena_driver.h"
 #include "sim/menu_driver.h"
+#include "sim/race_driver.h"
+#include "sim/tutorial_driver.h"
 #include "ui/match/popup_lose.h"
 
 namespace game {
 
 using namespace engine;
 
-CareerRunner::CareerRunner(const SimOptions& options) : start(options.ToStartOptions()), seed(options.seed) {
+namespace {
+// A career starts as a new player's first launch: a fresh profile plays the tutorial first.
+StartOptions CareerStart(const SimOptions& options) {
+    StartOptions start = options.ToStartOptions();
+    start.tutorialDone = false;
+    return start;
+}
+}  // namespace
+
+CareerRunner::CareerRunner(const SimOptions& options) : start(CareerStart(options)), seed(options.seed) {
+    drivers.push_back(std::make_unique<TutorialDriver>());
+    drivers.push_back(std::make_unique<RaceDriver>());
     drivers.push_back(std::make_unique<MenuDriver>());
     drivers.push_back(std::make_unique<ArenaDriver>());
     auto platform = std::make_unique<HeadlessPlatform>();
@@ -47,6 +60,8 @@ CareerRunner::CareerRunner(const SimOptions& options) : start(options.ToStartOpt
     // No ad network runs here: the game plays with ads switched off, where what a rewarded ad would pay
     // for is given at once and the end of a match shows no interstitial.
     MainModel::hasAds = false;
+    // The remote configuration's number of matches between bonus races, as a fetch would set it.
+    if (options.raceEvery) MainModel::minigameDuration = *options.raceEvery;
     engine->sceneManager.LoadSceneNow(GameStart::FIRST_SCENE);
 }
 
@@ -70,6 +85,14 @@ void CareerRunner::MatchStarting() {
     doubledHeads = false;
     leftMenu = false;
     Random::InitState(current->seed);
+}
+
+void CareerRunner::PlaysTutorial() {
+    if (current) current->tutorial = true;
+}
+
+void CareerRunner::PlaysBonusRace() {
+    if (current) current->bonusRace = true;
 }
 
 void CareerRunner::Bought(const std::string& kind, int type, int price) {

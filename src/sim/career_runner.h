@@ -51,6 +51,8 @@ public:
 private:
     void MatchStarting() override;
     void Bought(const std::string& kind, int type, int price) override;
+    void PlaysTutorial() override;
+    void PlaysBonusRace() override;
     // Counts the frame just stepped; true when the match (or the menu before it) has stalled.
     bool Stalled(const engine::Scene& scene);
     void Finish(CareerReport& report);

@@ -17,6 +17,10 @@ public:
     virtual void MatchStarting() = 0;
     // The shop handed over `type` of `kind` ("fish" or "sword") for `price` coins (0: given).
     virtual void Bought(const std::string& kind, int type, int price) = 0;
+    // The match under way is the guided first match (the tutorial, then the match with passive bots).
+    virtual void PlaysTutorial() = 0;
+    // The match under way began with the bonus race.
+    virtual void PlaysBonusRace() = 0;
 };
 
 // Plays one kind of scene as a person does, one look a frame: presses its real buttons (down and up, as a
@@ -24,11 +28,11 @@ public:
 // drivers in order, and the first whose Drives says yes gets the frame; a scene that no driver claims (the
 // loading screen, which opens the menu by itself) is only stepped.
 //
-// A new mode plugs in as one more driver, without touching the career's loop: the guided first match (the
-// arena, scene 3, on a fresh profile, with a tutorial object in it) is a driver placed before the arena's
-// that claims the arena when that object is there, and calls MatchStarting as it begins; the bonus race
-// (scene 2, which the lobby loads every few matches and which loads the arena itself) is a driver that
-// claims scene 2. The career counts a match from MatchStarting until the menu shows again.
+// A mode plugs in as one more driver, without touching the career's loop: the guided first match
+// (TutorialDriver) claims the arena before the arena's own driver while the profile has not finished the
+// tutorial, and calls MatchStarting as it begins; the bonus race (RaceDriver) claims scene 2, which the
+// lobby loads every few matches and which loads the arena itself. The career counts a match from
+// MatchStarting until the menu shows again.
 class SceneDriver {
 public:
     virtual ~SceneDriver() = default;

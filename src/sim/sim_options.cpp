@@ -41,8 +41,14 @@ std::optional<SimOptions> SimOptions::Parse(int argc, const char* const* argv, i
                    "Play this many matches on one profile through the menu, the lobby, the match, the "
                    "end of the match and the shop, and report the progression (0: off)")
         ->check(CLI::Range(0, 1000000));
+    int raceEvery = -1;
+    app.add_option("--race-every", raceEvery,
+                   "Career: matches between bonus races, as the remote configuration's value sets it (-1: "
+                   "the built-in value)")
+        ->check(CLI::Range(-1, 1000000));
     if (!ParseCommandLine(app, argc, argv, "reefblade-sim", exitCode)) return std::nullopt;
     if (bots >= 0) o.bots = bots;
+    if (raceEvery >= 0) o.raceEvery = raceEvery;
     return o;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "model/game_types.h"
 #include "model/main_model.h"
+#include "model/player_pref_controller.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ protected:
         return text + report.SummaryJson();
     }
 
+    // A profile that has played the tutorial: its careers open on the menu (and so the shop) first.
+    static void FinishTutorial() {
+        game::PlayerPrefController::SetTutorialDone();
+        MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true;
+    }
+
     fs::path previous;
     fs::path scratch;
 };
@@ -96,17 +103,21 @@ TEST_F(CareerTest, TheSameSeedGivesTheSameCareer) {
 TEST_F(CareerTest, AStoppedCareerContinuesFromTheSavedProfileAsOneRun) {
     CareerReport continued;
     {
+        // The stop falls after the guided first match, once a head offer stands (the offer is part of
+        // what the profile must keep).
         game::CareerRunner first(Options(5, "stopped"));
-        ASSERT_TRUE(first.Play(3, continued));
-        ASSERT_TRUE(MainModel::nextFish || MainModel::nextSword)
-            << "the stop falls while a head offer stands";
+        ASSERT_TRUE(first.Play(1, continued));
+        while (continued.matches.size() < 6 && !(MainModel::nextFish || MainModel::nextSword))
+            ASSERT_TRUE(first.Play(1, continued));
+        ASSERT_TRUE(MainModel::nextFish || MainModel::nextSword) << "a head offer stands at the stop";
     }
+    const int stoppedAfter = static_cast<int>(continued.matches.size());
     {
         game::CareerRunner second(Options(5, "stopped"));
         ASSERT_TRUE(second.Play(1, continued));
     }
     ASSERT_TRUE(fs::exists(scratch / "stopped" / "prefs.json"));
-    EXPECT_EQ(Text(continued), Text(Career(Options(5, "whole"), 4)));
+    EXPECT_EQ(Text(continued), Text(Career(Options(5, "whole"), stoppedAfter + 1)));
 }
 
 // Each match is booked into the profile as the report says: the heads (the kills, the chest's heads,
@@ -155,6 +166,26 @@ TEST_F(CareerTest, EachMatchIsBookedIntoTheTracksAsReported) {
     for (const auto& [type, after] : report.swordUnlocked) EXPECT_TRUE(Has(MainModel::unlockedSwords, type));
 }
 
+// A fresh profile's career opens with the guided first match; with the race due after every match, each
+// later match begins with the bonus race, and the race's growth and boosters are spent by the match after it.
+TEST_F(CareerTest, AFreshCareerPlaysTheTutorialFirstAndTheRaceWhenDue) {
+    game::SimOptions options = Options(13);
+    options.raceEvery = 0;
+    const CareerReport report = Career(options, 3);
+    ASSERT_EQ(report.matches.size(), 3u);
+    EXPECT_TRUE(report.matches[0].tutorial);
+    EXPECT_FALSE(report.matches[0].bonusRace) << "the first launch goes from loading to the tutorial";
+    for (size_t i = 1; i < report.matches.size(); ++i) {
+        SCOPED_TRACE("match " + std::to_string(i));
+        EXPECT_FALSE(report.matches[i].tutorial);
+        EXPECT_TRUE(report.matches[i].bonusRace);
+    }
+    EXPECT_EQ(report.tutorials(), 1);
+    EXPECT_EQ(report.bonusRaces(), 2);
+    EXPECT_TRUE(MainModel::tutorialDone);
+    EXPECT_EQ(MainModel::playerMBonusScale, 0) << "the last race's growth was spent by its match";
+}
+
 // The shop on the way to a match: every fish it hands over is taken, the coins buy the coin-priced fish
 // while they last (cheapest first, all cost the same), and the best fish owned is chosen.
 struct ShopCase {
@@ -172,6 +203,7 @@ class CareerShopTest : public CareerTest, public ::testing::WithParamInterface<S
 TEST_P(CareerShopTest, TheCoinsBuyWhatTheyAfford) {
     const ShopCase& c = GetParam();
     const CareerReport report = Career(Options(9), 1, [&c] {
+        FinishTutorial();
         MainModel::totalCoin = c.coins;
         for (int type : c.unlockedNotOwned) MainModel::unlockedFishes.push_back(type);
     });

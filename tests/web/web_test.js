@@ -1,9 +1,10 @@
 // The browser build played as a phone plays it: `make serve` runs, Debian's headless Chromium opens the
-// page at a 390x844 touch viewport at three device pixels a point, taps through the loading screen and the
-// menu into a match, steers with the on-screen stick while the other finger holds the boost, and checks on
-// the screenshots that the mana bar drained and that the HUD lies inside the viewport, and through the
-// page's probe that the fish swam. It then reloads the page and checks that the profile came back, and
-// finally reports the median frame time of an autopilot match. Run by `make test-web`.
+// page at a 390x844 touch viewport at three device pixels a point, plays the first launch's tutorial by
+// touch, opens the page again and taps through the loading screen and the menu into a match, steers with
+// the on-screen stick while the other finger holds the boost, and checks on the screenshots that the mana
+// bar drained and that the HUD lies inside the viewport, and through the page's probe that the fish swam.
+// It then reloads the page and checks that the profile came back, and finally reports the median frame
+// time of an autopilot match. Run by `make test-web`.
 "use strict";
 
 const { spawn } = require("child_process");
@@ -166,7 +167,56 @@ function inside(box) {
   return box.x >= 0 && box.y >= 0 && box.x + box.width <= VIEWPORT.width + 0.5 && box.y + box.height <= VIEWPORT.height + 0.5;
 }
 
-// Through loading and the menu into a match, then both thumbs: the stick pushed right, the boost held.
+// A new player's first launch: the loading screen opens the tutorial. Its intro ends at a touch anywhere,
+// then the guide waits for the stick to move the fish and for the speed button; once she has gone the
+// profile keeps the tutorial as done (the page's store is written a second after a change).
+async function playTutorialByTouch(page, touch) {
+  // The loading screen's full-screen ad comes first: it is closed as a player closes it.
+  await waitFor("the tutorial's intro", async () => {
+    const adClose = await locate(page, "Close");
+    if (adClose) await tap(touch, centre(adClose));
+    return locate(page, "Intro");
+  }, 90);
+  await shot(page, "tutorial-intro");
+  for (const end = Date.now() + 20000; await locate(page, "Intro");) {
+    if (Date.now() > end) fail("a touch did not end the tutorial's intro");
+    await tap(touch, { x: VIEWPORT.width / 2, y: VIEWPORT.height / 2 });
+    await sleep(400);
+  }
+  const glow = await waitFor("the guide's glow on the stick", () => locate(page, "StickGlow"), 20);
+  const stick = await locate(page, "Joystick");
+  if (!stick || !inside(glow)) fail("the stick's glow is not on the screen");
+  await shot(page, "tutorial-stick");
+  const s = centre(stick), finger = { x: s.x, y: s.y, id: 21 };
+  await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [finger] });
+  for (let step = 1; step <= 6; ++step) {
+    finger.x = s.x + step * 6;
+    await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [finger] });
+    await sleep(50);
+  }
+  for (const end = Date.now() + 15000; await locate(page, "StickGlow");) {
+    if (Date.now() > end) fail("moving the stick did not satisfy the guide");
+    await sleep(200);
+  }
+  await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await waitFor("the guide's glow on the speed button", () => locate(page, "BoostGlow"), 20);
+  await shot(page, "tutorial-boost");
+  for (const end = Date.now() + 15000; await locate(page, "BoostGlow");) {
+    if (Date.now() > end) fail("the speed button did not satisfy the guide");
+    const button = await locate(page, "SpeedButton");
+    if (button) await tap(touch, centre(button));
+    await sleep(500);
+  }
+  for (const end = Date.now() + 30000; await locate(page, "Guide");) {
+    if (Date.now() > end) fail("the guide did not leave after the tutorial's last step");
+    await sleep(250);
+  }
+  console.log("the tutorial was played by touch to its end");
+  await sleep(1500);
+}
+
+// Through the tutorial of a first launch, then (the page opened again) the menu into a match, then both
+// thumbs: the stick pushed against the fish's heading, the boost held.
 async function playByTouch(browser) {
   const { context, page } = await openGame(browser);
   const touch = await context.newCDPSession(page);
@@ -175,6 +225,8 @@ async function playByTouch(browser) {
   const bytes = await page.evaluate(() => performance.getEntriesByType("resource")
     .filter((e) => /reefblade\.(js|wasm|data)$/.test(e.name)).reduce((sum, e) => sum + (e.encodedBodySize || 0), 0));
   console.log(`downloaded ${(bytes / 1048576).toFixed(2)} MiB (program, code and content)`);
+  await playTutorialByTouch(page, touch);
+  await load(page, "?seed=7");
 
   // The menu's name field takes the player's name, typed as a phone's keyboard types it; Play saves it.
   await tapThrough(page, touch, "NameField", 30);
