@@ -10,6 +10,7 @@
 #include "core/player.h"
 #include "core/pointer_manager.h"
 #include "engine/object/scene.h"
+#include "engine/storage/player_prefs.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "model/game_constant.h"
@@ -209,8 +210,10 @@ void GameplayManager::OnTutorialStepComplete(int stepCompleted) {
     } else if (stepCompleted == 6) {
         StartMatch(true);
         // The model follows the stored flag at once: the next arena reads it as it builds, and must not start
-        // with a hidden player's fish waiting for a tutorial that removes itself.
+        // with a hidden player's fish waiting for a tutorial that removes itself. The profile is written at
+        // once too, so a player who closes the game during the match after it is not taught again.
         PlayerPrefController::SetTutorialDone();
+        PlayerPrefs::Save();
         MainModel::tutorialDone = MainModel::firstMove = MainModel::firstSlide = true;
     }
 }

@@ -164,6 +164,10 @@ TEST_F(TutorialTest, TheStepsFollowThePlayersTouchStickAndBoost) {
     ASSERT_EQ(raised, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(Guide()->gameObject().activeSelf());
     EXPECT_EQ(game::PlayerPrefController::GetTutorialDone(), 1);
+    const engine::PrefMap stored = engine::PlayerPrefs::store().Load();
+    const auto done = stored.find(game::GameConstant::PLAYER_PREF_TUTORIAL_DONE);
+    ASSERT_NE(done, stored.end()) << "the finished tutorial is written to the profile at once";
+    EXPECT_EQ(done->second, engine::PrefValue(1));
     const int clock = Find<game::GameplayManager>()->sessionTime;
     Seconds(2);
     EXPECT_LT(Find<game::GameplayManager>()->sessionTime, clock) << "the match's clock runs";

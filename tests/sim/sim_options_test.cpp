@@ -16,10 +16,10 @@ std::optional<SimOptions> Parse(std::vector<const char*> args, int& code) {
 
 TEST(SimOptionsTest, ReadsEveryOption) {
     int code = -1;
-    auto o = Parse(
-        {"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x",
-         "--analytics-out", "/tmp/a.jsonl", "--offline", "--immortal", "--frames", "300", "--career", "200"},
-        code);
+    auto o = Parse({"--matches", "20", "--seed", "7", "--json", "--bots", "2000", "--data-dir", "/tmp/x",
+                    "--analytics-out", "/tmp/a.jsonl", "--offline", "--immortal", "--frames", "300",
+                    "--career", "200", "--race-every", "0"},
+                   code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(o->matches, 20);
@@ -32,6 +32,7 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->immortal);
     EXPECT_EQ(o->frames, 300);
     EXPECT_EQ(o->career, 200);
+    EXPECT_EQ(o->raceEvery, 0) << "0 is a race before every match, not the built-in value";
 }
 
 TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
@@ -41,6 +42,7 @@ TEST(SimOptionsTest, BadArgumentsGiveOneLineAndExitCodeTwo) {
                                                            {"--frames", "-1"},
                                                            {"--career", "-2"},
                                                            {"--career", "some"},
+                                                           {"--race-every", "-2"},
                                                            {"--frobnicate"},
                                                            {"--seed"}});
 }

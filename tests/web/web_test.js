@@ -178,7 +178,7 @@ async function playTutorialByTouch(page, touch) {
     return locate(page, "Intro");
   }, 90);
   await shot(page, "tutorial-intro");
-  for (const end = Date.now() + 20000; await locate(page, "Intro");) {
+  for (const end = Date.now() + 20000; await locate(page, "TouchArea");) {
     if (Date.now() > end) fail("a touch did not end the tutorial's intro");
     await tap(touch, { x: VIEWPORT.width / 2, y: VIEWPORT.height / 2 });
     await sleep(400);
