@@ -378,9 +378,9 @@ async function closeAdsFor(page, touch, seconds) {
   }
 }
 
-// The autopilot plays a match; the page's figure covers its last ten seconds, with no ad over them.
-async function medianFrameTime(browser) {
-  const { context, page } = await openGame(browser);
+// The autopilot plays a match on the profile played so far, which has finished the tutorial, so the arena
+// opens on a plain match; the page's figure covers its last ten seconds, with no ad over them.
+async function medianFrameTime(context, page) {
   const touch = await context.newCDPSession(page);
   await load(page, "?seed=3&scene=3&autopilot");
   await waitFor("the arena", () => locate(page, "Joystick"), 60);
@@ -391,7 +391,6 @@ async function medianFrameTime(browser) {
   if (!from || !to || Math.hypot(to.x - from.x, to.y - from.y) < 100) fail("the autopilot's match did not run");
   const median = await page.evaluate(() => window.Module._reefblade_web_median_frame_ms());
   console.log(`median frame time, autopilot arena match: ${median.toFixed(2)} ms`);
-  await context.close();
 }
 
 (async () => {
@@ -405,8 +404,8 @@ async function medianFrameTime(browser) {
   try {
     const { context, page } = await playByTouch(browser);
     await reloadKeepsProfile(page);
+    await medianFrameTime(context, page);
     await context.close();
-    await medianFrameTime(browser);
     console.log(`web test passed; screenshots in ${SHOTS}`);
   } catch (error) {
     console.error("web test failed: " + error.message);
