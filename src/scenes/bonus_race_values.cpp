@@ -17,31 +17,6 @@ namespace {
 constexpr size_t MAX_GROUP_REWARDS = 30;
 constexpr float MAX_GROUP_LENGTH = 12000;  // a group longer than this drifts off before the fish is through
 
-// Keeps the default unless the file has the key with a value inside [low, high].
-void Read(const JsonReader& r, const char* key, float& v, float low, float high) {
-    if (!r.Has(key)) return;
-    const float read = r.Float(key);
-    if (read >= low && read <= high) {
-        v = read;
-        return;
-    }
-    std::fprintf(stderr, "content: %s: %g is outside %g..%g; %g is used\n", r.Where(key).c_str(),
-                 static_cast<double>(read), static_cast<double>(low), static_cast<double>(high),
-                 static_cast<double>(v));
-}
-
-void Read(const JsonReader& r, const char* key, Vector2& v, Vector2 low, Vector2 high) {
-    if (!r.Has(key)) return;
-    const Vector2 read = r.Vector(key);
-    if (read.x >= low.x && read.x <= high.x && read.y >= low.y && read.y <= high.y) {
-        v = read;
-        return;
-    }
-    std::fprintf(stderr, "content: %s: (%g, %g) is outside its span; (%g, %g) is used\n",
-                 r.Where(key).c_str(), static_cast<double>(read.x), static_cast<double>(read.y),
-                 static_cast<double>(v.x), static_cast<double>(v.y));
-}
-
 MStartRewardType KindOf(const JsonReader& reward) {
     const std::string kind = reward.String("kind");
     if (kind == "fish") return MStartRewardType::Fish;
@@ -92,21 +67,21 @@ std::vector<std::vector<RaceRewardSpot>> BonusRaceValues::BuiltInGroups() {
 BonusRaceValues BonusRaceValues::FromJson(const JsonReader& root) {
     root.ExpectObject();
     BonusRaceValues v;
-    Read(root, "movementSpeed", v.movementSpeed, 700, 6000);
-    Read(root, "rotationSpeed", v.rotationSpeed, 10, 2000);
-    Read(root, "limitY", v.limitY, 100, 1500);
-    Read(root, "fishScale", v.fishScale, 10, 1000);
-    Read(root, "artScale", v.artScale, 0.01f, 10);
-    Read(root, "fishStart", v.fishStart, {-12000, -v.limitY}, {0, v.limitY});
-    Read(root, "fishBox", v.fishBox, {0.1f, 0.1f}, {20, 20});
-    Read(root, "fishBoxOffset", v.fishBoxOffset, {-10, -10}, {10, 10});
-    Read(root, "finishX", v.finishX, 2000, 100000);
-    Read(root, "backgroundSpeed", v.backgroundSpeed, 0, 10000);
-    Read(root, "cameraLead", v.cameraLead, -3000, 3000);
-    Read(root, "cameraHalfHeight", v.cameraHalfHeight, 200, 5000);
-    Read(root, "cameraHalfWidth", v.cameraHalfWidth, 200, 8000);
-    Read(root, "rewardRadius", v.rewardRadius, 10, 1000);
-    Read(root, "rewardArtScale", v.rewardArtScale, 0.5f, 100);
+    root.ReadInSpan("movementSpeed", v.movementSpeed, 700, 6000);
+    root.ReadInSpan("rotationSpeed", v.rotationSpeed, 10, 2000);
+    root.ReadInSpan("limitY", v.limitY, 100, 1500);
+    root.ReadInSpan("fishScale", v.fishScale, 10, 1000);
+    root.ReadInSpan("artScale", v.artScale, 0.01f, 10);
+    root.ReadInSpan("fishStart", v.fishStart, {-12000, -v.limitY}, {0, v.limitY});
+    root.ReadInSpan("fishBox", v.fishBox, {0.1f, 0.1f}, {20, 20});
+    root.ReadInSpan("fishBoxOffset", v.fishBoxOffset, {-10, -10}, {10, 10});
+    root.ReadInSpan("finishX", v.finishX, 2000, 100000);
+    root.ReadInSpan("backgroundSpeed", v.backgroundSpeed, 0, 10000);
+    root.ReadInSpan("cameraLead", v.cameraLead, -3000, 3000);
+    root.ReadInSpan("cameraHalfHeight", v.cameraHalfHeight, 200, 5000);
+    root.ReadInSpan("cameraHalfWidth", v.cameraHalfWidth, 200, 8000);
+    root.ReadInSpan("rewardRadius", v.rewardRadius, 10, 1000);
+    root.ReadInSpan("rewardArtScale", v.rewardArtScale, 0.5f, 100);
     if (root.Has("groups")) {
         std::vector<std::vector<RaceRewardSpot>> groups;
         for (const JsonReader& group : root.Array("groups")) groups.push_back(ReadGroup(group, v.limitY));

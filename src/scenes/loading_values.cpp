@@ -10,29 +10,12 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-// Keeps the default unless the file has the key with a value inside [low, high].
-void Read(const JsonReader& r, const char* key, float& v, float low, float high) {
-    if (!r.Has(key)) return;
-    const float read = r.Float(key);
-    if (read >= low && read <= high) {
-        v = read;
-        return;
-    }
-    std::fprintf(stderr, "content: %s: %g is outside %g..%g; %g is used\n", r.Where(key).c_str(),
-                 static_cast<double>(read), static_cast<double>(low), static_cast<double>(high),
-                 static_cast<double>(v));
-}
-
-}  // namespace
-
 LoadingValues LoadingValues::FromJson(const JsonReader& root) {
     root.ExpectObject();
     LoadingValues v;
-    Read(root, "loadDuration", v.loadDuration, 0.1f, 60);
-    Read(root, "fishScale", v.fishScale, 0.1f, 100);
-    Read(root, "trackY", v.trackY, -500, 500);
+    root.ReadInSpan("loadDuration", v.loadDuration, 0.1f, 60);
+    root.ReadInSpan("fishScale", v.fishScale, 0.1f, 100);
+    root.ReadInSpan("trackY", v.trackY, -500, 500);
     return v;
 }
 

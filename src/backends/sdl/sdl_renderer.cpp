@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/math/color.h"
+#include "engine/render/utf8.h"
+
 namespace backends::sdl {
 
 using engine::DrawCommand;
@@ -18,27 +21,9 @@ using engine::Vector2;
 
 namespace {
 
-Uint8 Byte(float v) {
-    if (!(v > 0)) return 0;  // NaN too
-    if (v >= 1) return 255;
-    return static_cast<Uint8>(v * 255 + 0.5f);
-}
-
-SDL_Color ToColor(engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-// The next code point of UTF-8 `text` from `at`, which moves past it; a broken sequence reads as U+FFFD.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at++);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return U'\uFFFD';
-    char32_t value = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i, ++at) {
-        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return U'\uFFFD';
-        value = (value << 6) | (byte(at) & 0x3F);
-    }
-    return value;
+SDL_Color ToColor(engine::Color c) {
+    return {engine::Color::ToByte(c.r), engine::Color::ToByte(c.g), engine::Color::ToByte(c.b),
+            engine::Color::ToByte(c.a)};
 }
 
 }  // namespace
@@ -180,7 +165,7 @@ void SdlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
                   : run.alignment == TextAlignment::Right ? box.x + box.width - width
                                                           : box.x + (box.width - width) / 2;
         for (std::size_t i = 0; i < line.size();) {
-            const GlyphCache::Glyph* g = glyphCache.Find(run.font, rung, NextCodePoint(line, i));
+            const GlyphCache::Glyph* g = glyphCache.Find(run.font, rung, engine::Utf8::Decode(line, i));
             if (!g) continue;
             if (g->width > 0) {
                 float x0 = x + static_cast<float>(g->offsetX) * k, x1 = x0 + static_cast<float>(g->width) * k;
@@ -206,7 +191,7 @@ void SdlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
 float SdlRenderer::Advance(std::string_view line, int font, int rung) {
     float pixels = 0;
     for (std::size_t i = 0; i < line.size();)
-        if (const GlyphCache::Glyph* g = glyphCache.Find(font, rung, NextCodePoint(line, i)))
+        if (const GlyphCache::Glyph* g = glyphCache.Find(font, rung, engine::Utf8::Decode(line, i)))
             pixels += static_cast<float>(g->advance);
     return pixels;
 }

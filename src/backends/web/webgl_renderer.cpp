@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "engine/math/color.h"
+#include "engine/render/utf8.h"
+
 namespace backends::web {
 
 using engine::DrawCommand;
@@ -38,27 +41,6 @@ varying vec2 vUv;
 void main() {
     gl_FragColor = vec4(vColor.rgb, vColor.a * texture2D(atlas, vUv).a);
 })";
-
-std::uint8_t Byte(float v) {
-    if (!(v > 0)) return 0;  // NaN too
-    if (v >= 1) return 255;
-    return static_cast<std::uint8_t>(v * 255 + 0.5f);
-}
-
-// The next code point of UTF-8 `text` from `at`, which moves past it; a broken sequence reads as U+FFFD.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at++);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return U'\uFFFD';
-    char32_t value = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i, ++at) {
-        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return U'\uFFFD';
-        value = (value << 6) | (byte(at) & 0x3F);
-    }
-    return value;
-}
 
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -186,7 +168,8 @@ void WebGlRenderer::AppendMesh(const engine::DrawPass& pass, const DrawCommand& 
         if (index >= pass.vertices.size()) continue;
         const engine::Color c = pass.vertices[index].color;
         const Vector2 p = passPixels[index];
-        batch.push_back(Vertex{p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), GlyphAtlas::WHITE_U,
+        batch.push_back(Vertex{p.x, p.y, engine::Color::ToByte(c.r), engine::Color::ToByte(c.g),
+                               engine::Color::ToByte(c.b), engine::Color::ToByte(c.a), GlyphAtlas::WHITE_U,
                                GlyphAtlas::WHITE_V});
     }
 }
@@ -223,8 +206,8 @@ void WebGlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run)
     float top = run.vertical == TextRun::Vertical::Top      ? box.y + box.height
                 : run.vertical == TextRun::Vertical::Bottom ? box.y + total
                                                             : box.y + box.height / 2 + total / 2;
-    const std::uint8_t r = Byte(run.color.r), g = Byte(run.color.g), b = Byte(run.color.b),
-                       a = Byte(run.color.a);
+    const std::uint8_t r = engine::Color::ToByte(run.color.r), g = engine::Color::ToByte(run.color.g),
+                       b = engine::Color::ToByte(run.color.b), a = engine::Color::ToByte(run.color.a);
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = std::min(text.find('\n', start), text.size());
@@ -234,7 +217,7 @@ void WebGlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run)
                   : run.alignment == TextAlignment::Right ? box.x + box.width - width
                                                           : box.x + (box.width - width) / 2;
         for (std::size_t i = 0; i < line.size();) {
-            const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(run.font, rung, NextCodePoint(line, i));
+            const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(run.font, rung, engine::Utf8::Decode(line, i));
             if (!glyph) continue;
             if (glyph->width > 0) {
                 // Run space grows upward; the glyph's offsets count downward from the line's top.
@@ -262,7 +245,7 @@ void WebGlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run)
 float WebGlRenderer::Advance(std::string_view line, int font, int rung) {
     float pixels = 0;
     for (std::size_t i = 0; i < line.size();)
-        if (const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(font, rung, NextCodePoint(line, i)))
+        if (const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(font, rung, engine::Utf8::Decode(line, i)))
             pixels += glyph->advance;
     return pixels;
 }

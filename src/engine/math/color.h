@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // A linear RGBA colour with components in [0, 1].
@@ -17,6 +19,12 @@ struct Color {
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
+    // A component as the 8-bit value a display takes: clamped to [0, 1] (NaN reads as 0) and rounded.
+    static constexpr std::uint8_t ToByte(float v) {
+        if (!(v > 0)) return 0;
+        if (v >= 1) return 255;
+        return static_cast<std::uint8_t>(v * 255 + 0.5f);
+    }
 };
 
 }  // namespace engine

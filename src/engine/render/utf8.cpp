@@ -72,4 +72,18 @@ std::size_t Utf8::OffsetOf(std::string_view text, int characters) {
     return i;
 }
 
+char32_t Utf8::Decode(std::string_view text, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at++);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return U'\uFFFD';
+    char32_t value = lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i, ++at) {
+        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return U'\uFFFD';
+        value = (value << 6) | (byte(at) & 0x3F);
+    }
+    return value;
+}
+
 }  // namespace engine

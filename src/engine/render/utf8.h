@@ -24,6 +24,9 @@ public:
     static std::size_t Previous(std::string_view text, std::size_t index);
     // The byte offset of the first `characters` characters (all of the text when it is shorter).
     static std::size_t OffsetOf(std::string_view text, int characters);
+    // The code point of any text (valid or not) at `at`, which moves past it: what a renderer draws. A
+    // broken sequence reads as U+FFFD. `at` must be inside the text.
+    static char32_t Decode(std::string_view text, std::size_t& at);
 
 private:
     // Bytes of the character a lead byte starts; 0 for a byte that starts none.

@@ -1,6 +1,7 @@
 #include "engine/resources/json_reader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -74,6 +75,30 @@ std::string JsonReader::String(const std::string& key) const {
 
 std::string JsonReader::StringOr(const std::string& key, const std::string& fallback) const {
     return Has(key) ? String(key) : fallback;
+}
+
+void JsonReader::ReadInSpan(const std::string& key, float& value, float low, float high) const {
+    if (!Has(key)) return;
+    const float read = Float(key);
+    if (read >= low && read <= high) {
+        value = read;
+        return;
+    }
+    std::fprintf(stderr, "content: %s: %g is outside %g..%g; %g is used\n", Where(key).c_str(),
+                 static_cast<double>(read), static_cast<double>(low), static_cast<double>(high),
+                 static_cast<double>(value));
+}
+
+void JsonReader::ReadInSpan(const std::string& key, Vector2& value, Vector2 low, Vector2 high) const {
+    if (!Has(key)) return;
+    const Vector2 read = Vector(key);
+    if (read.x >= low.x && read.x <= high.x && read.y >= low.y && read.y <= high.y) {
+        value = read;
+        return;
+    }
+    std::fprintf(stderr, "content: %s: (%g, %g) is outside its span; (%g, %g) is used\n", Where(key).c_str(),
+                 static_cast<double>(read.x), static_cast<double>(read.y), static_cast<double>(value.x),
+                 static_cast<double>(value.y));
 }
 
 Vector2 JsonReader::Vector(const std::string& key) const {

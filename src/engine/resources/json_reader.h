@@ -27,6 +27,11 @@ public:
     // The optional forms return the fallback when the key is absent (a wrong type still throws).
     std::string StringOr(const std::string& key, const std::string& fallback) const;
     bool Has(const std::string& key) const;
+    // A tunable with a sane span: `value` keeps what it holds unless the key is present with a value inside
+    // [low, high] (each part inside its span, for a vector); a value outside is reported on stderr, naming
+    // the field and the value kept. A wrong type still throws.
+    void ReadInSpan(const std::string& key, float& value, float low, float high) const;
+    void ReadInSpan(const std::string& key, Vector2& value, Vector2 low, Vector2 high) const;
     // Throws unless this node is an object (an optional key of a non-object reads as absent otherwise).
     void ExpectObject() const;
     const nlohmann::json& json() const { return node; }

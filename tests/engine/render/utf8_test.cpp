@@ -45,4 +45,25 @@ TEST(Utf8Test, CountsAndCutsCharactersNotBytes) {
     EXPECT_TRUE(Utf8::IsValid("\xEF\xBF\xBF\xF4\x8F\xBF\xBF"));  // U+FFFF and U+10FFFF, the last code point
 }
 
+// What a renderer draws of any text: each code point once, a broken sequence as one U+FFFD, never a read
+// past the end.
+TEST(Utf8Test, DecodesAnyTextIntoCodePoints) {
+    struct Case {
+        std::string text;
+        std::u32string drawn;
+    };
+    const Case cases[] = {
+        {"Fin", U"Fin"},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\x9F", U"\u00E9\u20AC\U0001F41F"},
+        {std::string{'a', '\x80', 'b'}, U"a\uFFFDb"},  // a stray continuation byte
+        {"\xE2\x82", U"\uFFFD"},                       // cut off at the end
+        {"\xC3(", U"\uFFFD("},                         // a lead byte without its continuation
+    };
+    for (const Case& c : cases) {
+        std::u32string drawn;
+        for (std::size_t at = 0; at < c.text.size();) drawn += engine::Utf8::Decode(c.text, at);
+        EXPECT_EQ(drawn, c.drawn) << c.text;
+    }
+}
+
 }  // namespace
