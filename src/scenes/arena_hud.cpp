@@ -295,7 +295,8 @@ ArenaHud::Parts ArenaHud::Build(Scene& scene, const ArenaValues& values) {
     // The end of the match: the chest (with three keys), then the results, whose ways out lead to the menu.
     TreasurePopupBuilder::Build(scene, canvas, hud);
     ResultsPopupBuilder::Build(scene, canvas, hud, MenuScene::BUILD_INDEX);
-    ArenaPopups::BuildMask(scene, canvas);
+    // Every match opens under the jaws, whether the lobby or the bonus race led to it.
+    ArenaPopups::BuildMask(scene, canvas, true);
     BuildNoInternetNotice(scene, canvas, hud);
     return parts;
 }

@@ -116,7 +116,7 @@ void ArenaPopups::BuildBossOffer(Scene& scene, RectTransform& canvas, IngameCanv
 
 // The jaws bite at the middle of the screen, and each is tall enough to cover its half on any screen shape
 // the canvas takes (a tall phone's canvas is twice as high).
-void ArenaPopups::BuildMask(Scene& scene, RectTransform& canvas) {
+void ArenaPopups::BuildMask(Scene& scene, RectTransform& canvas, bool opensAtStart) {
     constexpr Vector2 JAW{3000, 1300};
     RectTransform& holder = UiBuilder::Stretch(scene, "MaskShark", canvas);
     MaskShark& mask = holder.gameObject().AddComponent<MaskShark>();
@@ -132,6 +132,7 @@ void ArenaPopups::BuildMask(Scene& scene, RectTransform& canvas) {
     mask.topShowPos = -PopupArt::JAW_TOOTH_DEPTH;
     mask.bottomShowPos = PopupArt::JAW_TOOTH_DEPTH;
     mask.deltaPos = JAW.y + 100;
+    mask.opensAtStart = opensAtStart;
 }
 
 void ArenaPopups::Build(Scene& scene, RectTransform& canvas, IngameCanvas& hud, int quitScene) {

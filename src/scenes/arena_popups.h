@@ -20,8 +20,9 @@ public:
     // The freed boss's offer and the boss collection (one view group, hidden until the end of a match).
     static void BuildBossOffer(engine::Scene& scene, engine::RectTransform& canvas, IngameCanvas& hud,
                                int bossCount);
-    // The transition mask over the whole HUD, open (its jaws off screen).
-    static void BuildMask(engine::Scene& scene, engine::RectTransform& canvas);
+    // The transition mask over the whole HUD: open (its jaws off screen), or with `opensAtStart` closed and
+    // opening as the scene begins.
+    static void BuildMask(engine::Scene& scene, engine::RectTransform& canvas, bool opensAtStart);
 };
 
 }  // namespace game

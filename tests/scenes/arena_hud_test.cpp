@@ -2,20 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/game_controller.h"
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
-#include "engine/platform/headless_platform.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/press_button.h"
 #include "scenes/game_start.h"
+#include "support/canvas_rects.h"
 #include "support/engine_fixture.h"
 #include "support/game_boot.h"
+#include "support/screen_shape.h"
 #include "ui/match/ingame_canvas.h"
 
 using namespace engine;
@@ -25,34 +23,17 @@ namespace {
 // The arena as the game boots it, on a screen of the given shape.
 class ArenaHudTest : public test::EngineTest, public testing::WithParamInterface<Vector2> {
 protected:
+    test::ScreenShape screen{GetParam()};
     ArenaHudTest() {
-        auto screen = std::make_unique<HeadlessPlatform>();
-        screen->SetScreenSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
-        Platform::Install(std::move(screen));
         test::BootToArena(*eng, test::HeadlessStart(2));
         Frames(1);
     }
-    ~ArenaHudTest() override { Platform::Reset(); }
 
     // The screen pixel at the centre of a control of the arena's canvas.
     Vector2 ScreenCentre(const Component& control) {
         Canvas* canvas = control.gameObject().GetComponentInParent<Canvas>();
         Vector2 onCanvas = canvas->WorldToCanvasMatrix().MultiplyPoint(control.transform().position().xy());
         return onCanvas * canvas->scaleFactor();
-    }
-
-    // The control's rectangle on the canvas, in canvas units from its lower-left corner.
-    static Rect CanvasRect(const Component& control) {
-        const auto& rect = static_cast<const RectTransform&>(control.transform());
-        Canvas* canvas = control.gameObject().GetComponentInParent<Canvas>();
-        const Matrix2D toCanvas = canvas->WorldToCanvasMatrix() * rect.localToWorldMatrix();
-        const Rect local = rect.rect();
-        const Vector2 low = toCanvas.MultiplyPoint({local.x, local.y});
-        const Vector2 high = toCanvas.MultiplyPoint({local.x + local.width, local.y + local.height});
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
-    static Vector2 CanvasSize(const Component& control) {
-        return control.gameObject().GetComponentInParent<Canvas>()->size();
     }
 
     EventSystem events;
@@ -78,9 +59,9 @@ TEST_P(ArenaHudTest, TheStickAndTheBoostButtonKeepApart) {
     constexpr float BANNER = 90;  // canvas units of the bottom banner strip on every shape
     Joystick& stick = *scene().FindObjectsOfType<Joystick>().front();
     PressButton& button = *scene().FindObjectsOfType<PressButton>().front();
-    const Rect a = CanvasRect(stick);
-    const Rect b = CanvasRect(button);
-    const Vector2 size = CanvasSize(stick);
+    const Rect a = test::CanvasRect(stick);
+    const Rect b = test::CanvasRect(button);
+    const Vector2 size = test::WholeCanvas(stick).size();
     for (const Rect& r : {a, b}) {
         EXPECT_GE(r.x, MARGIN);
         EXPECT_LE(r.x + r.width, size.x - MARGIN);

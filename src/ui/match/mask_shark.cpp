@@ -28,6 +28,7 @@ void MaskShark::Start() {
     if (bottomImage) PlaceY(*bottomImage, bottomHidePos);
     subscriptions.Add(MainController::showMaskEvent,
                       [this](bool toShow, const std::string& adsName) { OnShowHide(toShow, adsName); });
+    if (opensAtStart) OnShowHide(false, "");
 }
 
 void MaskShark::OnDestroy() { subscriptions.Clear(); }

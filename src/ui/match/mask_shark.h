@@ -14,7 +14,9 @@ class RectTransform;
 namespace game {
 
 // The full-screen transition: two jaws that close over the screen from the top and the bottom, and open
-// again. Closing reports after 1 s, opening after 1.1 s (game time), through the match hub.
+// again. Closing reports after 1 s, opening after 1.1 s (game time), through the match hub. A mask that
+// `opensAtStart` starts closed and opens over its scene as it begins (a match arriving from the lobby or the
+// bonus race, whose own jaws closed over its end).
 class MaskShark : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> topImgae;     // set in the scene
@@ -24,6 +26,7 @@ public:
     float deltaPos = 0;  // how far each jaw travels
     float topHidePos = 0;
     float bottomHidePos = 0;
+    bool opensAtStart = false;  // set in the scene
 
     void OnShowHide(bool toShow, const std::string& adsName);
 
