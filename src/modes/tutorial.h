@@ -50,10 +50,11 @@ public:
     engine::Ref<engine::Image> textBox;  // the speech box; the text is its child
     engine::Ref<engine::GameObject> slideButtonEff;
     engine::Ref<engine::GameObject> moveButtonEff;
-    // Where the guide and its box stand for side 1, in their frame's units; side -1 mirrors both.
-    engine::Vector2 mermaidPosition{-690, 220};
-    float mermaidScale = 26;
-    engine::Vector2 textBoxPosition{60, 200};
+    // Where the guide and its box stand for side 1, in their frame's units from the middle of its top edge
+    // (the guide by her waist, the box by its middle); side -1 mirrors both.
+    engine::Vector2 mermaidPosition{-690, -175};
+    float mermaidScale = 22;
+    engine::Vector2 textBoxPosition{110, -110};
     float textBoxScale = 1;
 
     // Handler of the tutorial step event.

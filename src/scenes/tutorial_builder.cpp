@@ -37,11 +37,15 @@ constexpr Vector2 TOP{0.5f, 1};
 constexpr Vector2 INTRO_SIZE{1500, 220};
 constexpr float DEMO_FISH_WIDTH = 380;  // canvas units a demo fish and its sword span
 constexpr float DEMO_START_X = 520;     // the demo fish start this far either side of the middle
-// The guide's frame stands on the controls: its bottom this far up the canvas, its own units shrunk with a
-// narrow canvas (the box and the guide keep clear of the stick and the button on every shape).
-constexpr Vector2 GUIDE_FRAME{1920, 600};
-constexpr float GUIDE_BOTTOM = 500;
-constexpr Vector2 SPEECH_BOX{1180, 260};
+// The guide's frame hangs from the top of the screen, over the water above the player's fish (which the
+// camera keeps in the middle) and far from the controls at the bottom; its own units shrink with a canvas
+// narrower than the frame. The match's top row is hidden while she teaches, all but the kill counter and the
+// mana bar in the top corner: the frame starts below them.
+constexpr Vector2 GUIDE_FRAME{1700, 600};
+constexpr float GUIDE_TOP = 170;
+constexpr Vector2 SPEECH_BOX{1180, 220};
+constexpr Vector2 SPEECH_TEXT{1120, 140};
+constexpr float SPEECH_TEXT_RAISE = 22;  // the bubble above its tail
 constexpr float TEXT_SIZE = 56;
 constexpr float PULSE_SECONDS = 0.6f;  // each swell of a glow or of the touch sign, and each ebb
 constexpr float PULSE_SCALE = 1.12f;
@@ -146,8 +150,7 @@ TutorialObject& Demo(Scene& scene, RectTransform& intro, const DemoLook& look, T
     return demo;
 }
 
-// On a narrow screen (a phone held upright) the intro's pieces move down the tall canvas, clear of the
-// controls.
+// On a narrow screen (a phone held upright) the touch sign moves up the tall canvas, clear of the controls.
 void Narrow(RectTransform& element, Vector2 position) {
     NarrowPlacement& narrow = element.gameObject().AddComponent<NarrowPlacement>();
     narrow.maxWidth = NARROW_CANVAS;
@@ -159,10 +162,9 @@ void Pulse(Transform& target) {
 }
 
 void BuildIntro(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
-    // Over the guide's box, in the water the match's top row leaves free until the tutorial is over.
-    RectTransform& intro = UiBuilder::Rect(scene, "Intro", layer, TOP, {0, -40}, INTRO_SIZE);
+    // Under the guide, in the middle of the screen where the player's fish shows once the intro is over.
+    RectTransform& intro = UiBuilder::Rect(scene, "Intro", layer, CENTRE, {0, 0}, INTRO_SIZE);
     intro.gameObject().AddComponent<FitToCanvas>().margin = 24;
-    Narrow(intro, {0, -700});
     tutorial.player = Demo(scene, intro, DEMO_PLAYER, tutorial).gameObject();
     TutorialObject& target = Demo(scene, intro, DEMO_TARGET, tutorial);
     target.deadEff = DeadEffect(scene, *static_cast<RectTransform*>(&target.transform()));
@@ -181,22 +183,22 @@ void BuildIntro(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
 }
 
 void BuildGuide(Scene& scene, RectTransform& layer, Tutorial& tutorial) {
-    RectTransform& frame = UiBuilder::Rect(scene, "Guide", layer, BOTTOM, {0, GUIDE_BOTTOM}, GUIDE_FRAME);
+    RectTransform& frame = UiBuilder::Rect(scene, "Guide", layer, TOP, {0, -GUIDE_TOP}, GUIDE_FRAME);
     frame.gameObject().AddComponent<FitToCanvas>().margin = 0;
-    RectTransform& mermaid = UiBuilder::Rect(scene, "Mermaid", frame, BOTTOM, {0, 0}, {1, 1});
+    RectTransform& mermaid = UiBuilder::Rect(scene, "Mermaid", frame, TOP, {0, 0}, {1, 1});
     SkeletonGraphic& guide = mermaid.gameObject().AddComponent<SkeletonGraphic>();
     guide.skeletonDataAsset = SkeletonLibrary::Get(PropSkeletons::MERMAID);
     guide.startingAnimation = "idle";
     guide.loop = true;
     tutorial.skeletons.insert(tutorial.skeletons.begin(), Ref<SkeletonGraphic>(guide));
 
-    Image& box = UiBuilder::Picture(scene, "TextBox", frame, BOTTOM, {0, 0}, SPEECH_BOX, "tutorial_speech");
+    Image& box = UiBuilder::Picture(scene, "TextBox", frame, TOP, {0, 0}, SPEECH_BOX, "tutorial_speech");
     box.rectTransform()->SetPivot(CENTRE);
     box.raycastTarget = false;
     tutorial.textBox = box;
     // The speech sits on the bubble above its tail.
-    Text& text = UiBuilder::Label(scene, "Text", box.transform(), CENTRE, {0, 26}, {1120, 170}, TEXT_SIZE,
-                                  Align::MiddleCenter, Color{1, 0, 0, 1}, true);
+    Text& text = UiBuilder::Label(scene, "Text", box.transform(), CENTRE, {0, SPEECH_TEXT_RAISE}, SPEECH_TEXT,
+                                  TEXT_SIZE, Align::MiddleCenter, Color{1, 0, 0, 1}, true);
     tutorial.tutorialText = text;
     tutorial.RotateMermaid(-Tutorial::JoystickGuideSide());
 }

@@ -15,6 +15,8 @@
 #include "engine/object/scene.h"
 #include "engine/object/scene_manager.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
@@ -26,10 +28,14 @@
 #include "model/player_pref_controller.h"
 #include "scenes/arena_scene.h"
 #include "scenes/game_start.h"
+#include "scenes/skeleton_picture_box.h"
+#include "support/canvas_rects.h"
 #include "support/engine_fixture.h"
 #include "support/event_capture.h"
 #include "support/game_boot.h"
 #include "support/screen_finger.h"
+#include "support/screen_shape.h"
+#include "ui/match/ingame_canvas.h"
 #include "ui/match/rank_display.h"
 #include "ui/match/rank_display_manager.h"
 
@@ -331,5 +337,82 @@ TEST_F(TutorialTest, WinningTheTutorialsMatchIsReported) {
         EXPECT_EQ(reported, tutorial ? 1 : 0) << "tutorial " << tutorial;
     }
 }
+
+// The tutorial on a screen of the given shape (screen pixels), to see where the guide stands.
+class TutorialLayoutTest : public TutorialTest, public testing::WithParamInterface<Vector2> {
+protected:
+    test::ScreenShape screen{GetParam()};
+
+    // Screen pixels of what the player's fish draws: its body and its sword.
+    Rect FishOnScreen() {
+        Rect all;
+        bool any = false;
+        for (SkeletonAnimation* part :
+             Find<game::Player>()->gameObject().GetComponentsInChildren<SkeletonAnimation>()) {
+            Skeleton* skeleton = part->skeleton();
+            const Aabb box = skeleton ? game::SkeletonPictureBox::Of(*skeleton) : Aabb{};
+            if (!box.valid()) continue;
+            const Rect world = test::Carried(part->transform().localToWorldMatrix(), box.min, box.max);
+            const Rect screen = test::ScreenRect(*Camera::main(), world);
+            all = any ? test::Union(all, screen) : screen;
+            any = true;
+        }
+        return all;
+    }
+    // Screen pixels of the guide herself.
+    Rect MermaidOnScreen() {
+        SkeletonGraphic& mermaid = *Guide()->skeletons[0];
+        const Aabb box = game::SkeletonPictureBox::Of(*mermaid.skeleton());
+        return test::OnScreen(mermaid, test::CanvasRect(mermaid, box.min, box.max));
+    }
+    // The guide and her speech keep clear of the player's fish, of the control she points at (with its glow)
+    // and of the HUD showing meanwhile, and stay on the screen.
+    void ExpectClearOf(const Component& control, const GameObject& glow, const char* step) {
+        SCOPED_TRACE(step);
+        const Rect screen{0, 0, GetParam().x, GetParam().y};
+        const Rect fish = FishOnScreen();
+        ASSERT_GT(fish.width, 0) << "the fish shows";
+        const Rect controlRect =
+            test::Union(test::ScreenRect(control), test::ScreenRect(*glow.GetComponent<Image>()));
+        std::vector<Rect> hud;  // what the match's top row shows meanwhile (the kill counter, the mana bar)
+        for (const Ref<GameObject>& top : Find<game::IngameCanvas>()->topDisplayObjects)
+            if (top && top->activeInHierarchy())
+                for (Image* image : top->GetComponentsInChildren<Image>())
+                    hud.push_back(test::ScreenRect(*image));
+        ASSERT_FALSE(hud.empty());
+        const struct {
+            const char* name;
+            Rect rect;
+        } pieces[] = {{"speech box", test::ScreenRect(*Guide()->textBox)}, {"mermaid", MermaidOnScreen()}};
+        for (const auto& piece : pieces) {
+            for (const Rect& shown : hud)
+                EXPECT_FALSE(test::Overlap(piece.rect, shown))
+                    << "the " << piece.name << " " << piece.rect << " covers the HUD's " << shown;
+            EXPECT_FALSE(test::Overlap(piece.rect, fish))
+                << "the " << piece.name << " " << piece.rect << " covers the fish " << fish;
+            EXPECT_FALSE(test::Overlap(piece.rect, controlRect))
+                << "the " << piece.name << " " << piece.rect << " covers the control " << controlRect;
+            EXPECT_TRUE(test::Inside(piece.rect, screen))
+                << "the " << piece.name << " " << piece.rect << " is on the screen";
+        }
+    }
+};
+
+// At each teaching step, on wide, 4:3 and upright screens, the guide and her speech leave the player's
+// fish, the control she teaches and the HUD in view.
+TEST_P(TutorialLayoutTest, TheGuideLeavesTheFishAndTheControlInView) {
+    Open(test::FirstRunStart(12));
+    ReachWait(1);
+    ExpectClearOf(*Find<Joystick>(), *Guide()->moveButtonEff, "teaching the stick");
+    DragStick();
+    Seconds(3.1f);
+    ASSERT_EQ(Speech(), GameConstant::TUTORIAL_SPEED_UP);
+    ExpectClearOf(*Find<game::InputController>()->slideButton->gameObject().GetComponent<PressButton>(),
+                  *Guide()->slideButtonEff, "teaching the speed button");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, TutorialLayoutTest,
+                         testing::Values(Vector2{1920, 1080}, Vector2{960, 540}, Vector2{1024, 768},
+                                         Vector2{780, 1688}));
 
 }  // namespace
