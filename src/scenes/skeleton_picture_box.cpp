@@ -37,6 +37,14 @@ float SkeletonPictureBox::FitScale(const std::shared_ptr<const SkeletonData>& da
     return longest > 0 ? side / longest : 1;
 }
 
+float SkeletonPictureBox::FitScale(const std::shared_ptr<const SkeletonData>& data,
+                                   const std::vector<std::string>& skins, Vector2 room) {
+    const Aabb box = Union(data, skins);
+    if (!box.valid()) return 1;
+    const Vector2 size = box.max - box.min;
+    return std::min(size.x > 0 ? room.x / size.x : 1.0f, size.y > 0 ? room.y / size.y : 1.0f);
+}
+
 Vector2 SkeletonPictureBox::Middle(const std::shared_ptr<const SkeletonData>& data,
                                    const std::vector<std::string>& skins) {
     const Aabb box = Union(data, skins);

@@ -23,6 +23,9 @@ public:
     // that every skin shown at it keeps its size against the others.
     static float FitScale(const std::shared_ptr<const engine::SkeletonData>& data,
                           const std::vector<std::string>& skins, float side);
+    // The same into a rectangle of `room` units: the widest skin fits its width, the tallest its height.
+    static float FitScale(const std::shared_ptr<const engine::SkeletonData>& data,
+                          const std::vector<std::string>& skins, engine::Vector2 room);
     // The middle of the box these skins cover together (in their setup pose), in skeleton units: the point
     // a frame showing any of them centres on (a sword is drawn from its hilt, not from its middle).
     static engine::Vector2 Middle(const std::shared_ptr<const engine::SkeletonData>& data,
