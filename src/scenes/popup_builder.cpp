@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "scenes/ui_builder.h"
 #include "ui/match/panel_fit.h"
+#include "ui/match/title_banner.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 TOP{0.5f, 1};
 constexpr float MAX_PANEL_WIDTH = 1400;
 constexpr float TITLE_SIZE = 72;
+constexpr float TITLE_BANNER_HEIGHT = 120;
+constexpr float TITLE_INSET_Y = 10;  // between the title's line and the banner's top and bottom
 constexpr float BUTTON_TEXT_SIZE = 44;
 constexpr float FOCUS_MARGIN = 8;
 constexpr Vector2 BADGE_SIZE{80, 80};
@@ -36,13 +39,20 @@ RectTransform& PopupBuilder::Panel(Scene& scene, const std::string& name, Transf
         *UiBuilder::Picture(scene, "Panel", root, CENTRE, {0, 0}, {std::min(size.x, MAX_PANEL_WIDTH), size.y},
                             "popup_panel", Image::Type::Sliced)
              .rectTransform();
-    RectTransform& banner =
-        *UiBuilder::Picture(scene, "TitleBanner", panel, TOP, {0, 0}, {std::min(size.x * 0.7f, 900.0f), 120},
-                            "button_secondary", Image::Type::Sliced)
-             .rectTransform();
-    UiBuilder::Label(scene, "Title", banner, CENTRE, {0, 0}, {banner.rect().width - 40, 100}, TITLE_SIZE,
-                     Align::MiddleCenter, UiPalette::GOLD, true)
-        .text = title;
+    Image& banner = UiBuilder::Picture(scene, "TitleBanner", panel, TOP, {0, 0}, {0, TITLE_BANNER_HEIGHT},
+                                       "button_secondary", Image::Type::Sliced);
+    TitleBanner& fit = banner.gameObject().AddComponent<TitleBanner>();
+    Text& label = UiBuilder::Label(scene, "Title", banner.transform(), CENTRE, {0, 0}, {0, 0}, TITLE_SIZE,
+                                   Align::MiddleCenter, UiPalette::GOLD, true);
+    label.text = title;
+    RectTransform& across = *label.rectTransform();
+    across.SetAnchorMin({0, 0});
+    across.SetAnchorMax({1, 1});
+    across.SetOffsetMin({fit.padding, TITLE_INSET_Y});
+    across.SetOffsetMax({-fit.padding, -TITLE_INSET_Y});
+    fit.title = label;
+    fit.titleSize = TITLE_SIZE;
+    fit.Fit();
     return panel;
 }
 

@@ -6,14 +6,22 @@ namespace game {
 
 using namespace engine;
 
+// The layout is chosen as the popup opens too, so that what lays itself out by the panel's size (its title
+// banner) finds the right one in the popup's first frame.
+void PanelFit::OnEnable() { ChooseLayout(); }
+
 void PanelFit::LateUpdate() {
+    ChooseLayout();
+    FitToCanvas::LateUpdate();
+}
+
+void PanelFit::ChooseLayout() {
     auto* panel = dynamic_cast<RectTransform*>(&transform());
     RectTransform* parent = Room();
     if (!panel || !parent) return;
     const Rect room = parent->rect();
     const bool tall = tallSize.x > 0 && tallSize.y > 0 && room.height > room.width;
     if (tall != laidOutTall) UseLayout(*panel, tall);
-    FitToCanvas::LateUpdate();
 }
 
 // The wide layout is the one the panel was built with; it is remembered the first time the tall one is used.

@@ -34,9 +34,11 @@ public:
     std::vector<Placement> tallPlacements;
 
 protected:
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:
+    void ChooseLayout();
     void UseLayout(engine::RectTransform& panel, bool tall);
 
     bool laidOutTall = false;
