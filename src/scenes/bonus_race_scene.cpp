@@ -240,7 +240,7 @@ void BuildCanvas(Scene& scene, MStartManager& manager, PlayerMBonus& fish) {
     mouse.joystick = joystick;
     mouse.fish = fish.transform();
     manager.buttonPlay = BuildTapToPlay(scene, canvas, manager);
-    ArenaPopups::BuildMask(scene, canvas, false);
+    ArenaPopups::BuildMask(scene, canvas, false);  // open from the start: the race begins in view
 }
 
 }  // namespace
