@@ -89,6 +89,8 @@ private:
     std::uint32_t phaseSlots[PHASE_LISTS] = {0xffffffffu, 0xffffffffu, 0xffffffffu};  // see PhaseList
 };
 
+inline void Lifecycle::Update(Component& c) { c.Update(); }
+inline void Lifecycle::LateUpdate(Component& c) { c.LateUpdate(); }
 inline bool Lifecycle::NeedsStart(const Component& c) { return c.live && !c.started && !c.destroying; }
 inline bool Lifecycle::IsDestroyed(const Component& c) { return c.destroyed || c.destroying; }
 inline bool Lifecycle::IsLive(const Component& c) { return c.live && !c.destroying; }

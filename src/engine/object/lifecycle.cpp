@@ -38,9 +38,6 @@ void Lifecycle::Start(Component& c) {
     c.Start();
 }
 
-void Lifecycle::Update(Component& c) { c.Update(); }
-void Lifecycle::LateUpdate(Component& c) { c.LateUpdate(); }
-
 void Lifecycle::Destroy(Component& c) {
     if (c.destroying) return;
     c.destroying = true;

@@ -26,7 +26,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 value) {
     if (!parentTransform) return SetLocalPosition(value);
-    Vector2 local = parentTransform->localToWorldMatrix().inverse().MultiplyPoint(value.xy());
+    Vector2 local = parentTransform->worldToLocalMatrix().MultiplyPoint(value.xy());
     SetLocalPosition({local.x, local.y, value.z - parentTransform->position().z});
 }
 
@@ -71,13 +71,22 @@ const Matrix2D& Transform::localToWorldMatrix() const {
     return world;
 }
 
+const Matrix2D& Transform::worldToLocalMatrix() const {
+    Refresh();
+    if (inverseStale) {
+        worldInverse = world.inverse();
+        inverseStale = false;
+    }
+    return worldInverse;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector2 p = localToWorldMatrix().MultiplyPoint(local.xy());
     return {p.x, p.y, worldZ + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    Vector2 p = localToWorldMatrix().inverse().MultiplyPoint(worldPoint.xy());
+    Vector2 p = worldToLocalMatrix().MultiplyPoint(worldPoint.xy());
     return {p.x, p.y, worldPoint.z - worldZ};
 }
 
@@ -100,6 +109,7 @@ void Transform::Refresh() const {
         worldRot = localRot;
     }
     dirty = false;
+    inverseStale = true;
 }
 
 // A clean transform has clean ancestors (Refresh cleans the chain from the top), so every change above a

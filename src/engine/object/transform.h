@@ -45,7 +45,9 @@ public:
     // Grows each time the world matrix may have changed (this transform or one above it was changed), so
     // a cache of something derived from it (a collider's world shape) knows when to rebuild.
     std::uint32_t changeCount() const { return changes; }
-    Matrix2D worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // The inverse of localToWorldMatrix, kept beside it until the world matrix changes (children placed in
+    // world space each frame under a parent that stays put invert it once, not once per child).
+    const Matrix2D& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
@@ -86,7 +88,9 @@ private:
     mutable Matrix2D world;
     mutable float worldZ = 0;
     mutable float worldRot = 0;
+    mutable Matrix2D worldInverse;
     mutable bool dirty = true;
+    mutable bool inverseStale = true;
     std::uint32_t changes = 0;
     // Cosine and sine of the local rotation whose bits are `turnedBits`: most refreshes move an object
     // without turning it, and the trigonometry is the dearest part of one.
