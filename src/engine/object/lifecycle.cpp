@@ -41,6 +41,7 @@ void Lifecycle::Start(Component& c) {
 void Lifecycle::Destroy(Component& c) {
     if (c.destroying) return;
     c.destroying = true;
+    ++c.gameObject().componentEdits;  // lookups skip it from now on
     Deactivate(c);
     c.StopAllCoroutines();
     if (c.awakened) c.OnDestroy();
