@@ -6,7 +6,7 @@
 namespace engine {
 
 void Lifecycle::Activate(Component& c) {
-    if (c.destroying || c.destroyed || !c.IsBehaviour()) return;
+    if (c.destroying || c.destroyed || !IsBehaviour(c)) return;
     GameObject& o = c.gameObject();
     if (!o.activeInHierarchy()) return;
     if (!c.awakened) {
@@ -53,7 +53,5 @@ void Lifecycle::TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter
 void Lifecycle::TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit2D(other); }
 void Lifecycle::ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
 void Lifecycle::ApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
-
-bool Lifecycle::IsBehaviour(const Component& c) { return c.IsBehaviour(); }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ struct Lifecycle {
     static void ApplicationPause(Component& c, bool paused);
     static void ApplicationFocus(Component& c, bool focused);
 
+    // The ones below run for every behaviour every frame or every contact: they are inline (component.h).
     static bool IsBehaviour(const Component& c);
-    // The ones below run for every behaviour every frame: they are inline (component.h).
     static void Update(Component& c);
     static void LateUpdate(Component& c);
     static bool NeedsStart(const Component& c);

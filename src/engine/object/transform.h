@@ -15,7 +15,7 @@ namespace engine {
 // cached until something above changes.
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform() : Component(OutsideFrameLoop{}) {}
 
     Vector3 localPosition() const { return localPos; }
     void SetLocalPosition(Vector3 value);
@@ -66,7 +66,6 @@ public:
     Transform& root();
 
 protected:
-    bool IsBehaviour() const override { return false; }
     // Hook for RectTransform, which derives its local position from its anchors.
     virtual void OnParentChanged() {}
     virtual void OnLocalPositionAssigned() {}
