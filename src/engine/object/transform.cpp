@@ -1,7 +1,6 @@
 #include "engine/object/transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -92,13 +91,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 
 void Transform::Refresh() const {
     if (!dirty) return;
-    if (std::bit_cast<std::uint32_t>(localRot) != turnedBits) {
-        float r = localRot * Mathf::Deg2Rad;
-        turnedCos = std::cos(r);
-        turnedSin = std::sin(r);
-        turnedBits = std::bit_cast<std::uint32_t>(localRot);
-    }
-    Matrix2D local = Matrix2D::TRS(localPos.xy(), turnedCos, turnedSin, {localScl.x, localScl.y});
+    turned.Turn(localRot);
+    Matrix2D local = Matrix2D::TRS(localPos.xy(), turned.cos(), turned.sin(), {localScl.x, localScl.y});
     if (parentTransform) {
         world = parentTransform->localToWorldMatrix() * local;
         worldZ = parentTransform->position().z + localPos.z;

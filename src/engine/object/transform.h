@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/cached_turn.h"
 #include "engine/math/matrix2d.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
@@ -91,11 +92,7 @@ private:
     mutable bool dirty = true;
     mutable bool inverseStale = true;
     std::uint32_t changes = 0;
-    // Cosine and sine of the local rotation whose bits are `turnedBits`: most refreshes move an object
-    // without turning it, and the trigonometry is the dearest part of one.
-    mutable std::uint32_t turnedBits = 0;
-    mutable float turnedCos = 1;
-    mutable float turnedSin = 0;
+    mutable CachedTurn turned;  // of the local rotation
     void Refresh() const;
 };
 
