@@ -101,28 +101,20 @@ void ParticleSystem::Simulate(float dt) {
     CheckEnded();
 }
 
-// One pass: the particles whose life ends within `dt` leave, the others age (and, when drawn, move and
-// blend), keeping their order.
 void ParticleSystem::AgeParticles(float dt) {
-    const bool drawn = FrameDrawing::FramesDrawn();
-    size_t kept = 0;
-    for (size_t i = 0; i < live.size(); ++i) {
-        Particle& p = live[i];
-        if (p.age + dt >= p.lifetime) continue;
-        p.age += dt;
-        if (drawn) Drift(p, dt);
-        if (kept != i) live[kept] = p;
-        ++kept;
+    std::erase_if(live, [dt](const Particle& p) { return p.age + dt >= p.lifetime; });
+    if (!FrameDrawing::FramesDrawn()) {
+        for (Particle& p : live) p.age += dt;
+        return;
     }
-    live.resize(kept);
-}
-
-void ParticleSystem::Drift(Particle& p, float dt) const {
-    float t = p.age / p.lifetime;
-    p.velocity += acceleration * dt;
-    p.position += p.velocity * dt;
-    p.color = p.startColor * Color::Lerp(Color::white(), endColor, t);
-    p.size = p.startSize * Mathf::LerpUnclamped(1, endSize, t);
+    for (Particle& p : live) {
+        p.age += dt;
+        float t = p.age / p.lifetime;
+        p.velocity += acceleration * dt;
+        p.position += p.velocity * dt;
+        p.color = p.startColor * Color::Lerp(Color::white(), endColor, t);
+        p.size = p.startSize * Mathf::LerpUnclamped(1, endSize, t);
+    }
 }
 
 void ParticleSystem::RunEmission(float dt) {

@@ -107,8 +107,6 @@ private:
 
     void Simulate(float dt);
     void AgeParticles(float dt);
-    // Moves an aged particle and blends its colour and size for its new age.
-    void Drift(Particle& p, float dt) const;
     void RunEmission(float dt);
     void EmitOne();
     // Gives a new particle its place, heading, size and colour, drawing from the system's generator.
