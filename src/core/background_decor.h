@@ -8,7 +8,7 @@ namespace game {
 
 // A background decoration drifting across the sea: it glides to `targetXPos` in 15 s, jumps back to where
 // it started, rests 5 to 14 seconds of real time and drifts again, for ever.
-class BackgroundDecor : public engine::Component {
+class BackgroundDecor final : public engine::Component {
 public:
     static constexpr float DRIFT_SECONDS = 15;
     static constexpr int MIN_PAUSE_SECONDS = 5;

@@ -11,7 +11,7 @@ class ParticleSystem;
 namespace game {
 
 // The rain of coins shown when coins are claimed; the menu hears when it is over (CoinParticleComplete).
-class CoinParticle : public engine::Component {
+class CoinParticle final : public engine::Component {
 public:
     engine::Ref<engine::ParticleSystem> myParticle;
 

@@ -11,7 +11,7 @@ namespace game {
 
 // A stand-alone bone-splitting effect: the upper half swells and floats up, the lower half sinks; both
 // fade out, then the object is destroyed.
-class DeadBone : public engine::Component {
+class DeadBone final : public engine::Component {
 public:
     engine::Ref<engine::SpriteRenderer> boneUpRenderer;
     engine::Ref<engine::SpriteRenderer> boneDownRenderer;

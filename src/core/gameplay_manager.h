@@ -23,7 +23,7 @@ class PointerManager;
 // Runs one arena match: the clock, the bots and mana points, the three treasure-key attempts, the boss and
 // the caged boss, and the win when the clock runs out with the player alive. One per arena scene; it
 // talks to the rest of the game through GameController and MainModel only.
-class GameplayManager : public engine::Component {
+class GameplayManager final : public engine::Component {
 public:
     // Number of mana points kept in the arena for the whole match.
     static constexpr int MANA_POINT_AMOUNT = 50;

@@ -13,7 +13,7 @@ namespace game {
 // Places the joystick and the boost button on the sides the player chose and turns the boost button
 // (and the keys 0 and Space) into GameController::Slide / EndSlide. The button is locked until the
 // tutorial's step 2 when the tutorial is running.
-class InputController : public engine::Component {
+class InputController final : public engine::Component {
 public:
     // Boost added to the fish's base speed while the button is held.
     static constexpr float SPEED_BOOST = 1000;

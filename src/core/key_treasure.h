@@ -14,7 +14,7 @@ namespace game {
 // A treasure key in its bubble, rising from the sea floor to the top of the arena, where it escapes. The
 // player's sword bursts the bubble: the key is counted at once and, when the burst has played, flies to
 // the HUD. Bots' swords pass through it.
-class KeyTreasure : public engine::Component {
+class KeyTreasure final : public engine::Component {
 public:
     static constexpr float TOP_Y = 3400;  // where the key escapes
     static constexpr float RISE_SECONDS = 10;

@@ -9,7 +9,7 @@ class Player;
 
 // A fish's mana pool. It pays for the speed boost; only the player's pool is ever drained (a pool ignores
 // decreases until CanMinus is set) and only the player's pool is announced to the HUD.
-class Mana : public engine::Component {
+class Mana final : public engine::Component {
 public:
     float maxMana = 100;  // scene value
     float currentMana = 0;

@@ -19,7 +19,7 @@ namespace game {
 // The cage on the sea floor holding a captive boss. The first contact (the player's view reaching it)
 // books the boss for the end of the match and opens the cage: both halves shake and swing open, the boss
 // thanks the player, fades away and leaves a burst of bubbles. It opens once.
-class ObjectJail : public engine::Component {
+class ObjectJail final : public engine::Component {
 public:
     static inline const std::string ANIM_OPEN = "open";
     static inline const std::string ANIM_IDLE_OPEN = "idle_open";

@@ -15,7 +15,7 @@ class Fish;
 
 // A throwing star. It stays harmless until its thrower is known, then kills every fish it touches by the
 // sword's rules (alive, unshielded, not the thrower, a boss only by the player's star) and flies on.
-class ObjectShuriken : public engine::Component {
+class ObjectShuriken final : public engine::Component {
 public:
     // The thrower; set by the fish right after creating the star.
     engine::Ref<Fish> myFish;

@@ -23,8 +23,16 @@ void Observer::OnDestroy() { subscriptions.Clear(); }
 Fish* Observer::SensedFish(const Collider2D& other) const {
     const GameObject* parent = other.gameObject().ParentObject();
     Fish* fish = parent ? parent->GetComponentInParent<Fish>() : nullptr;
-    if (!fish || fish->GetComponent<EnemyAI>() == enemyAI.get()) return nullptr;
+    if (!fish || IsOwn(*fish)) return nullptr;
     return fish;
+}
+
+// The fish whose EnemyAI is this observer's (with none, the fish that has none). An EnemyAI lives on its
+// fish's object, so a fish on another object is never its own: the common case needs no component lookup.
+bool Observer::IsOwn(const Fish& fish) const {
+    const EnemyAI* mine = enemyAI.get();
+    if (mine && &fish.gameObject() != &mine->gameObject()) return false;
+    return fish.GetComponent<EnemyAI>() == mine;
 }
 
 bool Observer::DrawReaction() const {

@@ -16,7 +16,7 @@ class Fish;
 
 // A bot's sensing circle (the trigger on its "observer" child). Fish bodies entering it may become the
 // bot's target, a boss entering it sends the bot away, and a target leaving it may be given up.
-class Observer : public engine::Component {
+class Observer final : public engine::Component {
 public:
     // Seconds a target that left the circle is still kept before the bot gives it up and wanders.
     static constexpr float GIVE_UP_DELAY = 1;
@@ -37,6 +37,7 @@ protected:
 private:
     // The fish whose body `other` is, unless it is this bot's own; null otherwise.
     Fish* SensedFish(const engine::Collider2D& other) const;
+    bool IsOwn(const Fish& fish) const;
     // True when a reaction draw succeeds: GetChangeActionRatio() >= a uniform integer in [0, 100).
     bool DrawReaction() const;
     // Waits GIVE_UP_DELAY seconds, then lets the bot wander.

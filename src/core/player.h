@@ -17,7 +17,7 @@ class Mana;
 
 // Steers the player's fish from the joystick inside the arena limits, counts multi-kills and awards their
 // points, and applies the bought infinite-mana booster.
-class Player : public engine::Component {
+class Player final : public engine::Component {
 public:
     // Lowest y the fish may swim down to is FLOOR_Y + posOffset (the cage stands below it).
     static constexpr float FLOOR_Y = -2900;

@@ -21,7 +21,7 @@ class Fish;
 // A fish's sword: it decides on each contact with a fish body whether that fish dies and who gets the kill,
 // shows the sword's skin for its type and level, and stacks the victims' heads along the blade. It sits two
 // levels below its fish (fish > sword mount > sword); its hit area is on a child (TestBoundingBox).
-class Weapon : public engine::Component {
+class Weapon final : public engine::Component {
 public:
     // Frames the player's fish survives a sword hit, so a bot killed by the player in the meantime
     // no longer kills it.

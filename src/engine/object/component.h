@@ -50,6 +50,9 @@ public:
 
 protected:
     Component() = default;
+    // For components that take no part in the frame loop (transforms): no hook of theirs is ever called.
+    struct OutsideFrameLoop {};
+    explicit Component(OutsideFrameLoop) : behaviour(false) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -65,9 +68,6 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
-    // False for components that take no part in the frame loop (transforms).
-    virtual bool IsBehaviour() const { return true; }
-
 private:
     friend class GameObject;
     friend struct Lifecycle;
@@ -77,6 +77,7 @@ private:
     static constexpr size_t PHASE_LISTS = 3;
 
     GameObject* owner = nullptr;
+    bool behaviour = true;  // takes part in the frame loop; read for every contact, so a flag, not a call
     bool isEnabled = true;
     bool awakened = false;
     bool started = false;
@@ -89,6 +90,9 @@ private:
     std::uint32_t phaseSlots[PHASE_LISTS] = {0xffffffffu, 0xffffffffu, 0xffffffffu};  // see PhaseList
 };
 
+inline bool Lifecycle::IsBehaviour(const Component& c) { return c.behaviour; }
+inline void Lifecycle::Update(Component& c) { c.Update(); }
+inline void Lifecycle::LateUpdate(Component& c) { c.LateUpdate(); }
 inline bool Lifecycle::NeedsStart(const Component& c) { return c.live && !c.started && !c.destroying; }
 inline bool Lifecycle::IsDestroyed(const Component& c) { return c.destroyed || c.destroying; }
 inline bool Lifecycle::IsLive(const Component& c) { return c.live && !c.destroying; }

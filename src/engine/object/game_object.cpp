@@ -60,6 +60,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& c = *component;
     components.push_back(std::move(component));
+    ++componentEdits;
     if (Lifecycle::IsBehaviour(c)) ownerScene->Register(c);
 }
 

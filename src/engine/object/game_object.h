@@ -80,6 +80,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& allComponents() const { return components; }
+    // Grows each time a component joins the object or starts going, so a component that keeps what it
+    // found on its object (the extensions of a camera rig) knows when to look again.
+    std::uint32_t componentChanges() const { return componentEdits; }
     // The hierarchy seen as objects: the parent's object (null at a root) and the children's.
     GameObject* ParentObject() const;
     int ChildObjectCount() const;
@@ -88,6 +91,7 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend struct Lifecycle;
     friend void DontDestroyOnLoad(GameObject& object);
 
     void Attach(std::unique_ptr<Component> component);
@@ -111,6 +115,7 @@ private:
     std::string objectTag = "Untagged";
     int objectLayer = 0;
     std::uint64_t group = 0;  // 0: the object's own group
+    std::uint32_t componentEdits = 0;
     bool active = true;
     bool destroyRequested = false;
     bool destroyed = false;

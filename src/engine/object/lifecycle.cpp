@@ -6,7 +6,7 @@
 namespace engine {
 
 void Lifecycle::Activate(Component& c) {
-    if (c.destroying || c.destroyed || !c.IsBehaviour()) return;
+    if (c.destroying || c.destroyed || !IsBehaviour(c)) return;
     GameObject& o = c.gameObject();
     if (!o.activeInHierarchy()) return;
     if (!c.awakened) {
@@ -38,12 +38,10 @@ void Lifecycle::Start(Component& c) {
     c.Start();
 }
 
-void Lifecycle::Update(Component& c) { c.Update(); }
-void Lifecycle::LateUpdate(Component& c) { c.LateUpdate(); }
-
 void Lifecycle::Destroy(Component& c) {
     if (c.destroying) return;
     c.destroying = true;
+    ++c.gameObject().componentEdits;  // lookups skip it from now on
     Deactivate(c);
     c.StopAllCoroutines();
     if (c.awakened) c.OnDestroy();
@@ -55,7 +53,5 @@ void Lifecycle::TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter
 void Lifecycle::TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit2D(other); }
 void Lifecycle::ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
 void Lifecycle::ApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
-
-bool Lifecycle::IsBehaviour(const Component& c) { return c.IsBehaviour(); }
 
 }  // namespace engine

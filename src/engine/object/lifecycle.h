@@ -12,8 +12,6 @@ struct Lifecycle {
     // OnDisable for an awakened, enabled component whose object leaves the active hierarchy.
     static void Deactivate(Component& c);
     static void Start(Component& c);
-    static void Update(Component& c);
-    static void LateUpdate(Component& c);
     // OnDisable (when it was enabled and active), routine stop, then OnDestroy (when it was awakened); once.
     static void Destroy(Component& c);
     static void TriggerEnter(Component& c, Collider2D& other);
@@ -21,8 +19,10 @@ struct Lifecycle {
     static void ApplicationPause(Component& c, bool paused);
     static void ApplicationFocus(Component& c, bool focused);
 
+    // The ones below run for every behaviour every frame or every contact: they are inline (component.h).
     static bool IsBehaviour(const Component& c);
-    // The ones below run for every behaviour every frame: they are inline (component.h).
+    static void Update(Component& c);
+    static void LateUpdate(Component& c);
     static bool NeedsStart(const Component& c);
     static bool IsDestroyed(const Component& c);
     static bool IsLive(const Component& c);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -27,11 +28,19 @@ public:
     bool Contains(const Component& c) const;
 
     // Calls f(Component&) for each entry live at its turn, among those present when the walk began.
+    // Switched-off behaviours sit in runs (a pool of pickups made together), so the flags are read eight
+    // at a time and a run of zeros is passed in one step.
     template <class F>
     void ForEachLive(F&& f) {
         const size_t n = items.size();
-        for (size_t i = 0; i < n; ++i)
+        for (size_t i = 0; i < n;) {
+            if (i + RUN <= n && NoneLive(i)) {
+                i += RUN;
+                continue;
+            }
             if (live[i]) f(*items[i]);
+            ++i;
+        }
     }
     // Squeezes out the emptied entries once they are a good share of the list (or always, when `now`).
     void Compact(bool now = false);
@@ -39,7 +48,15 @@ public:
     size_t size() const { return items.size(); }
 
 private:
+    static constexpr size_t RUN = sizeof(std::uint64_t);
+
     std::uint32_t& SlotOf(Component& c) const;
+    // True when none of the RUN flags from `first` on is set.
+    bool NoneLive(size_t first) const {
+        std::uint64_t flags;
+        std::memcpy(&flags, live.data() + first, RUN);
+        return flags == 0;
+    }
 
     int index;
     std::vector<Component*> items;  // null where a behaviour left

@@ -97,9 +97,19 @@ void Scene::Leave(Component& component) {
     ForEachList([&component](PhaseList& list) { list.Remove(component); });
 }
 
-void Scene::RunUpdate() { RunPhase(updaters, Lifecycle::Update, Lifecycle::SkipsUpdate); }
+// The hooks go in as lambdas, not function pointers, so that each phase's walk is compiled with its calls
+// inlined (a frame makes thousands of them).
+void Scene::RunUpdate() {
+    RunPhase(
+        updaters, [](Component& c) { Lifecycle::Update(c); },
+        [](const Component& c) { return Lifecycle::SkipsUpdate(c); });
+}
 
-void Scene::RunLateUpdate() { RunPhase(lateUpdaters, Lifecycle::LateUpdate, Lifecycle::SkipsLateUpdate); }
+void Scene::RunLateUpdate() {
+    RunPhase(
+        lateUpdaters, [](Component& c) { Lifecycle::LateUpdate(c); },
+        [](const Component& c) { return Lifecycle::SkipsLateUpdate(c); });
+}
 
 void Scene::BroadcastApplicationPause(bool paused) {
     ForEachBehaviour([paused](Component& c) {

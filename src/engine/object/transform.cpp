@@ -1,7 +1,6 @@
 #include "engine/object/transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -26,7 +25,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 value) {
     if (!parentTransform) return SetLocalPosition(value);
-    Vector2 local = parentTransform->localToWorldMatrix().inverse().MultiplyPoint(value.xy());
+    Vector2 local = parentTransform->worldToLocalMatrix().MultiplyPoint(value.xy());
     SetLocalPosition({local.x, local.y, value.z - parentTransform->position().z});
 }
 
@@ -71,25 +70,29 @@ const Matrix2D& Transform::localToWorldMatrix() const {
     return world;
 }
 
+const Matrix2D& Transform::worldToLocalMatrix() const {
+    Refresh();
+    if (inverseStale) {
+        worldInverse = world.inverse();
+        inverseStale = false;
+    }
+    return worldInverse;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector2 p = localToWorldMatrix().MultiplyPoint(local.xy());
     return {p.x, p.y, worldZ + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    Vector2 p = localToWorldMatrix().inverse().MultiplyPoint(worldPoint.xy());
+    Vector2 p = worldToLocalMatrix().MultiplyPoint(worldPoint.xy());
     return {p.x, p.y, worldPoint.z - worldZ};
 }
 
 void Transform::Refresh() const {
     if (!dirty) return;
-    if (std::bit_cast<std::uint32_t>(localRot) != turnedBits) {
-        float r = localRot * Mathf::Deg2Rad;
-        turnedCos = std::cos(r);
-        turnedSin = std::sin(r);
-        turnedBits = std::bit_cast<std::uint32_t>(localRot);
-    }
-    Matrix2D local = Matrix2D::TRS(localPos.xy(), turnedCos, turnedSin, {localScl.x, localScl.y});
+    turned.Turn(localRot);
+    Matrix2D local = Matrix2D::TRS(localPos.xy(), turned.cos(), turned.sin(), {localScl.x, localScl.y});
     if (parentTransform) {
         world = parentTransform->localToWorldMatrix() * local;
         worldZ = parentTransform->position().z + localPos.z;
@@ -100,6 +103,7 @@ void Transform::Refresh() const {
         worldRot = localRot;
     }
     dirty = false;
+    inverseStale = true;
 }
 
 // A clean transform has clean ancestors (Refresh cleans the chain from the top), so every change above a

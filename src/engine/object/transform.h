@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/cached_turn.h"
 #include "engine/math/matrix2d.h"
 #include "engine/math/vector.h"
 #include "engine/object/component.h"
@@ -15,7 +16,7 @@ namespace engine {
 // cached until something above changes.
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform() : Component(OutsideFrameLoop{}) {}
 
     Vector3 localPosition() const { return localPos; }
     void SetLocalPosition(Vector3 value);
@@ -45,7 +46,9 @@ public:
     // Grows each time the world matrix may have changed (this transform or one above it was changed), so
     // a cache of something derived from it (a collider's world shape) knows when to rebuild.
     std::uint32_t changeCount() const { return changes; }
-    Matrix2D worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // The inverse of localToWorldMatrix, kept beside it until the world matrix changes (children placed in
+    // world space each frame under a parent that stays put invert it once, not once per child).
+    const Matrix2D& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
@@ -64,7 +67,6 @@ public:
     Transform& root();
 
 protected:
-    bool IsBehaviour() const override { return false; }
     // Hook for RectTransform, which derives its local position from its anchors.
     virtual void OnParentChanged() {}
     virtual void OnLocalPositionAssigned() {}
@@ -86,13 +88,11 @@ private:
     mutable Matrix2D world;
     mutable float worldZ = 0;
     mutable float worldRot = 0;
+    mutable Matrix2D worldInverse;
     mutable bool dirty = true;
+    mutable bool inverseStale = true;
     std::uint32_t changes = 0;
-    // Cosine and sine of the local rotation whose bits are `turnedBits`: most refreshes move an object
-    // without turning it, and the trigonometry is the dearest part of one.
-    mutable std::uint32_t turnedBits = 0;
-    mutable float turnedCos = 1;
-    mutable float turnedSin = 0;
+    mutable CachedTurn turned;  // of the local rotation
     void Refresh() const;
 };
 

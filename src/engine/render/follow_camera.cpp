@@ -35,10 +35,22 @@ void FollowCamera::LateUpdate() {
         state.rawPosition = FollowPosition(*target, state.rawPosition, deltaTime);
         snapToTarget = false;
     }
-    std::vector<CameraExtension*> extensions = gameObject().GetComponents<CameraExtension>();
-    for (Stage stage : STAGES) RunExtensions(extensions, stage, state, deltaTime);
+    GatherParts();
+    for (Stage stage : STAGES) RunExtensions(stage, state, deltaTime);
     transform().SetPosition(state.rawPosition);
-    if (Camera* camera = GetComponent<Camera>()) camera->orthographicSize = state.lensOrthographicSize;
+    GatherParts();  // an extension may have added the Camera
+    if (Camera* lens = camera.get()) lens->orthographicSize = state.lensOrthographicSize;
+}
+
+void FollowCamera::GatherParts() {
+    const GameObject& object = gameObject();
+    if (partsGathered && partsSeen == object.componentChanges()) return;
+    extensions.clear();
+    for (CameraExtension* extension : object.GetComponents<CameraExtension>())
+        extensions.emplace_back(extension);
+    camera = object.GetComponent<Camera>();
+    partsSeen = object.componentChanges();
+    partsGathered = true;
 }
 
 Vector3 FollowCamera::FollowPosition(const Transform& target, Vector3 from, float deltaTime) {
@@ -49,11 +61,11 @@ Vector3 FollowCamera::FollowPosition(const Transform& target, Vector3 from, floa
     return {from.x + (goal.x - from.x) * tx, from.y + (goal.y - from.y) * ty, goal.z};
 }
 
-// An extension switched off by an earlier stage's callback is skipped in the later stages.
-void FollowCamera::RunExtensions(const std::vector<CameraExtension*>& extensions, Stage stage,
-                                 CameraState& state, float deltaTime) {
-    for (CameraExtension* extension : extensions)
-        if (extension->isActiveAndEnabled())
+// An extension switched off by an earlier stage's callback is skipped in the later stages; one added by a
+// callback joins in the next frame.
+void FollowCamera::RunExtensions(Stage stage, CameraState& state, float deltaTime) {
+    for (size_t i = 0, n = extensions.size(); i < n; ++i)
+        if (CameraExtension* extension = extensions[i].get(); extension && extension->isActiveAndEnabled())
             extension->PostPipelineStageCallback(*this, stage, state, deltaTime);
 }
 

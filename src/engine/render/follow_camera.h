@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class CameraExtension;
 
 // A camera rig: put it on the object of the Camera it drives. Each LateUpdate (after everything has moved)
@@ -41,11 +43,17 @@ protected:
 private:
     // The Body stage: the damped step from `from` toward the target.
     Vector3 FollowPosition(const Transform& target, Vector3 from, float deltaTime);
-    void RunExtensions(const std::vector<CameraExtension*>& extensions, Stage stage, CameraState& state,
-                       float deltaTime);
+    void RunExtensions(Stage stage, CameraState& state, float deltaTime);
+    // Looks for the extensions and the Camera on the object again when its components changed.
+    void GatherParts();
 
     // A freshly enabled rig jumps onto its target instead of sliding there from wherever it was placed.
     bool snapToTarget = true;
+    // The object's extensions in the order they were added, and its Camera, as of `partsSeen`.
+    std::vector<Ref<CameraExtension>> extensions;
+    Ref<Camera> camera;
+    std::uint32_t partsSeen = 0;
+    bool partsGathered = false;
 };
 
 }  // namespace engine

@@ -15,7 +15,8 @@ void Bone::SetToSetupPose() {
 }
 
 void Bone::UpdateWorldTransform() {
-    Matrix2D local = Matrix2D::TRS({x, y}, rotation, {scaleX, scaleY});
+    turned.Turn(rotation);
+    Matrix2D local = Matrix2D::TRS({x, y}, turned.cos(), turned.sin(), {scaleX, scaleY});
     world = parentBone ? parentBone->world * local : local;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/cached_turn.h"
 #include "engine/math/matrix2d.h"
 #include "engine/math/vector.h"
 #include "engine/skeleton/bone_data.h"
@@ -46,6 +47,7 @@ private:
     const BoneData* setup;
     Bone* parentBone;
     Matrix2D world;
+    CachedTurn turned;  // of `rotation`: a bone the pose does not turn keeps its trigonometry
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/skeleton/bone_follower.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/math/mathf.h"
 #include "engine/skeleton/skeleton_component.h"
@@ -26,10 +27,17 @@ SkeletonComponent* BoneFollower::Owner() const {
     return skeletonRenderer ? skeletonRenderer.get() : GetComponentInParent<SkeletonComponent>();
 }
 
+// Bone names are unique within a skeleton, so the bone found last time is still the one while the bone at
+// its place bears the name: a changed name, skin data or skeleton falls back to the search.
 Bone* BoneFollower::bone() const {
     SkeletonComponent* owner = Owner();
     Skeleton* skeleton = owner ? owner->skeleton() : nullptr;
-    return skeleton && !boneName.empty() ? skeleton->FindBone(boneName) : nullptr;
+    if (!skeleton || boneName.empty()) return nullptr;
+    std::vector<Bone>& bones = skeleton->bones();
+    if (foundIndex < bones.size() && bones[foundIndex].name() == boneName) return &bones[foundIndex];
+    Bone* found = skeleton->FindBone(boneName);
+    if (found) foundIndex = static_cast<std::size_t>(found - bones.data());
+    return found;
 }
 
 bool BoneFollower::Follow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/object/component.h"
@@ -44,6 +45,9 @@ protected:
 private:
     // The skeleton set, else the nearest one on this object or above.
     SkeletonComponent* Owner() const;
+
+    // Where the followed bone stood in its skeleton's bones when last found (a frame's lookup, not a search).
+    mutable std::size_t foundIndex = 0;
 };
 
 }  // namespace engine

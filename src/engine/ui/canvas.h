@@ -15,7 +15,7 @@ class RectTransform;
 // width or height" (see CanvasScale) with `matchWidthOrHeight`. Its rectangle is resized to cover the whole
 // screen (screen / scale), lower-left corner on its parent space's origin, so anchored elements follow the
 // screen's shape. Refresh happens when the canvas is switched on and each frame the render system draws.
-class Canvas : public Renderable {
+class Canvas final : public Renderable {
 public:
     static constexpr Vector2 REFERENCE_RESOLUTION = CanvasScale::REFERENCE_RESOLUTION;
     static constexpr float MATCH_WIDTH_OR_HEIGHT = CanvasScale::MATCH_WIDTH_OR_HEIGHT;

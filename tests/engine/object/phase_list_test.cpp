@@ -96,6 +96,45 @@ TEST_F(PhaseListTest, EditsDuringAWalkNeverSkipOrRepeatAnyone) {
     EXPECT_FALSE(list.Contains(entries[0]));
 }
 
+// A pool: long runs of switched-off entries between a few live ones, across and inside the stretches the
+// walk passes over in one step, with entries woken and put to sleep ahead of the walk while it runs.
+TEST(PhaseListPoolTest, AWalkFindsTheFewLiveAmongLongRunsAsleep) {
+    constexpr size_t POOL = 43;  // not a whole number of the walk's stretches
+    struct Case {
+        const char* what;
+        std::vector<size_t> live;
+        size_t waker;                  // the live entry whose turn wakes and silences the ones below
+        std::vector<size_t> woken;     // asleep, switched on during the walk
+        std::vector<size_t> silenced;  // live, switched off during the walk
+        std::vector<size_t> seen;
+    };
+    const std::vector<Case> cases{
+        {"none live", {}, POOL, {}, {}, {}},
+        {"first and last", {0, 42}, POOL, {}, {}, {0, 42}},
+        {"at the edges of stretches", {7, 8, 15, 16, 39, 40}, POOL, {}, {}, {7, 8, 15, 16, 39, 40}},
+        {"one in the tail", {41}, POOL, {}, {}, {41}},
+        {"woken deep in a run ahead", {3}, 3, {20, 42}, {}, {3, 20, 42}},
+        {"woken behind the walk", {30}, 30, {2}, {}, {30}},
+        {"silenced ahead", {1, 9, 33}, 1, {}, {9, 33}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<Entry, POOL> pool;
+        PhaseList list{1};
+        for (Entry& e : pool) list.Add(e, false);
+        for (size_t i : c.live) list.SetLive(pool[i], true);
+        std::vector<size_t> seen;
+        list.ForEachLive([&](Component& comp) {
+            size_t at = static_cast<size_t>(static_cast<Entry*>(&comp) - pool.data());
+            seen.push_back(at);
+            if (at != c.waker) return;
+            for (size_t i : c.woken) list.SetLive(pool[i], true);
+            for (size_t i : c.silenced) list.SetLive(pool[i], false);
+        });
+        EXPECT_EQ(seen, c.seen);
+    }
+}
+
 TEST_F(PhaseListTest, AClearedListForgetsItsEntries) {
     AddAll(true);
     list.Clear();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/object/rect_transform.h"
 #include "engine/object/scene.h"
 #include "support/engine_fixture.h"
@@ -77,6 +80,57 @@ TEST_F(TransformTest, MovingAParentMovesCachedChildren) {
     ExpectNear(b.position(), {1, 0, 0});
     a.SetLocalPosition({10, 0, 0});
     ExpectNear(b.position(), {11, 0, 0});
+}
+
+// Placing a child in world space goes through its parent's inverse, which is kept until the parent's world
+// matrix changes: every kind of change above the child must be seen by the next placement.
+TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAbove) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& grandparent, Transform& parent, Transform& elsewhere)> change;
+    };
+    const std::vector<Case> cases{
+        {"parent moved",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalPosition({-30, 12, 0});
+         }},
+        {"parent turned", [](Transform&, Transform& p, Transform&) { p.SetLocalRotation(-75); }},
+        {"parent flipped",
+         [](Transform&, Transform& p, Transform&) {
+             p.SetLocalScale({1, -1, 1});
+         }},
+        {"grandparent moved",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalPosition({5, 90, 0});
+         }},
+        {"grandparent scaled",
+         [](Transform& g, Transform&, Transform&) {
+             g.SetLocalScale({3, 0.5f, 1});
+         }},
+        {"parent reparented", [](Transform&, Transform& p, Transform& e) { p.SetParent(&e, false); }},
+        {"parent taken to the root",
+         [](Transform&, Transform& p, Transform&) { p.SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform& grandparent = Make("grandparent");
+        grandparent.SetLocalPosition({40, -20, 0});
+        grandparent.SetLocalRotation(20);
+        Transform& parent = Make("parent", &grandparent);
+        parent.SetLocalPosition({10, 5, 0});
+        parent.SetLocalScale({2, 2, 1});
+        Transform& elsewhere = Make("elsewhere");
+        elsewhere.SetLocalPosition({-200, 0, 0});
+        elsewhere.SetLocalRotation(140);
+        Transform& child = Make("child", &parent);
+        child.SetPosition({1, 2, 0});  // the parent's inverse is taken here
+        ExpectNear(child.position(), {1, 2, 0});
+
+        c.change(grandparent, parent, elsewhere);
+        child.SetPosition({-7, 33, 0});
+        ExpectNear(child.position(), {-7, 33, 0});
+        ExpectNear(parent.InverseTransformPoint(child.position()), child.localPosition());
+    }
 }
 
 TEST_F(TransformTest, FindSiblingOrderAndCycleGuard) {

@@ -121,15 +121,44 @@ TEST_F(FollowCameraTest, DestroyedTargetLeavesTheCameraAtItsLastSpot) {
     EXPECT_EQ(CameraPosition(), (Vector3{40, -60, -10}));
 }
 
-TEST(FollowCameraWithoutCameraTest, MovesItsObjectWithoutACamera) {
+// The rig keeps the extensions and the Camera it found until the object's components change: one added or
+// destroyed later must be seen from the next frame on.
+TEST_F(FollowCameraTest, ExtensionsAddedOrDestroyedLaterCountFromTheNextFrame) {
+    LockY& first = rig->gameObject().AddComponent<LockY>();
+    first.yPosition = 10;
+    Frames(1);
+    EXPECT_FLOAT_EQ(CameraPosition().y, 10);
+
+    LockY& second = rig->gameObject().AddComponent<LockY>();
+    second.yPosition = 20;
+    Frames(1);
+    EXPECT_EQ(second.stages.size(), 4u);
+    EXPECT_FLOAT_EQ(CameraPosition().y, 20) << "the later extension has the last word";
+
+    Destroy(second);  // goes at the end of the frame
+    Frames(2);
+    EXPECT_FLOAT_EQ(CameraPosition().y, 10);
+    Destroy(first);
+    Frames(1);
+    rig->transform().SetPosition({0, -5, -10});
+    Frames(1);
+    EXPECT_FLOAT_EQ(CameraPosition().y, -5) << "with no extension left nothing pins the height";
+}
+
+TEST(FollowCameraWithoutCameraTest, MovesItsObjectWithoutACameraAndDrivesOneAddedLater) {
     Engine engine;
     GameObject& go = GameObject::Create("rig");
     FollowCamera& rig = go.AddComponent<FollowCamera>();
+    rig.lensOrthographicSize = 640;
     GameObject& target = GameObject::Create("fish");
     target.transform().SetPosition({1, 2, 0});
     rig.follow = target.transform();
     engine.Step(test::FRAME);
     EXPECT_EQ(go.transform().position(), (Vector3{1, 2, -10}));
+
+    Camera& camera = go.AddComponent<Camera>();
+    engine.Step(test::FRAME);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 640);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
@@ -21,6 +22,12 @@ void ExpectSameMatrix(const Matrix2D& actual, const Matrix2D& expected) {
     EXPECT_NEAR(actual.d, expected.d, 1e-3);
     EXPECT_NEAR(actual.tx, expected.tx, 1e-2);
     EXPECT_NEAR(actual.ty, expected.ty, 1e-2);
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3);
 }
 
 // Where the bone is in the world right now.
@@ -152,6 +159,43 @@ TEST_F(BoneFollowerTest, MissingSkeletonOrBoneMovesNothing) {
     Frames(2);
     EXPECT_EQ(loose.transform().position(), (Vector3{3, 4, 0}));
     EXPECT_EQ(hitbox.transform().localPosition(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(follower.bone(), nullptr);
+}
+
+// The follower remembers where its bone stood among the skeleton's bones; a new bone name or another
+// skeleton (with its bones in another order) must still lead it to the right bone.
+TEST_F(BoneFollowerTest, FindsItsBoneAgainAfterANewNameOrSkeleton) {
+    GameObject& fish = scene().CreateGameObject("fish");
+    SkeletonAnimation& rig = BoneRig::Attach(fish);
+    GameObject& hitbox = scene().CreateGameObject("hitbox");
+    hitbox.transform().SetParent(&fish.transform());
+    auto& follower = hitbox.AddComponent<BoneFollower>();
+    ASSERT_TRUE(follower.SetBone("bone"));
+    EXPECT_EQ(follower.bone(), rig.skeleton()->FindBone("bone"));
+
+    follower.boneName = "arm";
+    Frames(1);
+    EXPECT_EQ(follower.bone(), rig.skeleton()->FindBone("arm"));
+    ExpectNear(hitbox.transform().localPosition(), {10, 0, 0});
+
+    // "bone" stands second here, and the place "bone" had in the rig holds another bone.
+    GameObject& other = scene().CreateGameObject("other");
+    auto data = std::make_shared<SkeletonData>("reordered");
+    int root = data->AddBone({.name = "root"});
+    data->AddBone({.name = "bone", .parent = root, .x = -6, .y = 4});
+    data->AddBone({.name = "tail", .parent = root, .x = 30});
+    auto& reordered = other.AddComponent<SkeletonAnimation>();
+    reordered.skeletonDataAsset = data;
+    reordered.Initialize();
+    follower.skeletonRenderer = reordered;
+    ASSERT_TRUE(follower.SetBone("bone"));
+    EXPECT_EQ(follower.bone(), reordered.skeleton()->FindBone("bone"));
+    ExpectNear(hitbox.transform().localPosition(), {-6, 4, 0});
+    follower.boneName = "tail";
+    Frames(1);
+    ExpectNear(hitbox.transform().localPosition(), {30, 0, 0});
+    follower.boneName = "arm";  // the rig's, not this skeleton's
+    EXPECT_FALSE(follower.Follow());
     EXPECT_EQ(follower.bone(), nullptr);
 }
 

@@ -113,4 +113,21 @@ TEST(SkeletonTest, MovedSkeletonKeepsItsBoneChain) {
     EXPECT_EQ(moved.FindSlot("weapon")->bone().name(), "hand");
 }
 
+// A bone turned between two refreshes of its pose must show the new turn, and one turned back the old.
+TEST(SkeletonTest, ABoneShowsEachNewTurnOfItsPose) {
+    Skeleton skeleton(TestSkeleton::Make());
+    Bone& arm = *skeleton.FindBone("arm");
+    for (float degrees : {0.0f, 90.0f, 90.0f, 33.5f, -0.0f, 0.0f, -45.0f, -45.0f, 0.0f}) {
+        SCOPED_TRACE(degrees);
+        arm.rotation = degrees;
+        skeleton.UpdateWorldTransform();
+        Matrix2D expected = Matrix2D::TRS({arm.x, arm.y}, degrees, {arm.scaleX, arm.scaleY});
+        if (arm.parent()) expected = arm.parent()->worldMatrix() * expected;
+        EXPECT_EQ(arm.worldMatrix().a, expected.a);
+        EXPECT_EQ(arm.worldMatrix().b, expected.b);
+        EXPECT_EQ(arm.worldMatrix().c, expected.c);
+        EXPECT_EQ(arm.worldMatrix().d, expected.d);
+    }
+}
+
 }  // namespace
