@@ -23,10 +23,11 @@ bool BroadPhaseGrid::Configure(Vector2 min, Vector2 max, float cellSize) {
         return false;
     }
     origin = min;
-    invCell = 1.0f / cellSize;
-    cols = static_cast<int>(c);
-    rowCount = static_cast<int>(r);
-    const size_t cells = static_cast<size_t>(cols * rowCount);
+    gridInvCell = 1.0f / cellSize;
+    gridCols = static_cast<int>(c);
+    gridRows = static_cast<int>(r);
+    UseLayout(false);
+    const size_t cells = static_cast<size_t>(gridCols * gridRows);
     bucketEnd.assign(cells * LAYERS, 0);
     bucketCount.assign(cells * LAYERS, 0);
     bucketMask.assign(cells * LAYERS, 0);
@@ -47,10 +48,21 @@ void BroadPhaseGrid::ClearOccupied() {
     usedCells.clear();
 }
 
+void BroadPhaseGrid::UseLayout(bool singleCell) {
+    invCell = singleCell ? 0 : gridInvCell;
+    cols = singleCell ? 1 : gridCols;
+    rowCount = singleCell ? 1 : gridRows;
+}
+
 void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
     ClearOccupied();
-    for (const GridItem& item : items)
-        ForCells(item.box, [&](int c) {
+    const bool singleCell = items.size() < SMALL_FILL;
+    UseLayout(singleCell);
+    spans.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const GridItem& item = items[i];
+        spans[i] = singleCell ? CellSpan{} : SpanOf(item.box);
+        ForCells(spans[i], [&](int c) {
             auto b = static_cast<std::uint32_t>(c) * LAYERS + item.layer;
             if (bucketCount[b]++ == 0) usedBuckets.push_back(b);
             bucketMask[b] |= item.mask;
@@ -58,6 +70,7 @@ void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
             if (held == 0) usedCells.push_back(static_cast<std::uint32_t>(c));
             held |= 1u << item.layer;
         });
+    }
     // Each bucket's entries are laid out in one run; bucketEnd is the run's start until the fill below
     // has moved it past every entry.
     std::uint32_t total = 0;
@@ -71,9 +84,9 @@ void BroadPhaseGrid::Build(const std::vector<GridItem>& items) {
     SortByLeftEdge(items);
     for (std::uint32_t i : byLeftEdge) {
         const GridItem& item = items[i];
-        Entry e{item.box, item.proxy, static_cast<std::uint16_t>(CellX(item.box.min.x)),
-                static_cast<std::uint16_t>(CellY(item.box.min.y))};
-        ForCells(item.box,
+        const CellSpan span = spans[i];
+        Entry e{item.box, item.proxy, span.x0, span.y0};
+        ForCells(span,
                  [&](int c) { entries[bucketEnd[static_cast<size_t>(c) * LAYERS + item.layer]++] = e; });
     }
 }

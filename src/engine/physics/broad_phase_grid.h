@@ -27,9 +27,12 @@ struct GridItem {
 // sorted by left edge: a pair search never looks at two layers that cannot touch, and sweeps each pair of
 // buckets along x, stopping as soon as the boxes lie apart. A refill touches only the cells that hold
 // something, and sorts by repairing the previous step's order, which moving boxes barely disturb.
+// A refill of fewer than SMALL_FILL boxes puts them all in one cell: a match's hundred colliders meet
+// only a few pairs of layers, and sweeping those buckets costs less than spreading the boxes over cells.
 class BroadPhaseGrid {
 public:
     static constexpr int LAYERS = 32;
+    static constexpr size_t SMALL_FILL = 256;
 
     BroadPhaseGrid() { Configure({-6800, -3400}, {6800, 3400}, 512); }
 
@@ -49,8 +52,9 @@ public:
     template <class F>
     void Query(const Aabb& box, F&& onItem) const;
 
-    int columns() const { return cols; }
-    int rows() const { return rowCount; }
+    // The configured layout, whichever one the last refill used.
+    int columns() const { return gridCols; }
+    int rows() const { return gridRows; }
 
 private:
     // An item as stored in a bucket, with the cell of its lower-left corner.
@@ -69,11 +73,18 @@ private:
         if (f >= static_cast<float>(count)) return count - 1;
         return static_cast<int>(f);
     }
+    // The cells a box covers, as inclusive column and row ranges.
+    struct CellSpan {
+        std::uint16_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    };
+    CellSpan SpanOf(const Aabb& box) const {
+        return {static_cast<std::uint16_t>(CellX(box.min.x)), static_cast<std::uint16_t>(CellX(box.max.x)),
+                static_cast<std::uint16_t>(CellY(box.min.y)), static_cast<std::uint16_t>(CellY(box.max.y))};
+    }
     template <class F>
-    void ForCells(const Aabb& box, F&& f) const {
-        int x0 = CellX(box.min.x), x1 = CellX(box.max.x), y0 = CellY(box.min.y), y1 = CellY(box.max.y);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) f(y * cols + x);
+    void ForCells(CellSpan span, F&& f) const {
+        for (int y = span.y0; y <= span.y1; ++y)
+            for (int x = span.x0; x <= span.x1; ++x) f(y * cols + x);
     }
     // The rest of the pair test once b is known to start within a's x range, in cell (x, y) of the sweep:
     // the boxes overlap in y, and the pair belongs to this cell. Two boxes share many cells; the pair
@@ -88,6 +99,8 @@ private:
     std::uint32_t BucketBegin(size_t bucket) const { return bucketEnd[bucket] - bucketCount[bucket]; }
     // Empties the buckets and cells the last refill used.
     void ClearOccupied();
+    // Lays the next refill out over the configured cells, or over a single cell holding everything.
+    void UseLayout(bool singleCell);
     // Pairs within one bucket, or between two buckets, each sorted by left edge.
     template <class F>
     std::int64_t SweepOne(int cell, std::uint32_t begin, std::uint32_t end, F& onPair) const;
@@ -98,9 +111,14 @@ private:
     std::int64_t PairsInCell(int cell, F& onPair) const;
 
     Vector2 origin;
+    // The layout of the last refill: the configured one, or one cell (a zero invCell maps every
+    // position to it).
     float invCell = 1;
     int cols = 1;
     int rowCount = 1;
+    float gridInvCell = 1;  // as configured
+    int gridCols = 1;
+    int gridRows = 1;
     // Bucket b = cell * LAYERS + layer holds the bucketCount[b] entries that end at bucketEnd[b]; only
     // the buckets in `usedBuckets` and the cells in `usedCells` hold anything.
     std::vector<std::uint32_t> bucketEnd;
@@ -112,6 +130,7 @@ private:
     void SortByLeftEdge(const std::vector<GridItem>& items);
 
     std::vector<std::uint32_t> byLeftEdge;  // item indices, sorted by the left edge of their boxes
+    std::vector<CellSpan> spans;            // by item, the cells the refill entered it in
     std::vector<std::uint64_t> keys;        // sort scratch: (ordered left edge << 32) | item index
     std::vector<Entry> entries;
 };
@@ -187,7 +206,7 @@ template <class F>
 void BroadPhaseGrid::Query(const Aabb& box, F&& onItem) const {
     if (!box.valid()) return;
     int qx = CellX(box.min.x), qy = CellY(box.min.y);
-    ForCells(box, [&](int c) {
+    ForCells(SpanOf(box), [&](int c) {
         int x = c % cols, y = c / cols;
         for (std::uint32_t held = cellLayers[static_cast<size_t>(c)]; held != 0; held &= held - 1) {
             size_t bucket = static_cast<size_t>(c) * LAYERS + static_cast<size_t>(std::countr_zero(held));

@@ -50,7 +50,10 @@ void ShapeBuffer::AddPart(WorldShape& shape, const Vector2* points, std::uint32_
 // An affine map scales every area by its determinant, and a negative one (a mirror) reverses the winding.
 void ShapeBuffer::AddSet(WorldShape& shape, const ConvexSet& set, Vector2 offset, const Matrix2D& m) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (Vector2 corner : set.corners) vertices.push_back(m.MultiplyPoint(corner + offset));
+    // Sized once and written through a pointer: the loop then keeps the end of the list in a register.
+    vertices.resize(base + set.corners.size());
+    Vector2* mapped = vertices.data() + base;
+    for (Vector2 corner : set.corners) *mapped++ = m.MultiplyPoint(corner + offset);
     const float det = m.determinant();
     for (const ConvexSet::Piece& piece : set.pieces)
         if (piece.count >= 3 && std::fabs(det * piece.twiceArea) > 2 * MIN_PART_AREA)

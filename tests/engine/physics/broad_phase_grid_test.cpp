@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,23 @@ std::vector<GridItem> RandomItems(int count) {
     return items;
 }
 
+// The grid's pairs are the brute-force ones, and a query box meets exactly the items its box overlaps.
+void ExpectPairsAndQueryOf(const BroadPhaseGrid& grid, const std::vector<GridItem>& items,
+                           const std::string& what) {
+    std::vector<Pair> found;
+    grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { found.push_back(Ordered(a, b)); });
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found, BruteForce(items)) << what;
+    Aabb probe = Aabb::Around({Random::Range(-7000.0f, 7000.0f), 0}, 1500);
+    std::vector<std::uint32_t> seen, expected;
+    grid.Query(probe, [&](std::uint32_t proxy) { seen.push_back(proxy); });
+    for (const GridItem& item : items)
+        if (item.box.Overlaps(probe)) expected.push_back(item.proxy);
+    std::sort(seen.begin(), seen.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(seen, expected) << what;
+}
+
 // A crowd sorted by radix and a small world sorted by comparison, in cells of several sizes.
 TEST(PhysicsBroadPhaseGridTest, ReportsEveryOverlappingPairExactlyOnce) {
     Random::InitState(5);
@@ -90,18 +108,22 @@ TEST(PhysicsBroadPhaseGridTest, RefillsAsItemsMoveLeaveAndArrive) {
         }
         if (step == 20) items.resize(items.size() - 50);
         grid.Build(items);
-        std::vector<Pair> found;
-        grid.ForEachPair([&](std::uint32_t a, std::uint32_t b) { found.push_back(Ordered(a, b)); });
-        std::sort(found.begin(), found.end());
-        ASSERT_EQ(found, BruteForce(items)) << "step " << step;
-        Aabb probe = Aabb::Around({Random::Range(-7000.0f, 7000.0f), 0}, 1500);
-        std::vector<std::uint32_t> seen, expected;
-        grid.Query(probe, [&](std::uint32_t proxy) { seen.push_back(proxy); });
-        for (const GridItem& item : items)
-            if (item.box.Overlaps(probe)) expected.push_back(item.proxy);
-        std::sort(seen.begin(), seen.end());
-        std::sort(expected.begin(), expected.end());
-        ASSERT_EQ(seen, expected) << "step " << step;
+        ExpectPairsAndQueryOf(grid, items, "step " + std::to_string(step));
+    }
+}
+
+// A world's collider count crossing the size below which one cell holds every box, both ways, on one
+// grid: neither layout's leftovers may lose or double a pair or a query hit.
+TEST(PhysicsBroadPhaseGridTest, RefillsAcrossTheSingleCellSize) {
+    Random::InitState(8);
+    const int small = static_cast<int>(BroadPhaseGrid::SMALL_FILL) - 10;
+    const int large = static_cast<int>(BroadPhaseGrid::SMALL_FILL) + 10;
+    BroadPhaseGrid grid;
+    ASSERT_TRUE(grid.Configure({-6800, -3400}, {6800, 3400}, 1024));
+    for (int count : {small, large, small, large, large, small}) {
+        std::vector<GridItem> items = RandomItems(count);
+        grid.Build(items);
+        ExpectPairsAndQueryOf(grid, items, std::to_string(count) + " items");
     }
 }
 
