@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/shelf_packer.h"
+
 namespace backends::web {
 
 // The game's UI font (DejaVu Sans, regular and bold, packed into the page) rasterised with stb_truetype on
@@ -63,13 +65,12 @@ private:
     // Reads a font file into `face`; false when it is missing or not a font.
     static bool Load(Face& face, const char* path);
     bool Rasterise(Face& face, int rung, char32_t codePoint, Glyph& out);
-    bool Place(int width, int height, int& x, int& y);
     void ResetAtlas();
 
     std::array<Face, 2> faces;
     std::vector<std::uint8_t> atlas;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    engine::ShelfPacker packer;
     int dirtyFirst = 0, dirtyEnd = 0;
 };
 
