@@ -4,7 +4,7 @@
 // another one) says so on its loading screen and never starts, so it never writes. The owner mounts the
 // directory on IndexedDB and loads what an earlier visit stored there, so the game's start-up reads the
 // saved profile as it would from a disk; the game copies the directory back through
-// Module.reefbladeStore.persist(). Each copy carries a generation number one above the one it found: a tab
+// Module.reefbladeStore.persist(). Each copy carries a generation number one above the tab's last: a tab
 // that finds a newer generation stored than its own (another tab wrote since, where the browser has no
 // locks) stops copying for good rather than put its older profile over the newer one.
 Module.preRun = Module.preRun || [];

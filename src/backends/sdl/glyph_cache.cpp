@@ -107,7 +107,7 @@ const GlyphCache::Glyph* GlyphCache::Find(int font, int rung, char32_t codePoint
 bool GlyphCache::Rasterise(_TTF_Font* ttf, char32_t codePoint, Glyph& out) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(ttf, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
-    out.advance = advance;
+    out.advance = static_cast<float>(advance);
     out.offsetX = std::min(minX, 0);
     if (maxX <= minX || maxY <= minY) return true;  // a blank (space): advance only
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(ttf, codePoint, SDL_Color{255, 255, 255, 255});

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/atlas_glyph.h"
 #include "engine/render/shelf_packer.h"
 
 struct SDL_Renderer;
@@ -23,16 +24,8 @@ public:
     static constexpr const char* BOLD_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr int ATLAS_SIZE = 2048;
 
-    // A rasterised glyph: its place in the atlas (normalised uv), its bitmap size and pen offsets in
-    // pixels of its rung. The bitmap is rendered from the line's top down, so its offset from the top is 0.
-    struct Glyph {
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        int width = 0;
-        int height = 0;
-        int offsetX = 0;
-        int offsetY = 0;
-        int advance = 0;
-    };
+    // A rasterised glyph; its bitmap is rendered from the line's top down, so its offset from the top is 0.
+    using Glyph = engine::AtlasGlyph;
 
     explicit GlyphCache(SDL_Renderer* renderer);
     ~GlyphCache();

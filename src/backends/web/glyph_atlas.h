@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/atlas_glyph.h"
 #include "engine/render/shelf_packer.h"
 
 namespace backends::web {
@@ -25,16 +26,7 @@ public:
     static constexpr float WHITE_U = 1.0f / ATLAS_SIZE;
     static constexpr float WHITE_V = 1.0f / ATLAS_SIZE;
 
-    // A rasterised glyph: its place in the atlas (normalised uv), its bitmap size and its offsets from the
-    // pen (x) and from the line's top (y, growing downward), all in pixels of its rung.
-    struct Glyph {
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        int width = 0;
-        int height = 0;
-        int offsetX = 0;
-        int offsetY = 0;
-        float advance = 0;
-    };
+    using Glyph = engine::AtlasGlyph;
 
     GlyphAtlas();
     ~GlyphAtlas();

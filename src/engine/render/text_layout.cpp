@@ -32,4 +32,17 @@ float TextLayout::LineLeft(const TextRun& run, float width) {
     return box.x + (box.width - width) / 2;
 }
 
+GlyphQuad TextLayout::QuadOf(const AtlasGlyph& glyph, float penX, float lineTop, float runPerPixel) {
+    GlyphQuad quad;
+    quad.left = penX + static_cast<float>(glyph.offsetX) * runPerPixel;
+    quad.right = quad.left + static_cast<float>(glyph.width) * runPerPixel;
+    quad.top = lineTop - static_cast<float>(glyph.offsetY) * runPerPixel;
+    quad.bottom = quad.top - static_cast<float>(glyph.height) * runPerPixel;
+    quad.u0 = glyph.u0;
+    quad.v0 = glyph.v0;
+    quad.u1 = glyph.u1;
+    quad.v1 = glyph.v1;
+    return quad;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/render/atlas_glyph.h"
 #include "engine/render/text_run.h"
 #include "engine/render/utf8.h"
 
@@ -17,10 +18,8 @@ struct GlyphQuad {
 };
 
 // The lines of a text run laid out in its box from the glyphs of one rung of a backend's font atlas, the
-// same way whichever renderer draws them. A glyph, as `find(codePoint)` returns it (null when the atlas has
-// none), carries its atlas uvs (u0, v0, u1, v1), its bitmap's width and height and its offsets from the
-// pen (offsetX) and from the line's top (offsetY, growing downward), and its advance, all in pixels of the
-// rung; `runPerPixel` takes those pixels into run units.
+// same way whichever renderer draws them. `find(codePoint)` returns the rung's glyph (null when the atlas
+// has none); `runPerPixel` takes the rung's pixels into run units.
 class TextLayout {
 public:
     TextLayout() = delete;
@@ -36,10 +35,10 @@ public:
             const std::string_view line = text.substr(start, end - start);
             float x = LineLeft(run, Advance(line, find) * runPerPixel);
             for (std::size_t i = 0; i < line.size();) {
-                const auto* glyph = find(Utf8::Decode(line, i));
+                const AtlasGlyph* glyph = find(Utf8::Decode(line, i));
                 if (!glyph) continue;
                 if (glyph->width > 0) emit(QuadOf(*glyph, x, top, runPerPixel));
-                x += static_cast<float>(glyph->advance) * runPerPixel;
+                x += glyph->advance * runPerPixel;
             }
             top -= run.size;
             start = end + 1;
@@ -51,7 +50,7 @@ public:
     static float Advance(std::string_view line, Find&& find) {
         float pixels = 0;
         for (std::size_t i = 0; i < line.size();)
-            if (const auto* glyph = find(Utf8::Decode(line, i))) pixels += static_cast<float>(glyph->advance);
+            if (const AtlasGlyph* glyph = find(Utf8::Decode(line, i))) pixels += glyph->advance;
         return pixels;
     }
 
@@ -61,19 +60,8 @@ private:
     // The left end of a line `width` run units wide, placed in the box as `alignment` says.
     static float LineLeft(const TextRun& run, float width);
 
-    template <class Glyph>
-    static GlyphQuad QuadOf(const Glyph& glyph, float penX, float lineTop, float runPerPixel) {
-        GlyphQuad quad;
-        quad.left = penX + static_cast<float>(glyph.offsetX) * runPerPixel;
-        quad.right = quad.left + static_cast<float>(glyph.width) * runPerPixel;
-        quad.top = lineTop - static_cast<float>(glyph.offsetY) * runPerPixel;
-        quad.bottom = quad.top - static_cast<float>(glyph.height) * runPerPixel;
-        quad.u0 = glyph.u0;
-        quad.v0 = glyph.v0;
-        quad.u1 = glyph.u1;
-        quad.v1 = glyph.v1;
-        return quad;
-    }
+    // Where a glyph's bitmap lies with the pen at `penX` on a line whose top is `lineTop`.
+    static GlyphQuad QuadOf(const AtlasGlyph& glyph, float penX, float lineTop, float runPerPixel);
 };
 
 }  // namespace engine

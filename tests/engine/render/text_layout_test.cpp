@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+using engine::AtlasGlyph;
 using engine::GlyphQuad;
 using engine::TextAlignment;
 using engine::TextLayout;
@@ -12,22 +13,12 @@ using engine::TextRun;
 
 namespace {
 
-// A rung's glyphs as an atlas holds them, in its pixels.
-struct FakeGlyph {
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    int width = 0;
-    int height = 0;
-    int offsetX = 0;
-    int offsetY = 0;
-    float advance = 0;
-};
-
 // 'a' is a 4x6 bitmap one pixel right of the pen and two below the line's top; ' ' only moves the pen; the
 // atlas has no 'b'.
-const FakeGlyph A{0.25f, 0.5f, 0.75f, 1.0f, 4, 6, 1, 2, 5};
-const FakeGlyph SPACE{0, 0, 0, 0, 0, 0, 0, 0, 3};
+const AtlasGlyph A{0.25f, 0.5f, 0.75f, 1.0f, 4, 6, 1, 2, 5};
+const AtlasGlyph SPACE{0, 0, 0, 0, 0, 0, 0, 0, 3};
 
-const FakeGlyph* Find(char32_t codePoint) {
+const AtlasGlyph* Find(char32_t codePoint) {
     if (codePoint == U'a') return &A;
     if (codePoint == U' ') return &SPACE;
     return nullptr;
