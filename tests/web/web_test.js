@@ -3,8 +3,10 @@
 // touch, opens the page again and taps through the loading screen and the menu into a match, steers with
 // the on-screen stick while the other finger holds the boost, and checks on the screenshots that the mana
 // bar drained and that the HUD lies inside the viewport, and through the page's probe that the fish swam.
-// It then reloads the page and checks that the profile came back, and finally reports the median frame
-// time of an autopilot match. Run by `make test-web`.
+// It then reloads the page and checks that the profile came back, reports the median frame time of an
+// autopilot match, and finally opens the game in a second tab of the same browser: refused while the first
+// is open, it writes nothing; once the first has closed, its reload plays on the first's profile, and a copy
+// it finds newer than its own is never overwritten. Run by `make test-web`.
 "use strict";
 
 const { spawn } = require("child_process");
@@ -346,17 +348,22 @@ async function pauseOnHide(page) {
   return true;
 }
 
-// The profile is in the page's store: a reload brings it back with the name typed before the match.
-async function reloadKeepsProfile(page) {
-  await sleep(2500);  // the store copies the data directory a second after a frame
-  await load(page, "?seed=8");
-  const reloaded = await page.evaluate(() => {
+// The saved profile a page has loaded into its data directory, or null.
+async function loadedProfile(page) {
+  return page.evaluate(() => {
     try {
       return new TextDecoder().decode(FS.readFile("/data/prefs.json"));
     } catch (error) {
       return null;
     }
   });
+}
+
+// The profile is in the page's store: a reload brings it back with the name typed before the match.
+async function reloadKeepsProfile(page) {
+  await sleep(2500);  // the store copies the data directory a second after a frame
+  await load(page, "?seed=8");
+  const reloaded = await loadedProfile(page);
   if (!reloaded) fail("the reloaded page has no saved profile");
   if (!reloaded.includes(`"${NAME}"`)) fail(`the reloaded profile lost the name ${NAME}: ${reloaded.slice(0, 300)}`);
   await sleep(4000);
@@ -393,6 +400,84 @@ async function medianFrameTime(context, page) {
   console.log(`median frame time, autopilot arena match: ${median.toFixed(2)} ms`);
 }
 
+// The copy in the browser's IndexedDB as a page reads it: its generation and its profile's text.
+async function storedCopy(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/data");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const files = open.result.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA");
+      const generation = files.get("/data/copy_generation"), profile = files.get("/data/prefs.json");
+      const text = (request) => (request.result ? new TextDecoder().decode(request.result.contents) : null);
+      profile.onsuccess = () => {
+        resolve({ generation: Number(text(generation)), profile: text(profile) });
+        open.result.close();
+      };
+    };
+  }));
+}
+
+// The owner's store settled: no copy under way, the stored generation and profile its own.
+async function settledCopy(page) {
+  return waitFor("the first tab's copy of its profile", async () => {
+    const own = await page.evaluate(() => !Module.reefbladeStore.busy && Module.reefbladeStore.generation);
+    const stored = await storedCopy(page);
+    return own && stored.generation === own && stored.profile === (await loadedProfile(page)) ? stored : null;
+  }, 20);
+}
+
+// Two tabs of one browser share the stored profile. The second waits with a message and never opens the
+// store while the first is open; when the first closes, a reload of the second plays on the first's
+// profile. A copy stored by someone else since (a newer generation) stops the tab's copies: it never
+// writes its older profile over it.
+async function oneTabOwnsTheProfile(context, first) {
+  const second = await context.newPage();
+  await second.goto(ROOT + "?seed=9");
+  await waitFor("the second tab's message", () => second.evaluate(() => window.reefbladeStoreTaken === true), 60);
+  const message = await second.textContent("#status");
+  if (!/open in another tab/.test(message)) fail(`the second tab says "${message}"`);
+  await sleep(3000);  // three of the store's intervals
+  const waiting = await second.evaluate(() => ({
+    started: window.reefbladeReady === true,
+    mounted: FS.analyzePath("/data").exists,
+    generation: Module.reefbladeStore.generation,
+  }));
+  if (waiting.started || waiting.mounted || waiting.generation !== 0)
+    fail(`the second tab went on while the first owns the profile: ${JSON.stringify(waiting)}`);
+  await shot(second, "second-tab");
+  const copy = await settledCopy(first);
+  console.log(`a second tab waits: "${message}"; the stored copy ${copy.generation} is the first tab's`);
+
+  await first.close();
+  await sleep(500);
+  await load(second, "?seed=9");
+  const taken = await loadedProfile(second);
+  if (!taken || !taken.includes(`"${NAME}"`)) fail("the second tab, reloaded, did not get the first tab's profile");
+
+  // A newer copy than the tab's own, as a tab of a browser without locks would leave it.
+  const newer = (await second.evaluate(() => Module.reefbladeStore.generation)) + 5;
+  // Put in between the tab's copies: one that starts later reads the store after this write.
+  await second.evaluate((newer) => new Promise((resolve) => {
+    const open = indexedDB.open("/data");
+    open.onsuccess = async () => {
+      while (Module.reefbladeStore.busy) await new Promise((tick) => setTimeout(tick, 5));
+      const write = open.result.transaction(["FILE_DATA"], "readwrite");
+      const files = write.objectStore("FILE_DATA");
+      const entry = (text) => ({ timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode(text) });
+      files.put(entry(String(newer)), "/data/copy_generation");
+      files.put(entry('{"newer": true}'), "/data/prefs.json");
+      write.oncomplete = () => { open.result.close(); resolve(); };
+    };
+  }), newer);
+  await second.evaluate(() => Module.reefbladeStore.persist());
+  await waitFor("the stale tab's message", () => second.evaluate(() => window.reefbladeStoreTaken === true), 10);
+  await sleep(1500);
+  const kept = await storedCopy(second);
+  if (kept.generation !== newer || kept.profile !== '{"newer": true}')
+    fail(`a stale tab wrote over a newer copy: ${JSON.stringify(kept).slice(0, 200)}`);
+  console.log("after the first tab closed the second played on its profile; a newer copy stopped its writes");
+}
+
 (async () => {
   fs.mkdirSync(SHOTS, { recursive: true });
   const server = await startServer();
@@ -405,6 +490,7 @@ async function medianFrameTime(context, page) {
     const { context, page } = await playByTouch(browser);
     await reloadKeepsProfile(page);
     await medianFrameTime(context, page);
+    await oneTabOwnsTheProfile(context, page);
     await context.close();
     console.log(`web test passed; screenshots in ${SHOTS}`);
   } catch (error) {

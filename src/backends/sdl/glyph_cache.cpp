@@ -23,7 +23,7 @@ std::uint64_t Key(int font, int rung, char32_t codePoint) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(SDL_Renderer* target) : renderer(target) {
+GlyphCache::GlyphCache(SDL_Renderer* target) : renderer(target), packer(ATLAS_SIZE, PADDING) {
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "text: the font library did not start (%s); text is not drawn\n",
                      TTF_GetError());
@@ -107,7 +107,7 @@ const GlyphCache::Glyph* GlyphCache::Find(int font, int rung, char32_t codePoint
 bool GlyphCache::Rasterise(_TTF_Font* ttf, char32_t codePoint, Glyph& out) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(ttf, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
-    out.advance = advance;
+    out.advance = static_cast<float>(advance);
     out.offsetX = std::min(minX, 0);
     if (maxX <= minX || maxY <= minY) return true;  // a blank (space): advance only
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(ttf, codePoint, SDL_Color{255, 255, 255, 255});
@@ -116,10 +116,10 @@ bool GlyphCache::Rasterise(_TTF_Font* ttf, char32_t codePoint, Glyph& out) {
     SDL_FreeSurface(rendered);
     if (!pixels) return false;
     int x = 0, y = 0;
-    if (!Place(pixels->w, pixels->h, x, y)) {
+    if (!packer.Place(pixels->w, pixels->h, x, y)) {
         // The atlas is full: start afresh (rare; the glyphs in use come back as they are drawn).
         ResetAtlas();
-        if (!Place(pixels->w, pixels->h, x, y)) {
+        if (!packer.Place(pixels->w, pixels->h, x, y)) {
             SDL_FreeSurface(pixels);
             return false;
         }
@@ -137,24 +137,9 @@ bool GlyphCache::Rasterise(_TTF_Font* ttf, char32_t codePoint, Glyph& out) {
     return true;
 }
 
-bool GlyphCache::Place(int width, int height, int& x, int& y) {
-    if (width + PADDING > ATLAS_SIZE || height + PADDING > ATLAS_SIZE) return false;
-    if (shelfX + width + PADDING > ATLAS_SIZE) {
-        shelfX = 0;
-        shelfY += shelfHeight + PADDING;
-        shelfHeight = 0;
-    }
-    if (shelfY + height + PADDING > ATLAS_SIZE) return false;
-    x = shelfX;
-    y = shelfY;
-    shelfX += width + PADDING;
-    shelfHeight = std::max(shelfHeight, height);
-    return true;
-}
-
 void GlyphCache::ResetAtlas() {
     glyphs.clear();
-    shelfX = shelfY = shelfHeight = 0;
+    packer.Reset();
     ++resets;
 }
 

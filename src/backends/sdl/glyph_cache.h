@@ -5,6 +5,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/atlas_glyph.h"
+#include "engine/render/shelf_packer.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
@@ -21,15 +24,8 @@ public:
     static constexpr const char* BOLD_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr int ATLAS_SIZE = 2048;
 
-    // A rasterised glyph: its place in the atlas (normalised uv), its bitmap size and pen offsets in
-    // pixels of its rung, the line's top being y = 0.
-    struct Glyph {
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        int width = 0;
-        int height = 0;
-        int offsetX = 0;
-        int advance = 0;
-    };
+    // A rasterised glyph; its bitmap is rendered from the line's top down, so its offset from the top is 0.
+    using Glyph = engine::AtlasGlyph;
 
     explicit GlyphCache(SDL_Renderer* renderer);
     ~GlyphCache();
@@ -60,14 +56,13 @@ private:
 
     _TTF_Font* FontAt(int font, int rung);
     bool Rasterise(_TTF_Font* ttf, char32_t codePoint, Glyph& out);
-    bool Place(int width, int height, int& x, int& y);
     void ResetAtlas();
 
     SDL_Renderer* renderer;
     SDL_Texture* atlas = nullptr;
     std::array<Face, 2> fontData;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    engine::ShelfPacker packer;
     int resets = 0;
     bool ttfReady = false;
 };

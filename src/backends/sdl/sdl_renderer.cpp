@@ -8,14 +8,14 @@
 #include <cstdio>
 
 #include "engine/math/color.h"
-#include "engine/render/utf8.h"
+#include "engine/render/pixel_box.h"
+#include "engine/render/text_layout.h"
 
 namespace backends::sdl {
 
 using engine::DrawCommand;
 using engine::DrawList;
 using engine::Matrix2D;
-using engine::TextAlignment;
 using engine::TextRun;
 using engine::Vector2;
 
@@ -107,15 +107,10 @@ void SdlRenderer::UseClip(const engine::DrawPass& pass, int clip) {
         SDL_RenderSetClipRect(renderer, nullptr);
         return;
     }
-    const engine::Rect& r = pass.clips[static_cast<std::size_t>(clip)];
-    Vector2 a = toPixels.MultiplyPoint(r.min()), b = toPixels.MultiplyPoint(r.max());
-    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
-        x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
-    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))),
-        y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    const auto box = engine::PixelBox::Covering(toPixels, pass.clips[static_cast<std::size_t>(clip)]);
     // SDL reads an empty clip rectangle as "no clipping"; here it means nothing shows.
-    clipEmpty = x1 <= x0 || y1 <= y0;
-    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    clipEmpty = box.empty();
+    SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(renderer, &rect);
 }
 
@@ -139,6 +134,10 @@ void SdlRenderer::FlushText() {
     textIndices.clear();
 }
 
+auto SdlRenderer::GlyphsAt(int font, int rung) {
+    return [this, font, rung](char32_t codePoint) { return glyphCache.Find(font, rung, codePoint); };
+}
+
 void SdlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
     if (!glyphCache.hasFont()) return;
     const Matrix2D m = toPixels * run.transform;
@@ -147,60 +146,30 @@ void SdlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
     const int rung = glyphCache.RungFor(linePixels);
     const int rungLine = glyphCache.LineHeight(run.font, rung);
     if (rungLine <= 0) return;
-    const float k = run.size / static_cast<float>(rungLine);  // run units per pixel of the rung
-    const std::string_view text = pass.TextOf(run);
-    const auto lines = static_cast<float>(1 + std::count(text.begin(), text.end(), '\n'));
-    const float total = lines * run.size;
-    const engine::Rect& box = run.box;
-    float top = run.vertical == TextRun::Vertical::Top      ? box.y + box.height
-                : run.vertical == TextRun::Vertical::Bottom ? box.y + total
-                                                            : box.y + box.height / 2 + total / 2;
     const SDL_Color color = ToColor(run.color);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        const float width = Advance(line, run.font, rung) * k;
-        float x = run.alignment == TextAlignment::Left    ? box.x
-                  : run.alignment == TextAlignment::Right ? box.x + box.width - width
-                                                          : box.x + (box.width - width) / 2;
-        for (std::size_t i = 0; i < line.size();) {
-            const GlyphCache::Glyph* g = glyphCache.Find(run.font, rung, engine::Utf8::Decode(line, i));
-            if (!g) continue;
-            if (g->width > 0) {
-                float x0 = x + static_cast<float>(g->offsetX) * k, x1 = x0 + static_cast<float>(g->width) * k;
-                float y1 = top - static_cast<float>(g->height) * k;
-                const auto base = static_cast<int>(textVertices.size());
-                auto corner = [&](float cx, float cy, float u, float v) {
-                    Vector2 p = m.MultiplyPoint({cx, cy});
-                    textVertices.push_back(SDL_Vertex{{p.x, p.y}, color, {u, v}});
-                };
-                corner(x0, top, g->u0, g->v0);
-                corner(x1, top, g->u1, g->v0);
-                corner(x1, y1, g->u1, g->v1);
-                corner(x0, y1, g->u0, g->v1);
-                textIndices.insert(textIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-            }
-            x += static_cast<float>(g->advance) * k;
-        }
-        top -= run.size;
-        start = end + 1;
-    }
-}
-
-float SdlRenderer::Advance(std::string_view line, int font, int rung) {
-    float pixels = 0;
-    for (std::size_t i = 0; i < line.size();)
-        if (const GlyphCache::Glyph* g = glyphCache.Find(font, rung, engine::Utf8::Decode(line, i)))
-            pixels += static_cast<float>(g->advance);
-    return pixels;
+    auto corner = [&](float x, float y, float u, float v) {
+        const Vector2 p = m.MultiplyPoint({x, y});
+        textVertices.push_back(SDL_Vertex{{p.x, p.y}, color, {u, v}});
+    };
+    engine::TextLayout::Place(
+        run, pass.TextOf(run), run.size / static_cast<float>(rungLine), GlyphsAt(run.font, rung),
+        [&](const engine::GlyphQuad& q) {
+            const auto base = static_cast<int>(textVertices.size());
+            corner(q.left, q.top, q.u0, q.v0);
+            corner(q.right, q.top, q.u1, q.v0);
+            corner(q.right, q.bottom, q.u1, q.v1);
+            corner(q.left, q.bottom, q.u0, q.v1);
+            textIndices.insert(textIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        });
 }
 
 float SdlRenderer::LineWidth(std::string_view line, float size, int font) {
     if (!glyphCache.hasFont() || !(size > 0)) return 0;
     const int rung = glyphCache.RungFor(size);
     const int rungLine = glyphCache.LineHeight(font, rung);
-    return rungLine > 0 ? Advance(line, font, rung) * size / static_cast<float>(rungLine) : 0;
+    return rungLine > 0
+               ? engine::TextLayout::Advance(line, GlyphsAt(font, rung)) * size / static_cast<float>(rungLine)
+               : 0;
 }
 
 std::vector<Uint32> SdlRenderer::ReadPixels() {

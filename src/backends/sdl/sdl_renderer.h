@@ -40,8 +40,8 @@ public:
 private:
     void RenderPass(const engine::DrawPass& pass);
     void AppendText(const engine::DrawPass& pass, const engine::TextRun& run);
-    // The pen's travel along a line at a rung of the glyph ladder, in that rung's pixels.
-    float Advance(std::string_view line, int font, int rung);
+    // The glyphs of a face at a rung of the glyph ladder, as engine::TextLayout finds them.
+    auto GlyphsAt(int font, int rung);
     // Queues a mesh command's whole triangles, starting a new run where their opacity changes.
     void AppendMesh(const engine::DrawPass& pass, const engine::DrawCommand& command);
     void UseClip(const engine::DrawPass& pass, int clip);

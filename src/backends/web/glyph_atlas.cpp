@@ -35,7 +35,8 @@ stbtt_fontinfo& InfoOf(std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : atlas(static_cast<std::size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0) {
+GlyphAtlas::GlyphAtlas()
+    : atlas(static_cast<std::size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0), packer(ATLAS_SIZE, PADDING) {
     // Either face stands in for the other when its file is missing.
     if (!Load(faces[0], REGULAR_PATH)) Load(faces[0], BOLD_PATH);
     if (!Load(faces[1], BOLD_PATH)) Load(faces[1], REGULAR_PATH);
@@ -92,10 +93,10 @@ bool GlyphAtlas::Rasterise(Face& face, int rung, char32_t codePoint, Glyph& out)
     if (x1 <= x0 || y1 <= y0) return true;  // a blank (space): advance only
     const int width = x1 - x0, height = y1 - y0;
     int x = 0, y = 0;
-    if (!Place(width, height, x, y)) {
+    if (!packer.Place(width, height, x, y)) {
         // The atlas is full: start afresh (rare; the glyphs in use come back as they are drawn).
         ResetAtlas();
-        if (!Place(width, height, x, y)) return false;
+        if (!packer.Place(width, height, x, y)) return false;
     }
     stbtt_MakeCodepointBitmap(&info,
                               &atlas[static_cast<std::size_t>(y) * ATLAS_SIZE + static_cast<std::size_t>(x)],
@@ -114,29 +115,14 @@ bool GlyphAtlas::Rasterise(Face& face, int rung, char32_t codePoint, Glyph& out)
     return true;
 }
 
-bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
-    if (width + PADDING > ATLAS_SIZE || height + PADDING > ATLAS_SIZE) return false;
-    if (shelfX + width + PADDING > ATLAS_SIZE) {
-        shelfX = 0;
-        shelfY += shelfHeight + PADDING;
-        shelfHeight = 0;
-    }
-    if (shelfY + height + PADDING > ATLAS_SIZE) return false;
-    x = shelfX;
-    y = shelfY;
-    shelfX += width + PADDING;
-    shelfHeight = std::max(shelfHeight, height);
-    return true;
-}
-
 void GlyphAtlas::ResetAtlas() {
     glyphs.clear();
     std::fill(atlas.begin(), atlas.end(), 0);
     for (int y = 0; y < WHITE_BLOCK; ++y)
         for (int x = 0; x < WHITE_BLOCK; ++x) atlas[static_cast<std::size_t>(y * ATLAS_SIZE + x)] = 255;
-    shelfX = WHITE_BLOCK + PADDING;
-    shelfY = 0;
-    shelfHeight = WHITE_BLOCK;
+    packer.Reset();
+    int x = 0, y = 0;
+    packer.Place(WHITE_BLOCK, WHITE_BLOCK, x, y);  // the white block's corner, (0, 0)
     dirtyFirst = 0;
     dirtyEnd = ATLAS_SIZE;
 }

@@ -6,6 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/atlas_glyph.h"
+#include "engine/render/shelf_packer.h"
+
 namespace backends::web {
 
 // The game's UI font (DejaVu Sans, regular and bold, packed into the page) rasterised with stb_truetype on
@@ -23,16 +26,7 @@ public:
     static constexpr float WHITE_U = 1.0f / ATLAS_SIZE;
     static constexpr float WHITE_V = 1.0f / ATLAS_SIZE;
 
-    // A rasterised glyph: its place in the atlas (normalised uv), its bitmap size and its offsets from the
-    // pen (x) and from the line's top (y, growing downward), all in pixels of its rung.
-    struct Glyph {
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-        int width = 0;
-        int height = 0;
-        int offsetX = 0;
-        int offsetY = 0;
-        float advance = 0;
-    };
+    using Glyph = engine::AtlasGlyph;
 
     GlyphAtlas();
     ~GlyphAtlas();
@@ -63,13 +57,12 @@ private:
     // Reads a font file into `face`; false when it is missing or not a font.
     static bool Load(Face& face, const char* path);
     bool Rasterise(Face& face, int rung, char32_t codePoint, Glyph& out);
-    bool Place(int width, int height, int& x, int& y);
     void ResetAtlas();
 
     std::array<Face, 2> faces;
     std::vector<std::uint8_t> atlas;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    engine::ShelfPacker packer;
     int dirtyFirst = 0, dirtyEnd = 0;
 };
 

@@ -9,7 +9,9 @@ namespace backends::web {
 // class copies the directory to IndexedDB: a second after a frame, and at once when the page is hidden. A
 // copy runs between frames, when no save is half done, and IndexedDB stores each file whole or not at all:
 // whatever files a failed copy (the browser's storage full or refused) left, the stored profile or its
-// backup is a good one. A failure is said once on the page's console and the next copy tries again.
+// backup is a good one. A failure is said once on the page's console and the next copy tries again. The
+// page's script (app/web/pre.js) keeps the directory to one tab: a tab that finds the profile owned by
+// another, or a newer copy stored than its own, says so on the page and copies nothing.
 class WebStore {
 public:
     static constexpr const char* DIRECTORY = "/data";

@@ -6,14 +6,14 @@
 #include <cstdio>
 
 #include "engine/math/color.h"
-#include "engine/render/utf8.h"
+#include "engine/render/pixel_box.h"
+#include "engine/render/text_layout.h"
 
 namespace backends::web {
 
 using engine::DrawCommand;
 using engine::DrawList;
 using engine::Matrix2D;
-using engine::TextAlignment;
 using engine::TextRun;
 using engine::Vector2;
 
@@ -180,16 +180,15 @@ void WebGlRenderer::UseClip(const engine::DrawPass& pass, int clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const engine::Rect& r = pass.clips[static_cast<std::size_t>(clip)];
-    Vector2 a = toPixels.MultiplyPoint(r.min()), b = toPixels.MultiplyPoint(r.max());
-    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
-        x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
-    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))),
-        y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
-    clipEmpty = x1 <= x0 || y1 <= y0;
+    const auto box = engine::PixelBox::Covering(toPixels, pass.clips[static_cast<std::size_t>(clip)]);
+    clipEmpty = box.empty();
     glEnable(GL_SCISSOR_TEST);
     // The scissor box counts rows from the bottom; the pixels here from the top.
-    glScissor(x0, targetHeight - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    glScissor(box.x0, targetHeight - box.y1, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0));
+}
+
+auto WebGlRenderer::GlyphsAt(int font, int rung) {
+    return [this, font, rung](char32_t codePoint) { return glyphAtlas.Find(font, rung, codePoint); };
 }
 
 void WebGlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run) {
@@ -198,62 +197,27 @@ void WebGlRenderer::AppendText(const engine::DrawPass& pass, const TextRun& run)
     const float linePixels = run.size * std::sqrt(std::fabs(m.determinant()));
     if (!(linePixels >= 1)) return;  // too small to see, or NaN
     const int rung = glyphAtlas.RungFor(linePixels);
-    const float k = run.size / static_cast<float>(GlyphAtlas::LineHeight(rung));  // run units per rung pixel
-    const std::string_view text = pass.TextOf(run);
-    const auto lines = static_cast<float>(1 + std::count(text.begin(), text.end(), '\n'));
-    const float total = lines * run.size;
-    const engine::Rect& box = run.box;
-    float top = run.vertical == TextRun::Vertical::Top      ? box.y + box.height
-                : run.vertical == TextRun::Vertical::Bottom ? box.y + total
-                                                            : box.y + box.height / 2 + total / 2;
     const std::uint8_t r = engine::Color::ToByte(run.color.r), g = engine::Color::ToByte(run.color.g),
                        b = engine::Color::ToByte(run.color.b), a = engine::Color::ToByte(run.color.a);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        const float width = Advance(line, run.font, rung) * k;
-        float x = run.alignment == TextAlignment::Left    ? box.x
-                  : run.alignment == TextAlignment::Right ? box.x + box.width - width
-                                                          : box.x + (box.width - width) / 2;
-        for (std::size_t i = 0; i < line.size();) {
-            const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(run.font, rung, engine::Utf8::Decode(line, i));
-            if (!glyph) continue;
-            if (glyph->width > 0) {
-                // Run space grows upward; the glyph's offsets count downward from the line's top.
-                const float x0 = x + static_cast<float>(glyph->offsetX) * k;
-                const float x1 = x0 + static_cast<float>(glyph->width) * k;
-                const float y0 = top - static_cast<float>(glyph->offsetY) * k;
-                const float y1 = y0 - static_cast<float>(glyph->height) * k;
-                auto corner = [&](float cx, float cy, float u, float v) {
-                    Vector2 p = m.MultiplyPoint({cx, cy});
-                    return Vertex{p.x, p.y, r, g, b, a, u, v};
-                };
-                const Vertex tl = corner(x0, y0, glyph->u0, glyph->v0),
-                             tr = corner(x1, y0, glyph->u1, glyph->v0);
-                const Vertex br = corner(x1, y1, glyph->u1, glyph->v1),
-                             bl = corner(x0, y1, glyph->u0, glyph->v1);
-                batch.insert(batch.end(), {tl, tr, br, tl, br, bl});
-            }
-            x += glyph->advance * k;
-        }
-        top -= run.size;
-        start = end + 1;
-    }
-}
-
-float WebGlRenderer::Advance(std::string_view line, int font, int rung) {
-    float pixels = 0;
-    for (std::size_t i = 0; i < line.size();)
-        if (const GlyphAtlas::Glyph* glyph = glyphAtlas.Find(font, rung, engine::Utf8::Decode(line, i)))
-            pixels += glyph->advance;
-    return pixels;
+    auto corner = [&](float x, float y, float u, float v) {
+        const Vector2 p = m.MultiplyPoint({x, y});
+        return Vertex{p.x, p.y, r, g, b, a, u, v};
+    };
+    engine::TextLayout::Place(
+        run, pass.TextOf(run), run.size / static_cast<float>(GlyphAtlas::LineHeight(rung)),
+        GlyphsAt(run.font, rung), [&](const engine::GlyphQuad& q) {
+            const Vertex tl = corner(q.left, q.top, q.u0, q.v0), tr = corner(q.right, q.top, q.u1, q.v0);
+            const Vertex br = corner(q.right, q.bottom, q.u1, q.v1),
+                         bl = corner(q.left, q.bottom, q.u0, q.v1);
+            batch.insert(batch.end(), {tl, tr, br, tl, br, bl});
+        });
 }
 
 float WebGlRenderer::LineWidth(std::string_view line, float size, int font) {
     if (!glyphAtlas.hasFont() || !(size > 0)) return 0;
     const int rung = glyphAtlas.RungFor(size);
-    return Advance(line, font, rung) * size / static_cast<float>(GlyphAtlas::LineHeight(rung));
+    return engine::TextLayout::Advance(line, GlyphsAt(font, rung)) * size /
+           static_cast<float>(GlyphAtlas::LineHeight(rung));
 }
 
 void WebGlRenderer::UploadAtlas() {

@@ -43,7 +43,8 @@ private:
     void RenderPass(const engine::DrawPass& pass);
     void AppendMesh(const engine::DrawPass& pass, const engine::DrawCommand& command);
     void AppendText(const engine::DrawPass& pass, const engine::TextRun& run);
-    float Advance(std::string_view line, int font, int rung);
+    // The glyphs of a face at a rung of the atlas's ladder, as engine::TextLayout finds them.
+    auto GlyphsAt(int font, int rung);
     void UseClip(const engine::DrawPass& pass, int clip);
     void UploadAtlas();
     void Flush();
