@@ -39,10 +39,11 @@ void ForEachBlock(PatternMix& mix, std::vector<float>& block, Use use) {
 }  // namespace
 
 AudioClipPtr ClipRenderer::Render(std::string name, const NotePattern& pattern, float peakDb,
-                                  size_t blockFrames) {
+                                  size_t wholeFrames, size_t blockFrames) {
     PatternMix mix(pattern);
     const size_t frames = mix.frames();
-    std::vector<float> block(std::min(frames, std::max<size_t>(blockFrames, 1)));
+    std::vector<float> block(frames <= wholeFrames ? frames
+                                                   : std::min(frames, std::max<size_t>(blockFrames, 1)));
     std::vector<std::int16_t> pcm;
     pcm.reserve(frames);  // exactly the clip: it is never grown past its length
     float peak = 0;

@@ -44,7 +44,7 @@ TEST(ClipRendererTest, ABlockWiseClipHasTheSamplesOfTheWholeMix) {
     ASSERT_GT(whole->frames(), 80000);
     const size_t frames = static_cast<size_t>(whole->frames());
     for (size_t block : {size_t{30000}, frames - 1, frames, ClipRenderer::BLOCK_FRAMES}) {
-        const AudioClipPtr clip = ClipRenderer::Render("loop", loop, -12, block);
+        const AudioClipPtr clip = ClipRenderer::Render("loop", loop, -12, 0, block);
         ASSERT_TRUE(clip) << block;
         EXPECT_EQ(clip->name(), "loop");
         EXPECT_EQ(clip->pcm(), whole->pcm()) << "in blocks of " << block;
@@ -53,12 +53,12 @@ TEST(ClipRendererTest, ABlockWiseClipHasTheSamplesOfTheWholeMix) {
 }
 
 TEST(ClipRendererTest, ThePeakSitsAtItsLevelAndSilenceStaysSilent) {
-    const AudioClipPtr clip = ClipRenderer::Render("loop", SmallLoop(), -6, 30000);
+    const AudioClipPtr clip = ClipRenderer::Render("loop", SmallLoop(), -6, 0, 30000);
     const auto [low, high] = std::minmax_element(clip->pcm().begin(), clip->pcm().end());
     EXPECT_NEAR(std::max(-*low, static_cast<int>(*high)), std::lround(0.5012f * AudioClip::FULL_SCALE), 1);
 
     const NotePattern rest{.bpm = 120, .loopBeats = 4, .instruments = {{}}, .notes = {{60, 0, 1, 0, 0}}};
-    const AudioClipPtr silent = ClipRenderer::Render("rest", rest, -6, 5000);
+    const AudioClipPtr silent = ClipRenderer::Render("rest", rest, -6, 0, 5000);
     ASSERT_EQ(silent->frames(), 88200);
     EXPECT_TRUE(
         std::all_of(silent->pcm().begin(), silent->pcm().end(), [](std::int16_t s) { return s == 0; }));
