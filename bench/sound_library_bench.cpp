@@ -31,7 +31,7 @@ void BM_SoundLibraryRegisterAll(benchmark::State& state) {
     for (auto _ : state) SoundLibrary::RegisterAll();
     double bytes = 0;
     for (const AudioClipPtr& clip : AudioClips::All())
-        bytes += static_cast<double>(clip->pcm().size() * sizeof(clip->pcm().front()));
+        bytes += static_cast<double>(clip->pcm().capacity() * sizeof(clip->pcm().front()));
     state.counters["clips"] = static_cast<double>(AudioClips::All().size());
     // What the registered clips' samples hold in memory.
     state.counters["pcm_MB"] = bytes / 1e6;

@@ -192,10 +192,17 @@ float Instrument::RenderedSeconds(float heldSeconds) const {
     return std::max(heldSeconds, 0.0f) + std::max(envelope.release, 0.0f);
 }
 
-void Instrument::Render(float frequency, float heldSeconds, float velocity, std::uint32_t seed,
-                        std::vector<float>& out) const {
+size_t Instrument::RenderedFrames(float heldSeconds) const {
     const float duration = RenderedSeconds(heldSeconds);
-    out.assign(std::isfinite(duration) ? static_cast<size_t>(std::lround(duration * RATE)) : 0, 0.0f);
+    return std::isfinite(duration) ? static_cast<size_t>(std::lround(duration * RATE)) : 0;
+}
+
+void Instrument::Render(float frequency, float heldSeconds, float velocity, std::uint32_t seed,
+                        std::vector<float>& out, size_t limit) const {
+    const float duration = RenderedSeconds(heldSeconds);
+    const size_t frames = RenderedFrames(heldSeconds);
+    // A shortened note still ends on a whole block: the envelope is drawn across each block's length.
+    out.assign(limit < frames ? std::min(frames, (limit + BLOCK - 1) / BLOCK * BLOCK) : frames, 0.0f);
     if (!(frequency > 0) || !std::isfinite(frequency)) return;
 
     std::vector<Oscillator> oscillators;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,10 +47,14 @@ struct Instrument {
 
     // Seconds a note held for `heldSeconds` lasts once rendered: its held time plus the envelope's release.
     float RenderedSeconds(float heldSeconds) const;
+    // The samples of such a note: what Render leaves in `out`.
+    size_t RenderedFrames(float heldSeconds) const;
     // Renders a note of `frequency` Hz held for `heldSeconds` at `velocity` (0..1) into `out`, which is
-    // resized to RenderedSeconds. `seed` picks the noise. Partials above the Nyquist limit are left out.
+    // resized to RenderedFrames. `seed` picks the noise. Partials above the Nyquist limit are left out.
+    // With `limit` only the note's first frames are rendered (at least `limit`, at most a few more) and
+    // `out` holds just those: they are the same as in the whole note.
     void Render(float frequency, float heldSeconds, float velocity, std::uint32_t seed,
-                std::vector<float>& out) const;
+                std::vector<float>& out, size_t limit = SIZE_MAX) const;
 };
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #include "art/sound/sound_library.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "art/sound/clip_renderer.h"
 #include "art/sound/music_tracks.h"
-#include "art/sound/sequencer.h"
 #include "art/sound/sound_effects.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/clip_worker.h"
@@ -17,21 +15,8 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-// Scales the samples so their largest magnitude sits at `peakDb` below full scale; silence stays silent.
-void Level(std::vector<float>& samples, float peakDb) {
-    float peak = 0;
-    for (float s : samples) peak = std::max(peak, std::fabs(s));
-    if (!(peak > 0) || !std::isfinite(peak)) return;
-    const float scale = std::pow(10.0f, peakDb / 20) / peak;
-    for (float& s : samples) s *= scale;
-}
-}  // namespace
-
 AudioClipPtr SoundLibrary::Render(const SoundRecipe& recipe) {
-    std::vector<float> samples = Sequencer::Render(recipe.song.Arrange());
-    Level(samples, recipe.peakDb);
-    return AudioClip::Create(recipe.name, std::move(samples));
+    return ClipRenderer::Render(recipe.name, recipe.song.Arrange(), recipe.peakDb);
 }
 
 const std::vector<std::string>& SoundLibrary::VoiceNames() {

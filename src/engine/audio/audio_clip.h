@@ -24,6 +24,12 @@ public:
     // partial frame is dropped. Null, with one stderr line, unless channels is 1 or 2 and the rate positive.
     static AudioClipPtr Create(std::string name, std::vector<float> samples, int channels = 1,
                                int sampleRate = DEFAULT_SAMPLE_RATE);
+    // A clip from interleaved samples already kept as integers (see ToPcm), for makers that convert as they
+    // go instead of holding every sample as a float. Same rules as Create; the vector is kept as given.
+    static AudioClipPtr FromPcm(std::string name, std::vector<std::int16_t> pcm, int channels = 1,
+                                int sampleRate = DEFAULT_SAMPLE_RATE);
+    // How a float sample is kept: clamped to [-1, 1] (NaN becomes 0) and rounded to the nearest step.
+    static std::int16_t ToPcm(float sample);
 
     const std::string& name() const { return clipName; }
     int channels() const { return channelCount; }

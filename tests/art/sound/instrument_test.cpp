@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -98,6 +99,30 @@ TEST(InstrumentTest, NoiseIsRepeatableAndBandPassedNoiseFollowsThePitch) {
     const std::vector<float> low = Render(pitched, 500, 1), high = Render(pitched, 2000, 1);
     EXPECT_GT(EnergyNear(low, 500), 20 * EnergyNear(low, 2000));
     EXPECT_GT(EnergyNear(high, 2000), 20 * EnergyNear(high, 500));
+}
+
+// A mix asks for just the start of a note when only that much of it falls in the stretch being mixed.
+TEST(InstrumentTest, AShortenedNoteIsTheStartOfTheWholeNote) {
+    const Instrument busy{.waveform = Waveform::Saw,
+                          .partials = {{1, 1, 3}, {2.01f, 0.4f, 0}},
+                          .noise = 0.3f,
+                          .noiseQ = 4,
+                          .envelope = {0.01f, 0.05f, 0.6f, 0.03f},
+                          .pitchDrop = 5,
+                          .vibratoDepth = 0.3f,
+                          .lowPass = 3000,
+                          .highPass = 80};
+    std::vector<float> whole;
+    busy.Render(330, 0.2f, 0.8f, 3, whole);
+    ASSERT_EQ(whole.size(), busy.RenderedFrames(0.2f));
+    for (size_t limit : {size_t{1}, size_t{15}, size_t{16}, size_t{17}, size_t{4097}, whole.size() - 1,
+                         whole.size(), whole.size() + 100}) {
+        std::vector<float> start;
+        busy.Render(330, 0.2f, 0.8f, 3, start, limit);
+        ASSERT_GE(start.size(), std::min(limit, whole.size())) << limit;
+        ASSERT_LE(start.size(), whole.size()) << limit;
+        EXPECT_TRUE(std::equal(start.begin(), start.end(), whole.begin())) << limit;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -21,6 +22,18 @@ TEST(AudioClipTest, CreateNormalisesSamplesAndRefusesOddLayouts) {
     EXPECT_FALSE(AudioClip::Create("c", {0.1f}, 3));
     EXPECT_FALSE(AudioClip::Create("c", {0.1f}, 1, 0));
     testing::internal::GetCapturedStderr();
+}
+
+TEST(AudioClipTest, AClipFromIntegersKeepsThemAsGivenUnderTheSameRules) {
+    AudioClipPtr clip =
+        AudioClip::FromPcm("p", {AudioClip::ToPcm(0.5f), AudioClip::ToPcm(NAN), -32767, 7, 9}, 2);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->pcm(), (std::vector<std::int16_t>{16384, 0, -32767, 7}));
+    EXPECT_EQ(clip->sampleRate(), AudioClip::DEFAULT_SAMPLE_RATE);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AudioClip::FromPcm("p", {1}, 0));
+    EXPECT_FALSE(AudioClip::FromPcm("p", {1}, 1, -5));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("'p'"), std::string::npos);
 }
 
 }  // namespace
