@@ -39,7 +39,7 @@ void ForEachBlock(PatternMix& mix, std::vector<float>& block, Use use) {
 }  // namespace
 
 AudioClipPtr ClipRenderer::Render(std::string name, const NotePattern& pattern, float peakDb,
-                                  size_t wholeFrames, size_t blockFrames) {
+                                  size_t wholeFrames, size_t blockFrames, std::atomic<float>* knownPeak) {
     PatternMix mix(pattern);
     const size_t frames = mix.frames();
     std::vector<float> block(frames <= wholeFrames ? frames
@@ -58,8 +58,13 @@ AudioClipPtr ClipRenderer::Render(std::string name, const NotePattern& pattern, 
             keep(window);
         });
     } else {
-        ForEachBlock(mix, block, measure);
+        const float known = knownPeak ? knownPeak->load() : -1.0f;
+        if (known >= 0)
+            peak = known;
+        else
+            ForEachBlock(mix, block, measure);
         ForEachBlock(mix, block, keep);
+        if (knownPeak) knownPeak->store(peak);
     }
     return AudioClip::FromPcm(std::move(name), std::move(pcm));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -23,9 +24,12 @@ public:
     // The clip `name`: the pattern's mix scaled so its peak is `peakDb` below full scale (silence stays
     // silent); mixed whole up to `wholeFrames` frames, else `blockFrames` frames at a time (at least one).
     // Each block renders every sound that plays in it afresh, so the smaller the blocks, the longer the
-    // making takes.
+    // making takes. A music loop is made again each time its track plays: `knownPeak`, when given, keeps
+    // the peak its first block-wise making measured (negative until then), so a later making mixes it once
+    // instead of twice. The same pattern always mixes to the same peak, so the samples stay the same.
     static engine::AudioClipPtr Render(std::string name, const NotePattern& pattern, float peakDb,
-                                       size_t wholeFrames = WHOLE_FRAMES, size_t blockFrames = BLOCK_FRAMES);
+                                       size_t wholeFrames = WHOLE_FRAMES, size_t blockFrames = BLOCK_FRAMES,
+                                       std::atomic<float>* knownPeak = nullptr);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "art/sound/clip_renderer.h"
 #include "art/sound/music_tracks.h"
@@ -15,8 +16,9 @@ namespace game {
 
 using namespace engine;
 
-AudioClipPtr SoundLibrary::Render(const SoundRecipe& recipe) {
-    return ClipRenderer::Render(recipe.name, recipe.song.Arrange(), recipe.peakDb);
+AudioClipPtr SoundLibrary::Render(const SoundRecipe& recipe, std::atomic<float>* knownPeak) {
+    return ClipRenderer::Render(recipe.name, recipe.song.Arrange(), recipe.peakDb, ClipRenderer::WHOLE_FRAMES,
+                                ClipRenderer::BLOCK_FRAMES, knownPeak);
 }
 
 const std::vector<std::string>& SoundLibrary::VoiceNames() {
@@ -34,7 +36,9 @@ void SoundLibrary::RegisterAll() {
 
 void SoundLibrary::DefineOn(ClipWorker& worker) {
     auto define = [&worker](const SoundRecipe& recipe, bool now) {
-        worker.Define(recipe.name, [recipe] { return Render(recipe); });
+        // Shared by every copy of the maker the worker queues, so a loop made again keeps its first peak.
+        auto knownPeak = std::make_shared<std::atomic<float>>(-1.0f);
+        worker.Define(recipe.name, [recipe, knownPeak] { return Render(recipe, knownPeak.get()); });
         if (now) worker.Request(recipe.name);
     };
     for (const SoundRecipe& recipe : SoundEffects::All()) define(recipe, true);

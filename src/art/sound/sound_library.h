@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ public:
     // Defines every effect and music clip on `worker` and asks at once for all but the music loops: each
     // loop holds over a megabyte and only one plays at a time, so a loop is made when its track first plays.
     static void DefineOn(engine::ClipWorker& worker);
-    // One recipe rendered to a mono clip scaled to the recipe's peak level.
-    static engine::AudioClipPtr Render(const SoundRecipe& recipe);
+    // One recipe rendered to a mono clip scaled to the recipe's peak level (`knownPeak`: as
+    // ClipRenderer::Render).
+    static engine::AudioClipPtr Render(const SoundRecipe& recipe, std::atomic<float>* knownPeak = nullptr);
     // The clip names that come from voice files.
     static const std::vector<std::string>& VoiceNames();
 };

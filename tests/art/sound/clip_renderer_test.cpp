@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -62,6 +63,27 @@ TEST(ClipRendererTest, ThePeakSitsAtItsLevelAndSilenceStaysSilent) {
     ASSERT_EQ(silent->frames(), 88200);
     EXPECT_TRUE(
         std::all_of(silent->pcm().begin(), silent->pcm().end(), [](std::int16_t s) { return s == 0; }));
+}
+
+// A loop made again with its peak remembered has the first making's samples; the remembered peak is what
+// levels it (a planted one twice as high puts the loop at half the level), so the measuring pass is skipped.
+TEST(ClipRendererTest, ALoopMadeAgainLevelsByThePeakItsFirstMakingFound) {
+    const NotePattern loop = SmallLoop();
+    const AudioClipPtr plain = ClipRenderer::Render("loop", loop, -12, 0, 30000);
+    std::atomic<float> knownPeak{-1};
+    const AudioClipPtr first = ClipRenderer::Render("loop", loop, -12, 0, 30000, &knownPeak);
+    ASSERT_GT(knownPeak.load(), 0);
+    const AudioClipPtr again = ClipRenderer::Render("loop", loop, -12, 0, 30000, &knownPeak);
+    EXPECT_EQ(first->pcm(), plain->pcm());
+    EXPECT_EQ(again->pcm(), plain->pcm());
+
+    std::atomic<float> planted{2 * knownPeak.load()};
+    const AudioClipPtr halved = ClipRenderer::Render("loop", loop, -12, 0, 30000, &planted);
+    const auto loudest = [](const AudioClipPtr& clip) {
+        const auto [low, high] = std::minmax_element(clip->pcm().begin(), clip->pcm().end());
+        return std::max(-static_cast<int>(*low), static_cast<int>(*high));
+    };
+    EXPECT_NEAR(loudest(halved), loudest(plain) / 2.0, 1);
 }
 
 }  // namespace
