@@ -69,9 +69,17 @@ Module.reefbladeStore = {
     if (Module.onStoreTaken) Module.onStoreTaken();
   },
 
+  // A stored generation as a count of copies: anything but a whole number from 0 up to the largest exact
+  // one (a damaged file, "1e400") reads as 0, so a broken number can neither stop every later copy nor
+  // outgrow the count.
+  readGeneration: function (bytes) {
+    var value = Number(new TextDecoder().decode(bytes));
+    return Number.isSafeInteger(value) && value >= 0 ? value : 0;
+  },
+
   localGeneration: function () {
     try {
-      return Number(new TextDecoder().decode(FS.readFile(this.GENERATION_FILE))) || 0;
+      return this.readGeneration(FS.readFile(this.GENERATION_FILE));
     } catch (error) {
       return 0;
     }
@@ -91,7 +99,7 @@ Module.reefbladeStore = {
       }
       request.onsuccess = function () {
         var entry = request.result;
-        done(entry && entry.contents ? Number(new TextDecoder().decode(entry.contents)) || 0 : 0);
+        done(entry && entry.contents ? Module.reefbladeStore.readGeneration(entry.contents) : 0);
       };
       request.onerror = function () {
         done(null);
