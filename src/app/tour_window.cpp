@@ -12,6 +12,7 @@
 #include "backends/sdl/sdl_window.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_metrics.h"
 #include "scenes/game_start.h"
@@ -40,7 +41,10 @@ int PlayShape(engine::Engine& engine, const StartOptions& start, const Screensho
     int failed = 0;
     for (const ScreenshotTour::Shot& shot : ScreenshotTour::Shots()) {
         // Only the picture's frame is drawn: the frames before it only play the game.
-        auto draw = [&] { renderer.Draw(renderSystem.Build(), window->pixelWidth(), window->pixelHeight()); };
+        auto draw = [&] {
+            renderer.Draw(renderSystem.Build(), window->pixelWidth(), window->pixelHeight(),
+                          backends::sdl::ToColor(engine::Camera::MainBackground()));
+        };
         bool shown = ScreenshotTour::Play(engine, start, shot, [&] { engine.render = draw; });
         engine.render = nullptr;
         const std::string path = (dir / ScreenshotTour::FileName(shot, shape)).string();

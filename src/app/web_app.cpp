@@ -55,11 +55,6 @@ EM_JS(void, TellPageProblem, (const char* text), {
 });
 // clang-format on
 
-engine::Color Background() {
-    const engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->backgroundColor : engine::Camera::DEFAULT_BACKGROUND;
-}
-
 EM_BOOL Frame(double nowMs, void* data) {
     auto& run = *static_cast<PageRun*>(data);
     const double start = emscripten_get_now();
@@ -96,7 +91,7 @@ bool RunInPage(engine::Engine& engine) {
     });
     engine.render = [raw] {
         raw->renderer->Draw(raw->renderSystem.Build(), raw->canvas->pixelWidth(), raw->canvas->pixelHeight(),
-                            Background());
+                            engine::Camera::MainBackground());
     };
     run->audio.Open(engine.audio);
     run->input->SetFirstGesture([raw] { raw->audio.Resume(); });

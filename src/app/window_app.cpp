@@ -117,14 +117,6 @@ int Loop(engine::Engine& engine, WindowRun& run, const WindowOptions& options) {
     return 0;
 }
 
-// The main camera's background colour, or deep water when there is no camera.
-SDL_Color Background() {
-    const engine::Camera* camera = engine::Camera::main();
-    engine::Color c = camera ? camera->backgroundColor : engine::Camera::DEFAULT_BACKGROUND;
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    return {byte(c.r), byte(c.g), byte(c.b), 255};
-}
-
 }  // namespace
 
 int RunWindow(engine::Engine& engine, const WindowOptions& options) {
@@ -149,7 +141,7 @@ int RunWindow(engine::Engine& engine, const WindowOptions& options) {
         engine.render = [&run] {
             if (!run.window->drawable()) return;  // minimised or no pixels: nothing to draw into
             run.renderer->Draw(run.renderSystem.Build(), run.window->pixelWidth(), run.window->pixelHeight(),
-                               Background());
+                               backends::sdl::ToColor(engine::Camera::MainBackground()));
         };
         code = Loop(engine, run, options);
         engine.render = nullptr;

@@ -19,14 +19,10 @@ using engine::Matrix2D;
 using engine::TextRun;
 using engine::Vector2;
 
-namespace {
-
 SDL_Color ToColor(engine::Color c) {
     return {engine::Color::ToByte(c.r), engine::Color::ToByte(c.g), engine::Color::ToByte(c.b),
             engine::Color::ToByte(c.a)};
 }
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target) : renderer(target), glyphCache(target) {}
 

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "backends/sdl/glyph_cache.h"
+#include "engine/math/color.h"
 #include "engine/math/matrix2d.h"
 #include "engine/render/draw_list.h"
 
 namespace backends::sdl {
+
+// An engine colour as SDL's bytes.
+SDL_Color ToColor(engine::Color c);
 
 // Draws an engine DrawList with SDL_RenderGeometry: each pass's vertices are taken to pixels once, then
 // runs of commands with the same texture and clip go out in one call (flat triangles untextured, text as
@@ -22,7 +26,7 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     // Clears the target to `background` and draws `list` on a `width` x `height` pixel target.
-    void Draw(const engine::DrawList& list, int width, int height, SDL_Color background = {0, 0, 0, 255});
+    void Draw(const engine::DrawList& list, int width, int height, SDL_Color background);
     void Present();
     // Writes what was drawn (before Present) to a PNG file; false, with one stderr line, when it cannot.
     bool SaveScreenshot(const std::string& path);

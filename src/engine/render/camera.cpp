@@ -47,6 +47,11 @@ Camera* Camera::main() {
     return firstEnabled;
 }
 
+Color Camera::MainBackground() {
+    const Camera* camera = main();
+    return camera ? camera->backgroundColor : DEFAULT_BACKGROUND;
+}
+
 int Camera::pixelWidth() const {
     return std::max(pinnedWidth > 0 ? pinnedWidth : Platform::screenWidth(), 1);
 }

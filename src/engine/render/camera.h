@@ -33,6 +33,9 @@ public:
     // The first enabled camera on an active object tagged "MainCamera", else the first enabled camera,
     // in creation order; null when there is none. Callers must check.
     static Camera* main();
+    // The main camera's background colour, or DEFAULT_BACKGROUND when there is no camera: what the screen
+    // is cleared to before a frame is drawn.
+    static Color MainBackground();
 
     // The size in pixels of the screen the camera draws to: the platform's screen (so it follows the window),
     // unless pinned with SetPixelSize. Sizes below 1 pixel are taken as 1 (a minimised window).
