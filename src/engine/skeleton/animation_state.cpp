@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 float SafeSpeed(float value) { return std::isfinite(value) && value > 0 ? value : 0; }
 
+// Whether a track's entry poses the skeleton: there is one and its delay has run out.
+bool Started(const TrackEntry* entry) { return entry && !(entry->delay > 0); }
+
 // Whether advancing `entry` from `before` to its current track time reached its animation's end.
 bool ReachedEnd(const TrackEntry& entry, float before) {
     float after = entry.trackTime;
@@ -126,11 +129,17 @@ bool AnimationState::Apply(Skeleton& skeleton) const {
     for (Slot& slot : skeleton.slots()) slot.color = slot.data().color;
     bool applied = false;
     for (const std::shared_ptr<TrackEntry>& entry : tracks) {
-        if (!entry || entry->delay > 0) continue;
+        if (!Started(entry.get())) continue;
         entry->animation().Apply(skeleton, entry->AnimationTime());
         applied = true;
     }
     return applied;
+}
+
+void AnimationState::StartedTracks(std::vector<PosedTrack>& out) const {
+    out.clear();
+    for (const std::shared_ptr<TrackEntry>& entry : tracks)
+        if (Started(entry.get())) out.push_back({&entry->animation(), entry->AnimationTime()});
 }
 
 }  // namespace engine
