@@ -93,7 +93,8 @@ void AnimationState::Update(float delta) {
 
 void AnimationState::AdvanceTrack(size_t track, float delta,
                                   std::vector<std::shared_ptr<TrackEntry>>& completed) {
-    std::shared_ptr<TrackEntry> entry = tracks[track];
+    // Held by the track (and, once complete, by `completed`) while it is used here.
+    TrackEntry* entry = tracks[track].get();
     if (!entry) return;
     float step = delta * SafeSpeed(entry->timeScale);
     if (entry->delay > 0) {
@@ -108,18 +109,18 @@ void AnimationState::AdvanceTrack(size_t track, float delta,
     entry->trackTime += step;
     if (ReachedEnd(*entry, before)) {
         ++entry->completions;
-        completed.push_back(entry);
+        completed.push_back(tracks[track]);
     }
     // A queued entry takes over once its delay has passed, carrying the time left over into its own clock.
     while (entry->nextEntry && entry->trackTime >= entry->nextEntry->delay) {
         std::shared_ptr<TrackEntry> next = std::move(entry->nextEntry);
         next->trackTime = entry->trackTime - next->delay;
         next->delay = 0;
-        tracks[track] = next;
-        entry = next;
+        tracks[track] = std::move(next);  // the entry it replaces is not read again
+        entry = tracks[track].get();
         if (ReachedEnd(*entry, 0)) {
             ++entry->completions;
-            completed.push_back(entry);
+            completed.push_back(tracks[track]);
         }
     }
 }
