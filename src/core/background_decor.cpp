@@ -1,6 +1,7 @@
 #include "core/background_decor.h"
 
 #include "engine/object/game_object.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween.h"
 
@@ -13,10 +14,14 @@ void BackgroundDecor::Start() {
     Drift();
 }
 
+// Only the picture sees the decor glide: where frames are never drawn the drift keeps its time (its end
+// starts the rest, which draws the next pause from the match's random numbers) and the decor stays put.
 void BackgroundDecor::Drift() {
     Transform& t = transform();
+    const bool shown = FrameDrawing::FramesDrawn();
     Tween::To([&t] { return t.position().x; },
-              [&t](float x) {
+              [&t, shown](float x) {
+                  if (!shown) return;
                   Vector3 p = t.position();
                   t.SetPosition({x, p.y, p.z});
               },

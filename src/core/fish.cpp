@@ -158,6 +158,7 @@ void Fish::ResetState() {
 
 // Skin, head picture, shield placement, sword and name label of the identity taken at start.
 void Fish::ShowIdentity() {
+    crownAsked.reset();  // the plain skin wears no crown
     if (myBodySkeleton)
         GameExtension::SetSkin(*myBodySkeleton, isBoss ? BOSS_BODY_SKIN : std::to_string(ToInt(myType)));
     head = MainModel::fishLevelConfig.GetHead(myType);
@@ -564,19 +565,22 @@ void Fish::ActivateMagnet(bool toActive, float radius) {
 
 // ---- rank, points text, stars ------------------------------------------------------------------------
 
+// Every point scored in a match ranks every fish again, yet a crown changes seldom: the skin is put on again
+// only for another crown than the one last asked for.
 void Fish::OnUpdateRank(Fish& fish, int rank) {
     if (&fish != this || isBoss) return;
+    bool crowned = rank >= 1 && rank <= CROWNED_RANKS;
+    std::string crown = crowned ? "crown_" + std::to_string(CROWNED_RANKS + 1 - rank) : "";
+    if (crownAsked == crown) return;
+    crownAsked = crown;
     // Only the latest rank matters while the body is not ready yet.
     StopCoroutine(crownRoutine);
-    crownRoutine = StartCoroutine(ShowCrown(rank));
+    crownRoutine = StartCoroutine(ShowCrown(std::move(crown)));
 }
 
-Routine Fish::ShowCrown(int rank) {
+Routine Fish::ShowCrown(std::string crown) {
     co_await WaitForBody();
-    std::string skin = std::to_string(ToInt(myType));
-    bool crowned = rank >= 1 && rank <= CROWNED_RANKS;
-    GameExtension::SetMixSkin(*myBodySkeleton, skin,
-                              crowned ? "crown_" + std::to_string(CROWNED_RANKS + 1 - rank) : "");
+    GameExtension::SetMixSkin(*myBodySkeleton, std::to_string(ToInt(myType)), crown);
 }
 
 void Fish::OnShowPoint(int point, Fish& enemy) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math/vector.h"
@@ -185,12 +186,14 @@ private:
     engine::Routine ImmortalFor(float time);
     engine::Routine DelayPlayerDead();
     engine::Routine RespawnDelay();
-    engine::Routine ShowCrown(int rank);
+    engine::Routine ShowCrown(std::string crown);
     engine::Routine WaitForBody();
     void EndSlowMotion();
 
     engine::Subscriptions subscriptions;
     engine::Coroutine crownRoutine;
+    // The crown skin last asked for ("" for none), shown or waiting for the body; none before the first rank.
+    std::optional<std::string> crownAsked;
     bool slowMotion = false;  // the player's death slowed the game and it is not restored yet
 };
 

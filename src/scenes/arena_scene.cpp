@@ -17,6 +17,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
@@ -112,9 +113,13 @@ void BuildSea(Scene& scene) {
         light.sprite = Resources::LoadSprite("light_ray");
         light.color = Color{1, 1, 1, Random::Range(0.35f, 0.7f)};
         light.sortingOrder = LIGHT_ORDER;
-        Tween::Rotate(ray.transform(), lean + Random::Range(6.0f, 10.0f), Random::Range(5.0f, 9.0f))
-            .SetEase(Ease::InOutQuad)
-            .SetLoops(-1, LoopType::Yoyo);
+        TweenHandle sway =
+            Tween::Rotate(ray.transform(), lean + Random::Range(6.0f, 10.0f), Random::Range(5.0f, 9.0f))
+                .SetEase(Ease::InOutQuad)
+                .SetLoops(-1, LoopType::Yoyo);
+        // Only the picture ever sees a ray sway. The sway is made all the same, so that its swing and beat
+        // take the match's random numbers they take in a drawn match.
+        if (!FrameDrawing::FramesDrawn()) sway.Kill();
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "engine/engine.h"
 #include "engine/object/scene.h"
+#include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "scenes/prefabs/background_decor_template.h"
 #include "support/engine_fixture.h"
@@ -44,6 +48,34 @@ TEST_F(BackgroundDecorTest, RestsFiveToFourteenRealSecondsBeforeDriftingAgain) {
     Time::SetTimeScale(1);
     Frames(2);
     EXPECT_GT(X(), 0);
+}
+
+// Undrawn, the decor stays put, yet its drifts and rests keep their times: the rests take the same random
+// numbers at the same moments as in a drawn run.
+struct DecorRun {
+    float x;
+    std::uint32_t nextRandom;
+};
+
+DecorRun DecorAfter(bool drawn, float seconds) {
+    Engine engine;
+    engine.drawing.drawsFrames = drawn;
+    Random::InitState(99);
+    Transform& decor =
+        Instantiate(game::BackgroundDecorTemplate({.targetXPos = 1500}), {0, 500, 0}).transform();
+    engine.Run(static_cast<int>(seconds * 60 + 0.5f), test::FRAME);
+    return {decor.position().x, Random::NextUInt()};
+}
+
+TEST(BackgroundDecorUndrawnTest, StaysPutAndKeepsTheDriftsTimes) {
+    for (float seconds : {7.5f, 15.2f, 21.0f, 33.0f, 47.0f}) {
+        SCOPED_TRACE(seconds);
+        DecorRun drawn = DecorAfter(true, seconds);
+        DecorRun undrawn = DecorAfter(false, seconds);
+        EXPECT_EQ(undrawn.x, 0);
+        EXPECT_EQ(undrawn.nextRandom, drawn.nextRandom);
+    }
+    EXPECT_GT(DecorAfter(true, 7.5f).x, 0);
 }
 
 }  // namespace

@@ -490,6 +490,33 @@ TEST_F(FishTest, TheTopThreeWearCrownsThatShrinkWithTheirRank) {
     }
 }
 
+// Ranks come again with every point scored: the skin is put on again only when the crown changes, and the
+// crown always follows the latest rank, back and forth.
+TEST_F(FishTest, ACrownIsPutOnAgainOnlyWhenItChanges) {
+    Fish& bot = StartedBot();
+    const SkeletonData& data = *bot.myBodySkeleton->skeletonDataAsset;
+    int crownSlot = data.FindSlotIndex("crown");
+    Skeleton& body = *bot.myBodySkeleton->skeleton();
+    struct Case {
+        int rank;
+        std::string crown;
+        bool newSkin;
+    };
+    for (const Case& c : {Case{1, "crown_3", true}, Case{1, "crown_3", false}, Case{4, "", true},
+                          Case{6, "", false}, Case{1, "crown_3", true}, Case{2, "crown_2", true},
+                          Case{0, "", true}, Case{3, "crown_1", true}, Case{3, "crown_1", false}}) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank);
+        const Skin* before = body.skin();
+        GameController::UpdatePlayerRank(bot, c.rank);
+        EXPECT_EQ(body.skin() != before, c.newSkin);
+        const auto shown = body.GetAttachment(crownSlot, "crown");
+        if (c.crown.empty())
+            EXPECT_EQ(shown, nullptr);
+        else
+            EXPECT_EQ(shown, data.FindSkin(c.crown)->GetAttachment(crownSlot, "crown"));
+    }
+}
+
 TEST_F(FishTest, AKilledFishShowsThePointsItWasWorthRisingFromItsDeathEffect) {
     Fish& player = StartedPlayer();
     Fish& victim = StartedBot({600, 0, 0});

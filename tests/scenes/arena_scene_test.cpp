@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/skeleton_library.h"
@@ -11,9 +15,11 @@
 #include "core/fish.h"
 #include "core/game_controller.h"
 #include "core/player.h"
+#include "engine/engine.h"
 #include "engine/object/scene.h"
 #include "engine/resources/json_reader.h"
 #include "engine/resources/resources.h"
+#include "engine/time/random.h"
 #include "model/game_extension.h"
 #include "model/main_model.h"
 #include "model/player_pref_controller.h"
@@ -162,6 +168,39 @@ TEST_F(ArenaSceneTest, AMatchStartsWithTheBotsOutOfViewAndFiftyManaPoints) {
     EXPECT_EQ(arena.FindObjectsOfType<ExpObject>().size(), 50u);
     ASSERT_EQ(arena.FindObjectsOfType<Player>().size(), 1u);
     EXPECT_TRUE(arena.FindObjectsOfType<Player>()[0]->gameObject().activeInHierarchy());
+}
+
+// The light rays sway only in drawn frames, and building them takes the same random numbers either way.
+TEST_F(ArenaSceneTest, LightRaysSwayOnlyWhereFramesAreDrawn) {
+    struct Sway {
+        std::vector<float> turned;  // each ray's rotation after a second, less its rotation at the start
+        std::uint32_t nextRandom;
+    };
+    auto play = [this](bool drawn) {
+        eng.reset();
+        eng = std::make_unique<engine::Engine>();
+        eng->drawing.drawsFrames = drawn;
+        engine::Random::InitState(7);
+        ArenaScene::Register(ArenaValues::Load());
+        eng->sceneManager.LoadSceneNow(ArenaScene::BUILD_INDEX);
+        Sway sway{{}, engine::Random::NextUInt()};
+        std::vector<std::pair<engine::Transform*, float>> rays;
+        for (engine::Transform* t :
+             engine::SceneManager::GetActiveScene().FindObjectsOfType<engine::Transform>())
+            if (t->gameObject().name() == "LightRay") rays.emplace_back(t, t->rotation());
+        Frames(60);
+        for (auto [ray, start] : rays) sway.turned.push_back(ray->rotation() - start);
+        return sway;
+    };
+    Sway drawn = play(true);
+    Sway undrawn = play(false);
+    ASSERT_FALSE(drawn.turned.empty());
+    EXPECT_EQ(undrawn.nextRandom, drawn.nextRandom);
+    ASSERT_EQ(undrawn.turned.size(), drawn.turned.size());
+    for (size_t i = 0; i < drawn.turned.size(); ++i) {
+        EXPECT_GT(std::fabs(drawn.turned[i]), 0) << i;
+        EXPECT_EQ(undrawn.turned[i], 0) << i;
+    }
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner->transform(); }
-
 const std::string& Component::tag() const { return owner->tag(); }
 
 bool Component::CompareTag(const std::string& value) const { return owner->CompareTag(value); }

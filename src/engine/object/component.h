@@ -24,7 +24,7 @@ class Scene;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner; }
-    Transform& transform() const;
+    Transform& transform() const { return *ownerTransform; }
     // The object's tag and a tag test, as shorthands for the owner's.
     const std::string& tag() const;
     bool CompareTag(const std::string& value) const;
@@ -77,6 +77,9 @@ private:
     static constexpr size_t PHASE_LISTS = 3;
 
     GameObject* owner = nullptr;
+    // The owner's transform, made with the object and kept for its whole life; read every frame by nearly
+    // every behaviour, so held here rather than asked of the owner.
+    Transform* ownerTransform = nullptr;
     bool behaviour = true;  // takes part in the frame loop; read for every contact, so a flag, not a call
     bool isEnabled = true;
     bool awakened = false;

@@ -16,6 +16,7 @@ GameObject::GameObject(Scene& scene, std::string name, TransformKind kind) : own
         t = std::make_unique<Transform>();
     transformComponent = t.get();
     t->owner = this;
+    t->ownerTransform = transformComponent;
     components.push_back(std::move(t));
 }
 
@@ -58,6 +59,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
+    component->ownerTransform = transformComponent;
     Component& c = *component;
     components.push_back(std::move(component));
     ++componentEdits;

@@ -1,26 +1,34 @@
 #include "engine/object/transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 
 namespace engine {
 
+namespace {
+
+// Bit for bit, so that -0 written over +0 (or one NaN over another) still counts as a change.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+}  // namespace
+
+// A value written again unchanged (a follower or a pull that stands still) leaves the world values and
+// everything cached from them (a collider's world shape) as they are.
 void Transform::SetLocalPosition(Vector3 value) {
     AssignLocalPosition(value);
     OnLocalPositionAssigned();
 }
 
 void Transform::AssignLocalPosition(Vector3 value) {
+    if (SameBits(value, localPos)) return;
     localPos = value;
     MarkDirty();
-}
-
-Vector3 Transform::position() const {
-    Refresh();
-    return {world.tx, world.ty, worldZ};
 }
 
 void Transform::SetPosition(Vector3 value) {
@@ -30,13 +38,9 @@ void Transform::SetPosition(Vector3 value) {
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    if (SameBits(degrees, localRot)) return;
     localRot = degrees;
     MarkDirty();
-}
-
-float Transform::rotation() const {
-    Refresh();
-    return worldRot;
 }
 
 void Transform::SetRotation(float degrees) {
@@ -44,6 +48,7 @@ void Transform::SetRotation(float degrees) {
 }
 
 void Transform::SetLocalScale(Vector3 value) {
+    if (SameBits(value, localScl)) return;
     localScl = value;
     MarkDirty();
 }
@@ -65,11 +70,6 @@ Vector2 Transform::up() const {
     return {-std::sin(r), std::cos(r)};
 }
 
-const Matrix2D& Transform::localToWorldMatrix() const {
-    Refresh();
-    return world;
-}
-
 const Matrix2D& Transform::worldToLocalMatrix() const {
     Refresh();
     if (inverseStale) {
@@ -89,8 +89,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return {p.x, p.y, worldPoint.z - worldZ};
 }
 
-void Transform::Refresh() const {
-    if (!dirty) return;
+void Transform::Recompute() const {
     turned.Turn(localRot);
     Matrix2D local = Matrix2D::TRS(localPos.xy(), turned.cos(), turned.sin(), {localScl.x, localScl.y});
     if (parentTransform) {

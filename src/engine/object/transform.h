@@ -21,14 +21,20 @@ public:
     Vector3 localPosition() const { return localPos; }
     void SetLocalPosition(Vector3 value);
     // World position; z is carried through the chain unscaled.
-    Vector3 position() const;
+    Vector3 position() const {
+        Refresh();
+        return {world.tx, world.ty, worldZ};
+    }
     void SetPosition(Vector3 value);
 
     // Local z-rotation in degrees.
     float localRotation() const { return localRot; }
     void SetLocalRotation(float degrees);
     // World z-rotation in degrees: the sum of the chain's local rotations (scale does not enter).
-    float rotation() const;
+    float rotation() const {
+        Refresh();
+        return worldRot;
+    }
     void SetRotation(float degrees);
     Vector3 localEulerAngles() const { return {0, 0, localRot}; }
     Vector3 eulerAngles() const { return {0, 0, rotation()}; }
@@ -42,7 +48,10 @@ public:
     Vector2 right() const;
     Vector2 up() const;
 
-    const Matrix2D& localToWorldMatrix() const;
+    const Matrix2D& localToWorldMatrix() const {
+        Refresh();
+        return world;
+    }
     // Grows each time the world matrix may have changed (this transform or one above it was changed), so
     // a cache of something derived from it (a collider's world shape) knows when to rebuild.
     std::uint32_t changeCount() const { return changes; }
@@ -93,7 +102,12 @@ private:
     mutable bool inverseStale = true;
     std::uint32_t changes = 0;
     mutable CachedTurn turned;  // of the local rotation
-    void Refresh() const;
+    // The world values are read far more often than they change: the clean case stays inline at every
+    // reader, the work sits out of line.
+    void Refresh() const {
+        if (dirty) Recompute();
+    }
+    void Recompute() const;
 };
 
 }  // namespace engine

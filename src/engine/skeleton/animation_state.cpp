@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 float SafeSpeed(float value) { return std::isfinite(value) && value > 0 ? value : 0; }
 
+// Whether a track's entry poses the skeleton: there is one and its delay has run out.
+bool Started(const TrackEntry* entry) { return entry && !(entry->delay > 0); }
+
 // Whether advancing `entry` from `before` to its current track time reached its animation's end.
 bool ReachedEnd(const TrackEntry& entry, float before) {
     float after = entry.trackTime;
@@ -90,7 +93,8 @@ void AnimationState::Update(float delta) {
 
 void AnimationState::AdvanceTrack(size_t track, float delta,
                                   std::vector<std::shared_ptr<TrackEntry>>& completed) {
-    std::shared_ptr<TrackEntry> entry = tracks[track];
+    // Held by the track (and, once complete, by `completed`) while it is used here.
+    TrackEntry* entry = tracks[track].get();
     if (!entry) return;
     float step = delta * SafeSpeed(entry->timeScale);
     if (entry->delay > 0) {
@@ -105,18 +109,18 @@ void AnimationState::AdvanceTrack(size_t track, float delta,
     entry->trackTime += step;
     if (ReachedEnd(*entry, before)) {
         ++entry->completions;
-        completed.push_back(entry);
+        completed.push_back(tracks[track]);
     }
     // A queued entry takes over once its delay has passed, carrying the time left over into its own clock.
     while (entry->nextEntry && entry->trackTime >= entry->nextEntry->delay) {
         std::shared_ptr<TrackEntry> next = std::move(entry->nextEntry);
         next->trackTime = entry->trackTime - next->delay;
         next->delay = 0;
-        tracks[track] = next;
-        entry = next;
+        tracks[track] = std::move(next);  // the entry it replaces is not read again
+        entry = tracks[track].get();
         if (ReachedEnd(*entry, 0)) {
             ++entry->completions;
-            completed.push_back(entry);
+            completed.push_back(tracks[track]);
         }
     }
 }
@@ -126,11 +130,17 @@ bool AnimationState::Apply(Skeleton& skeleton) const {
     for (Slot& slot : skeleton.slots()) slot.color = slot.data().color;
     bool applied = false;
     for (const std::shared_ptr<TrackEntry>& entry : tracks) {
-        if (!entry || entry->delay > 0) continue;
+        if (!Started(entry.get())) continue;
         entry->animation().Apply(skeleton, entry->AnimationTime());
         applied = true;
     }
     return applied;
+}
+
+void AnimationState::StartedTracks(std::vector<PosedTrack>& out) const {
+    out.clear();
+    for (const std::shared_ptr<TrackEntry>& entry : tracks)
+        if (Started(entry.get())) out.push_back({&entry->animation(), entry->AnimationTime()});
 }
 
 }  // namespace engine

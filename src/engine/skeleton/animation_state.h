@@ -46,6 +46,14 @@ public:
     // started track in order. False when no track is playing (the skeleton is then in its setup pose).
     bool Apply(Skeleton& skeleton) const;
 
+    // An animation at the time a started track poses it.
+    struct PosedTrack {
+        const Animation* animation;
+        float time;
+    };
+    // Fills `out` with what Apply would pose now: every started track, lowest first.
+    void StartedTracks(std::vector<PosedTrack>& out) const;
+
     const SkeletonData& data() const { return *skeletonData; }
 
     // Speed of every track; 0 holds the whole state still.

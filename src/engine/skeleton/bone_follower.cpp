@@ -27,11 +27,18 @@ SkeletonComponent* BoneFollower::Owner() const {
     return skeletonRenderer ? skeletonRenderer.get() : GetComponentInParent<SkeletonComponent>();
 }
 
-// Bone names are unique within a skeleton, so the bone found last time is still the one while the bone at
-// its place bears the name: a changed name, skin data or skeleton falls back to the search.
 Bone* BoneFollower::bone() const {
     SkeletonComponent* owner = Owner();
-    Skeleton* skeleton = owner ? owner->skeleton() : nullptr;
+    Bone* found = owner ? Find(*owner) : nullptr;
+    // Only this bone's chain is read, so a pose the skeleton has not written yet is written there alone.
+    if (found) owner->PoseChain(*found);
+    return found;
+}
+
+// Bone names are unique within a skeleton, so the bone found last time is still the one while the bone at
+// its place bears the name: a changed name, skin data or skeleton falls back to the search.
+Bone* BoneFollower::Find(SkeletonComponent& owner) const {
+    Skeleton* skeleton = owner.skeletonForBones();
     if (!skeleton || boneName.empty()) return nullptr;
     std::vector<Bone>& bones = skeleton->bones();
     if (foundIndex < bones.size() && bones[foundIndex].name() == boneName) return &bones[foundIndex];

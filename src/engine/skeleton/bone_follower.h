@@ -35,7 +35,7 @@ public:
     bool SetBone(const std::string& name);
     // Places the object on the bone's current pose; false (nothing moved) without a skeleton or bone.
     bool Follow();
-    // The followed bone, or null; valid for this call only.
+    // The followed bone with its skeleton's current pose, or null; valid for this call only.
     Bone* bone() const;
 
 protected:
@@ -45,6 +45,8 @@ protected:
 private:
     // The skeleton set, else the nearest one on this object or above.
     SkeletonComponent* Owner() const;
+    // The bone of that name in the owner's skeleton, or null; its pose may still be pending.
+    Bone* Find(SkeletonComponent& owner) const;
 
     // Where the followed bone stood in its skeleton's bones when last found (a frame's lookup, not a search).
     mutable std::size_t foundIndex = 0;

@@ -10,7 +10,7 @@ namespace engine {
 bool SkeletonComponent::Initialize() {
     if (built) return true;
     if (!skeletonDataAsset) return false;
-    built.emplace(Built{engine::Skeleton(skeletonDataAsset), AnimationState(skeletonDataAsset)});
+    built.emplace(Built{engine::Skeleton(skeletonDataAsset), AnimationState(skeletonDataAsset), {}});
     if (!initialSkinName.empty()) built->skeleton.SetSkin(initialSkinName);
     built->skeleton.SetSlotsToSetupPose();
     if (!startingAnimation.empty()) built->state.SetAnimation(0, startingAnimation, loop);
@@ -19,7 +19,17 @@ bool SkeletonComponent::Initialize() {
     return true;
 }
 
-engine::Skeleton* SkeletonComponent::skeleton() { return Initialize() ? &built->skeleton : nullptr; }
+engine::Skeleton* SkeletonComponent::skeleton() {
+    if (!Initialize()) return nullptr;
+    built->pose.WriteAll(built->skeleton);
+    return &built->skeleton;
+}
+
+engine::Skeleton* SkeletonComponent::skeletonForBones() { return Initialize() ? &built->skeleton : nullptr; }
+
+void SkeletonComponent::PoseChain(const Bone& bone) {
+    if (built) built->pose.WriteChain(built->skeleton, bone);
+}
 
 AnimationState* SkeletonComponent::animationState() { return Initialize() ? &built->state : nullptr; }
 
@@ -27,12 +37,15 @@ void SkeletonComponent::Update() {
     // Data given after the component woke is picked up here, so building an object field by field works.
     if (!Initialize()) return;
     built->state.Update(FrameDeltaTime() * timeScale);
-    built->state.Apply(built->skeleton);
+    if (FrameDrawing::FramesDrawn())
+        built->state.Apply(built->skeleton);
+    else
+        built->pose.Take(built->state, built->skeleton);
 }
 
 // Only the drawing reads the whole pose; a bone follower brings its own bone's chain up to date itself.
 void SkeletonComponent::LateUpdate() {
-    if (built && FrameDrawing::FramesDrawn()) built->skeleton.UpdateWorldTransform();
+    if (built && FrameDrawing::FramesDrawn()) skeleton()->UpdateWorldTransform();
 }
 
 const engine::Skeleton* SkeletonComponent::shownSkeleton() const {

@@ -6,6 +6,7 @@
 
 #include "engine/render/renderable.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/deferred_pose.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 
@@ -17,8 +18,9 @@ struct Sprite;
 // What SkeletonAnimation (world) and SkeletonGraphic (UI) share: a Skeleton and its AnimationState built from
 // `skeletonDataAsset` when the component wakes (or, when the data comes later, on the next access or Update),
 // advanced every Update by the frame time times `timeScale`, posed, and brought to world transforms in
-// LateUpdate (unless the engine never draws: then only followed bones are, by their followers), and the
-// painting of its region pictures. Skeleton space is the object's local space; use the
+// LateUpdate (unless the engine never draws: then the pose is written where it is read, see DeferredPose,
+// and only followed bones are brought to world transforms, by their followers), and the painting of its
+// region pictures. Skeleton space is the object's local space; use the
 // transform for world space.
 class SkeletonComponent : public Renderable {
 public:
@@ -37,9 +39,15 @@ public:
     bool Initialize();
     // True once built.
     bool valid() const { return built.has_value(); }
-    // The skeleton and its animation state, built on first access; null without skeletonDataAsset.
+    // The skeleton and its animation state, built on first access; null without skeletonDataAsset. The
+    // skeleton comes with its whole current pose written.
     engine::Skeleton* skeleton();
     AnimationState* animationState();
+    // For a reader of single bones (a bone follower): the skeleton as skeleton() gives it, but with a pose
+    // still pending left so; PoseChain each bone before reading it.
+    engine::Skeleton* skeletonForBones();
+    // Writes a pending pose into `bone` (of this skeleton) and the bones above it.
+    void PoseChain(const Bone& bone);
 
 protected:
     explicit SkeletonComponent(Role role) : Renderable(role) {}
@@ -61,6 +69,7 @@ private:
     struct Built {
         engine::Skeleton skeleton;
         AnimationState state;
+        DeferredPose pose;  // pending only in an engine that never draws
     };
     std::optional<Built> built;
 };

@@ -130,7 +130,8 @@ TweenCore::Place TweenCore::Locate(double played, bool atEnd) const {
 
 void TweenCore::PlayLoops(double from, double to, bool atEnd) {
     Place target = Locate(to, atEnd);
-    if (to > from) {
+    // In the first pass no pass can have ended since the last step.
+    if (to > from && target.loop > 0) {
         // Passes ended since the last step are shown at their end first, so a sequence fires what lies on
         // the way and a Restart loop rewinds before the next pass.
         long long first = std::max(Locate(from, false).loop, target.loop - MAX_CATCH_UP_LOOPS);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/object/rect_transform.h"
@@ -130,6 +132,70 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAbove) {
         child.SetPosition({-7, 33, 0});
         ExpectNear(child.position(), {-7, 33, 0});
         ExpectNear(parent.InverseTransformPoint(child.position()), child.localPosition());
+    }
+}
+
+// What is cached from a transform's world values (a collider's world shape) is rebuilt when its count moves:
+// every real change, down the chain, must move it, and a value written again unchanged must not.
+TEST_F(TransformTest, ChangeCountMovesOnEveryRealChangeOnly) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& parent)> write;
+        bool changes;
+    };
+    const std::vector<Case> cases{
+        {"same position",
+         [](Transform& p) {
+             p.SetLocalPosition({3, -4, 1});
+         },
+         false},
+        {"same world position",
+         [](Transform& p) {
+             p.SetPosition({3, -4, 1});
+         },
+         false},
+        {"same rotation", [](Transform& p) { p.SetLocalRotation(30); }, false},
+        {"same scale",
+         [](Transform& p) {
+             p.SetLocalScale({2, -1, 1});
+         },
+         false},
+        {"moved",
+         [](Transform& p) {
+             p.SetLocalPosition({3, -4.001f, 1});
+         },
+         true},
+        {"only z moved",
+         [](Transform& p) {
+             p.SetLocalPosition({3, -4, 2});
+         },
+         true},
+        {"turned", [](Transform& p) { p.SetLocalRotation(30.5f); }, true},
+        {"scaled",
+         [](Transform& p) {
+             p.SetLocalScale({2, 1, 1});
+         },
+         true},
+        {"negative zero rotation", [](Transform& p) { p.SetLocalRotation(-0.0f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform& parent = Make("parent");
+        parent.SetLocalPosition({3, -4, 1});
+        parent.SetLocalRotation(c.what == std::string("negative zero rotation") ? 0.0f : 30.0f);
+        parent.SetLocalScale({2, -1, 1});
+        Transform& child = Make("child", &parent);
+        child.SetLocalPosition({5, 0, 0});
+        Matrix2D before = child.localToWorldMatrix();
+        std::uint32_t parentCount = parent.changeCount(), childCount = child.changeCount();
+
+        c.write(parent);
+        EXPECT_EQ(parent.changeCount() != parentCount, c.changes);
+        EXPECT_EQ(child.changeCount() != childCount, c.changes);
+        if (!c.changes) {
+            EXPECT_EQ(child.localToWorldMatrix().tx, before.tx);
+            EXPECT_EQ(child.localToWorldMatrix().ty, before.ty);
+        }
     }
 }
 
