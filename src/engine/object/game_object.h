@@ -54,7 +54,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), Lifecycle::ContactHooksOf<T>());
         return ref;
     }
     template <class T>
@@ -80,6 +80,15 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& allComponents() const { return components; }
+    // A behaviour with a contact hook of its own, and which (Lifecycle::TRIGGER_ENTER / TRIGGER_EXIT bits).
+    struct ContactHandler {
+        Component* component;
+        std::uint8_t hooks;
+    };
+    // The behaviours of allComponents() that override OnTriggerEnter2D or OnTriggerExit2D, in the same order
+    // and kept as long (a destroyed one stays until the end of its frame): a contact report visits only
+    // these.
+    const std::vector<ContactHandler>& contactHandlers() const { return handlers; }
     // Grows each time a component joins the object or starts going, so a component that keeps what it
     // found on its object (the extensions of a camera rig) knows when to look again.
     std::uint32_t componentChanges() const { return componentEdits; }
@@ -94,7 +103,9 @@ private:
     friend struct Lifecycle;
     friend void DontDestroyOnLoad(GameObject& object);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t contactHooks);
+    // Frees a destroyed component (end of frame).
+    void Remove(const Component& component);
     // The component as a T, or null. A final class has no kinds below it, so comparing the exact type
     // answers, without the search through the class tree a cast makes (lookups run in contact callbacks).
     template <class T>
@@ -112,6 +123,7 @@ private:
     Scene* ownerScene;
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<ContactHandler> handlers;
     std::string objectTag = "Untagged";
     int objectLayer = 0;
     std::uint64_t group = 0;  // 0: the object's own group
