@@ -61,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t conta
     Component& c = *component;
     components.push_back(std::move(component));
     ++componentEdits;
+    HierarchyChanged();
     if (!Lifecycle::IsBehaviour(c)) return;
     if (contactHooks != 0) handlers.push_back({&c, contactHooks});
     ownerScene->Register(c);
@@ -82,6 +83,11 @@ GameObject& GameObject::ChildObject(int index) const {
 }
 
 bool GameObject::IsGone(const Component& c) { return Lifecycle::IsDestroyed(c); }
+
+void GameObject::HierarchyChanged() {
+    ++hierarchyEdits;
+    for (Transform* child : transformComponent->children) child->gameObject().HierarchyChanged();
+}
 
 void GameObject::MoveToScene(Scene& target) {
     if (ownerScene == &target) return;
