@@ -13,8 +13,7 @@ namespace game {
 Fish* FishContact::BodyOwner(const Collider2D& other) {
     const GameObject& body = other.gameObject();
     if (body.layer() != LayerMask::NameToLayer(GameConstant::LAYER_FISH)) return nullptr;
-    const GameObject* parent = body.ParentObject();
-    return parent ? parent->GetComponentInParent<Fish>() : nullptr;
+    return body.CachedComponentAbove<Fish>();
 }
 
 }  // namespace game

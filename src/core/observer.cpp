@@ -21,8 +21,7 @@ void Observer::Start() {
 void Observer::OnDestroy() { subscriptions.Clear(); }
 
 Fish* Observer::SensedFish(const Collider2D& other) const {
-    const GameObject* parent = other.gameObject().ParentObject();
-    Fish* fish = parent ? parent->GetComponentInParent<Fish>() : nullptr;
+    Fish* fish = other.gameObject().CachedComponentAbove<Fish>();
     if (!fish || IsOwn(*fish)) return nullptr;
     return fish;
 }

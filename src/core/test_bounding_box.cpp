@@ -48,7 +48,7 @@ Routine TestBoundingBox::BuildWhenReady() {
 }
 
 void TestBoundingBox::OnTriggerEnter2D(Collider2D& other) {
-    if (auto* weapon = GetComponentInParent<Weapon>()) weapon->OnSwordContact(other);
+    if (auto* weapon = gameObject().CachedComponentInParent<Weapon>()) weapon->OnSwordContact(other);
 }
 
 }  // namespace game

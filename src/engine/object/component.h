@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/lifecycle.h"
@@ -101,6 +102,20 @@ inline bool Lifecycle::IsDestroyed(const Component& c) { return c.destroyed || c
 inline bool Lifecycle::IsLive(const Component& c) { return c.live && !c.destroying; }
 inline bool Lifecycle::SkipsUpdate(const Component& c) { return c.noUpdate; }
 inline bool Lifecycle::SkipsLateUpdate(const Component& c) { return c.noLateUpdate; }
+
+// Naming a hook through T finds Component's own empty one, of Component's member type and open to this
+// friend, only when no class from Component down to T overrides it; an override has another type, or is
+// out of this friend's reach (a protected or private override), and either way the test below fails.
+template <class T>
+constexpr std::uint8_t Lifecycle::ContactHooksOf() {
+    using Hook = void (Component::*)(Collider2D&);
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Hook>; })
+        hooks |= TRIGGER_ENTER;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Hook>; })
+        hooks |= TRIGGER_EXIT;
+    return hooks;
+}
 
 }  // namespace engine
 

@@ -57,13 +57,21 @@ void GameObject::PropagateActivation(bool nowActive) {
         if (child->gameObject().active) child->gameObject().PropagateActivation(nowActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t contactHooks) {
     component->owner = this;
     component->ownerTransform = transformComponent;
     Component& c = *component;
     components.push_back(std::move(component));
     ++componentEdits;
-    if (Lifecycle::IsBehaviour(c)) ownerScene->Register(c);
+    HierarchyChanged();
+    if (!Lifecycle::IsBehaviour(c)) return;
+    if (contactHooks != 0) handlers.push_back({&c, contactHooks});
+    ownerScene->Register(c);
+}
+
+void GameObject::Remove(const Component& component) {
+    std::erase_if(handlers, [&](const ContactHandler& h) { return h.component == &component; });
+    std::erase_if(components, [&](auto& p) { return p.get() == &component; });
 }
 
 GameObject* GameObject::ParentObject() const {
@@ -77,6 +85,11 @@ GameObject& GameObject::ChildObject(int index) const {
 }
 
 bool GameObject::IsGone(const Component& c) { return Lifecycle::IsDestroyed(c); }
+
+void GameObject::HierarchyChanged() {
+    ++hierarchyEdits;
+    for (Transform* child : transformComponent->children) child->gameObject().HierarchyChanged();
+}
 
 void GameObject::MoveToScene(Scene& target) {
     if (ownerScene == &target) return;

@@ -54,7 +54,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), Lifecycle::ContactHooksOf<T>());
         return ref;
     }
     template <class T>
@@ -73,6 +73,17 @@ public:
     // This object first, then its ancestors; inactive objects are searched too.
     template <class T>
     T* GetComponentInParent() const;
+    // GetComponentInParent, remembered until hierarchyChanges() moves: asked again the same way for the same
+    // T, it answers without a search. One question is remembered at a time (a contact handler asks one).
+    template <class T>
+    T* CachedComponentInParent() const {
+        return Remembered<T>(false);
+    }
+    // The same from the parent up, this object left out (null at a root): the owner of a part.
+    template <class T>
+    T* CachedComponentAbove() const {
+        return Remembered<T>(true);
+    }
     // This object first, then its descendants depth-first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -80,9 +91,21 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& allComponents() const { return components; }
+    // A behaviour with a contact hook of its own, and which (Lifecycle::TRIGGER_ENTER / TRIGGER_EXIT bits).
+    struct ContactHandler {
+        Component* component;
+        std::uint8_t hooks;
+    };
+    // The behaviours of allComponents() that override OnTriggerEnter2D or OnTriggerExit2D, in the same order
+    // and kept as long (a destroyed one stays until the end of its frame): a contact report visits only
+    // these.
+    const std::vector<ContactHandler>& contactHandlers() const { return handlers; }
     // Grows each time a component joins the object or starts going, so a component that keeps what it
     // found on its object (the extensions of a camera rig) knows when to look again.
     std::uint32_t componentChanges() const { return componentEdits; }
+    // Grows each time this object or one above it changes parent, or a component joins or starts going on
+    // one of them: what a search upward found stays right while it stands still.
+    std::uint32_t hierarchyChanges() const { return hierarchyEdits; }
     // The hierarchy seen as objects: the parent's object (null at a root) and the children's.
     GameObject* ParentObject() const;
     int ChildObjectCount() const;
@@ -94,7 +117,9 @@ private:
     friend struct Lifecycle;
     friend void DontDestroyOnLoad(GameObject& object);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t contactHooks);
+    // Frees a destroyed component (end of frame).
+    void Remove(const Component& component);
     // The component as a T, or null. A final class has no kinds below it, so comparing the exact type
     // answers, without the search through the class tree a cast makes (lookups run in contact callbacks).
     template <class T>
@@ -105,6 +130,10 @@ private:
             return dynamic_cast<T*>(c);
     }
     static bool IsGone(const Component& c);
+    // Counts a change of the hierarchy above each object of this subtree.
+    void HierarchyChanged();
+    template <class T>
+    T* Remembered(bool fromParent) const;
     // Calls OnEnable/OnDisable through the subtree after the active state of an ancestor changed.
     void PropagateActivation(bool nowActive);
     void MoveToScene(Scene& target);
@@ -112,10 +141,22 @@ private:
     Scene* ownerScene;
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<ContactHandler> handlers;
     std::string objectTag = "Untagged";
     int objectLayer = 0;
     std::uint64_t group = 0;  // 0: the object's own group
     std::uint32_t componentEdits = 0;
+    std::uint32_t hierarchyEdits = 0;
+    // The last remembered search upward: the question (T, from the parent or not), its answer and the
+    // hierarchyChanges() it was found at. A component above can only go after Lifecycle::Destroy has moved
+    // the count of everything below it, so a plain pointer read at an unchanged count is never stale.
+    struct UpwardFind {
+        const std::type_info* type = nullptr;
+        bool fromParent = false;
+        std::uint32_t seen = 0;
+        Component* found = nullptr;
+    };
+    mutable UpwardFind lastFind;
     bool active = true;
     bool destroyRequested = false;
     bool destroyed = false;
@@ -140,6 +181,16 @@ T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->ParentObject())
         if (T* found = o->GetComponent<T>()) return found;
     return nullptr;
+}
+
+template <class T>
+T* GameObject::Remembered(bool fromParent) const {
+    if (lastFind.type != &typeid(T) || lastFind.fromParent != fromParent || lastFind.seen != hierarchyEdits) {
+        const GameObject* start = fromParent ? ParentObject() : this;
+        lastFind = {&typeid(T), fromParent, hierarchyEdits,
+                    start ? start->GetComponentInParent<T>() : nullptr};
+    }
+    return static_cast<T*>(lastFind.found);
 }
 
 template <class T>

@@ -42,6 +42,7 @@ void Lifecycle::Destroy(Component& c) {
     if (c.destroying) return;
     c.destroying = true;
     ++c.gameObject().componentEdits;  // lookups skip it from now on
+    c.gameObject().HierarchyChanged();
     Deactivate(c);
     c.StopAllCoroutines();
     if (c.awakened) c.OnDestroy();

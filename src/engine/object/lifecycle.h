@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 class Component;
@@ -18,6 +20,14 @@ struct Lifecycle {
     static void TriggerExit(Component& c, Collider2D& other);
     static void ApplicationPause(Component& c, bool paused);
     static void ApplicationFocus(Component& c, bool focused);
+
+    // The contact hooks a component class has of its own, as TRIGGER_ENTER | TRIGGER_EXIT bits; decided
+    // from the class when it is added, so a contact report visits only the components with a hook
+    // (component.h).
+    static constexpr std::uint8_t TRIGGER_ENTER = 1;
+    static constexpr std::uint8_t TRIGGER_EXIT = 2;
+    template <class T>
+    static constexpr std::uint8_t ContactHooksOf();
 
     // The ones below run for every behaviour every frame or every contact: they are inline (component.h).
     static bool IsBehaviour(const Component& c);

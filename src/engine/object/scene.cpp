@@ -167,8 +167,7 @@ bool Scene::FlushDestroyed() {
     // 2. Nobody may reach the destroyed any more (each left the lists as it went); 3. free them.
     ForEachList([](PhaseList& list) { list.Compact(); });
     for (auto& r : components)
-        if (Component* c = r.get())
-            std::erase_if(c->gameObject().components, [c](auto& p) { return p.get() == c; });
+        if (Component* c = r.get()) c->gameObject().Remove(*c);
     std::erase_if(objects, [](auto& o) { return o->destroyed; });
     return true;
 }

@@ -126,6 +126,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) newParent->children.push_back(this);
     dirty = false;
     MarkDirty();
+    gameObject().HierarchyChanged();
     if (newParent && &newParent->gameObject().scene() != &gameObject().scene())
         gameObject().MoveToScene(newParent->gameObject().scene());
     if (worldPositionStays) {

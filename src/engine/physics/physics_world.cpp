@@ -338,18 +338,20 @@ void PhysicsWorld::Notify(const Event& e, bool enter) {
 
 void PhysicsWorld::NotifyObject(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter) {
     if (!self || !other) return;
-    // A collider lives exactly as long as its object, so a live `self` means a live object. Components
-    // added by a callback did not exist when the contact changed: they are not told.
+    // A collider lives exactly as long as its object, so a live `self` means a live object. Only the
+    // behaviours with a hook of their own are visited. Components added by a callback did not exist when
+    // the contact changed: they are not told.
     const GameObject& object = self->gameObject();
-    size_t count = object.allComponents().size();
+    const std::uint8_t hook = enter ? Lifecycle::TRIGGER_ENTER : Lifecycle::TRIGGER_EXIT;
+    const size_t count = object.contactHandlers().size();
     for (size_t i = 0; i < count; ++i) {
-        if (!self || !other || i >= object.allComponents().size()) return;
-        Component& c = *object.allComponents()[i];
-        if (!Lifecycle::IsBehaviour(c) || Lifecycle::IsDestroyed(c)) continue;
+        if (!self || !other || i >= object.contactHandlers().size()) return;
+        const GameObject::ContactHandler h = object.contactHandlers()[i];
+        if (!(h.hooks & hook) || Lifecycle::IsDestroyed(*h.component)) continue;
         if (enter)
-            Lifecycle::TriggerEnter(c, *other);
+            Lifecycle::TriggerEnter(*h.component, *other);
         else
-            Lifecycle::TriggerExit(c, *other);
+            Lifecycle::TriggerExit(*h.component, *other);
     }
 }
 

@@ -321,6 +321,102 @@ TEST_F(PhysicsWorldTest, EndsComeBeforeBeginsAndEachListInCreationOrder) {
                                "c enter d", "d enter c"}));
 }
 
+// Behaviours that have the contact hooks in other ways than Listener: one inherits Listener's, one has only
+// a private enter hook, one only an exit hook, one has none.
+class InheritedHooks : public Listener {
+public:
+    using Listener::Listener;
+};
+
+class EnterOnly : public Component {
+public:
+    explicit EnterOnly(std::string label) : label(std::move(label)) {}
+    std::string label;
+
+private:
+    void OnTriggerEnter2D(Collider2D& other) override {
+        journal.push_back(label + " enter " + other.gameObject().name());
+    }
+};
+
+class ExitOnly : public Component {
+public:
+    explicit ExitOnly(std::string label) : label(std::move(label)) {}
+    std::string label;
+
+protected:
+    void OnTriggerExit2D(Collider2D& other) override {
+        journal.push_back(label + " exit " + other.gameObject().name());
+    }
+};
+
+class UpdateOnly : public Component {
+protected:
+    void Update() override {}
+};
+
+// Each report reaches the behaviours with a hook of their own, in component order, through every change of
+// the object's components between reports.
+TEST_F(PhysicsWorldTest, AReportReachesEveryOwnHookInComponentOrderAsComponentsComeAndGo) {
+    GameObject& a = Ball("a", 0, 0, 10, false);
+    a.AddComponent<EnterOnly>("first");
+    a.AddComponent<UpdateOnly>();
+    InheritedHooks& inherited = a.AddComponent<InheritedHooks>("inherited");
+    a.AddComponent<ExitOnly>("last");
+    GameObject& b = Ball("b", 100, 0, 10, false);
+    auto meetAndPart = [&] {
+        b.transform().SetPosition({5, 0, 0});
+        Frames(1);
+        b.transform().SetPosition({100, 0, 0});
+        Frames(1);
+        return Take();
+    };
+    EXPECT_EQ(meetAndPart(),
+              (Journal{"first enter b", "inherited enter b", "inherited exit b", "last exit b"}));
+    inherited.SetEnabled(false);
+    EXPECT_EQ(meetAndPart(),
+              (Journal{"first enter b", "inherited enter b", "inherited exit b", "last exit b"}))
+        << "a switched-off behaviour still hears its contacts";
+    a.AddComponent<Listener>("added");
+    EXPECT_EQ(meetAndPart(), (Journal{"first enter b", "inherited enter b", "added enter b",
+                                      "inherited exit b", "last exit b", "added exit b"}));
+    Destroy(inherited);
+    Frames(1);
+    EXPECT_EQ(meetAndPart(), (Journal{"first enter b", "added enter b", "last exit b", "added exit b"}));
+}
+
+// A callback may add behaviours to its own object and destroy its neighbours: the ones it adds hear from
+// the next report on, the ones it destroys keep hearing until the end of the frame.
+TEST_F(PhysicsWorldTest, BehavioursAddedByACallbackHearFromTheNextReportOn) {
+    GameObject& a = Ball("a", 0, 0);
+    Listener& neighbour = a.AddComponent<Listener>("neighbour");
+    Ball("b", 5, 0, 10, false);
+    ListenerOf(a).onEnter = [&](Collider2D&) {
+        a.AddComponent<Listener>("late");
+        Destroy(neighbour);
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a enter b", "neighbour enter b"}));
+    ListenerOf(a).onEnter = nullptr;
+    CircleOf(a).SetEnabled(false);
+    EXPECT_EQ(Take(), (Journal{"a exit b", "late exit b"}));
+}
+
+// An object going destroys its components in order; the contacts its collider ends on the way are heard by
+// those still there, not by the ones gone before it.
+TEST_F(PhysicsWorldTest, AnObjectGoingIsHeardOnlyByTheBehavioursNotYetGone) {
+    GameObject& a = scene().CreateGameObject("a");
+    a.AddComponent<Listener>("before");
+    a.AddComponent<CircleCollider2D>().radius = 10;
+    a.AddComponent<Listener>("after");
+    Ball("b", 5, 0);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"before enter b", "after enter b", "b enter a"}));
+    Destroy(a);
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"after exit b", "b exit a"}));
+}
+
 TEST_F(PhysicsWorldTest, OverlapCircleFindsTheShapesOfTheLastStepOnTheMask) {
     world().layers.SetName(8, "Fish");
     GameObject& close = Ball("close", 30, 0, 10, false);
