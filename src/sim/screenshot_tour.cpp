@@ -168,7 +168,7 @@ AutopilotDriver& EnsureAutopilot() {
 // clang-format off
 const std::vector<ScreenshotTour::Shot>& ScreenshotTour::Shots() {
     static const std::vector<Shot> shots{
-        {"arena-hud",             ARENA, 25 * SECOND, nullptr,        "",              1},
+        {"arena-hud",             ARENA, 25 * SECOND, nullptr,        "",              1,  "", "", MAX_WAIT_FRAMES, true},
         {"arena-kill-banner",     ARENA, 12 * SECOND, [] { GameController::ShowKillEff(3); }, "MultiKill", 12},
         {"arena-key-row",         ARENA, 20 * SECOND, BreakKey,       "Keys",          68, "KeyMove", "treasure-key", MAX_WAIT_FRAMES, true},
         {"popup-pause",           ARENA, 8 * SECOND,  Pause,          "PopupPause",    30},
